@@ -1,0 +1,320 @@
+// mk: the sound player that the game starts for its music and effects.
+//
+//   mk NAME -1 -1 -1 -100   play NAME as the music, looping, replacing any music playing
+//   mk 1                    stop the music
+//   mk NAME -2 -3 -0 -100   play NAME once, alongside the music
+//
+// The first number after the name chooses the form (-1 is music, anything else plays once);
+// the last one is the volume in percent, its sign ignored; the ones between are accepted and
+// unused. NAME is a RIFF ".wav" file or a tracker module (".it" and whatever libopenmpt reads).
+//
+// The game never waits for us and never reads our result, so every failure ends the program at
+// once with one line on stderr and a non-zero exit; nothing here may block for long.
+
+#include "musiclock.h"
+#include "soundfiles.h"
+
+#include <SDL.h>
+#include <libopenmpt/libopenmpt.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kChannels = 2;
+
+enum Exit { Ok = 0, FileProblem = 1, Usage = 2, NoAudio = 3 };
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void onStopSignal(int)
+{
+    stopRequested = 1;
+}
+
+void catchStopSignals()
+{
+    struct sigaction sa {};
+    sa.sa_handler = onStopSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGHUP, &sa, nullptr);
+}
+
+// Something that renders 44.1 kHz stereo 16-bit frames; returns fewer frames when it ends.
+class Source {
+public:
+    virtual ~Source() = default;
+    virtual size_t render(int16_t *out, size_t frames) = 0;
+    virtual double seconds() const = 0;
+};
+
+class WavSource : public Source {
+public:
+    WavSource(std::vector<int16_t> samples, bool loop) : m_samples(std::move(samples)), m_loop(loop) {}
+
+    size_t render(int16_t *out, size_t frames) override
+    {
+        const size_t total = m_samples.size() / kChannels;
+        size_t done = 0;
+        while (done < frames && total > 0) {
+            if (m_pos == total) {
+                if (!m_loop)
+                    break;
+                m_pos = 0;
+            }
+            const size_t n = std::min(frames - done, total - m_pos);
+            std::memcpy(out + done * kChannels, m_samples.data() + m_pos * kChannels, n * kChannels * sizeof(int16_t));
+            done += n;
+            m_pos += n;
+        }
+        return done;
+    }
+
+    double seconds() const override { return double(m_samples.size() / kChannels) / kRate; }
+
+private:
+    std::vector<int16_t> m_samples;
+    bool m_loop;
+    size_t m_pos = 0;
+};
+
+class ModuleSource : public Source {
+public:
+    explicit ModuleSource(std::unique_ptr<openmpt::module> module) : m_module(std::move(module)) {}
+
+    size_t render(int16_t *out, size_t frames) override
+    {
+        size_t done = 0;
+        while (done < frames) {
+            const size_t n = m_module->read_interleaved_stereo(kRate, frames - done, out + done * kChannels);
+            if (n == 0)
+                break;
+            done += n;
+        }
+        return done;
+    }
+
+    double seconds() const override { return m_module->get_duration_seconds(); }
+
+private:
+    std::unique_ptr<openmpt::module> m_module;
+};
+
+// libopenmpt reports its loading notes to a stream; the game has no use for them.
+class NullBuffer : public std::streambuf {
+protected:
+    int overflow(int c) override { return c == EOF ? 0 : c; }
+};
+
+bool isWav(const std::vector<char> &data)
+{
+    return data.size() >= 12 && std::memcmp(data.data(), "RIFF", 4) == 0 && std::memcmp(data.data() + 8, "WAVE", 4) == 0;
+}
+
+std::unique_ptr<Source> loadWav(const std::vector<char> &data, bool loop, std::string &error)
+{
+    SDL_AudioSpec spec;
+    Uint8 *buf = nullptr;
+    Uint32 len = 0;
+    SDL_RWops *rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_AudioCVT cvt;
+    const int needed = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kChannels, kRate);
+    if (needed < 0) {
+        error = SDL_GetError();
+        SDL_FreeWAV(buf);
+        return nullptr;
+    }
+    std::vector<Uint8> work(static_cast<size_t>(len) * static_cast<size_t>(std::max(cvt.len_mult, 1)));
+    std::memcpy(work.data(), buf, len);
+    SDL_FreeWAV(buf);
+    size_t outBytes = len;
+    if (needed > 0) {
+        cvt.buf = work.data();
+        cvt.len = static_cast<int>(len);
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            error = SDL_GetError();
+            return nullptr;
+        }
+        outBytes = static_cast<size_t>(cvt.len_cvt);
+    }
+    const size_t frameBytes = kChannels * sizeof(int16_t);
+    outBytes -= outBytes % frameBytes;
+    if (outBytes == 0) {
+        error = "no sound in the file";
+        return nullptr;
+    }
+    std::vector<int16_t> samples(outBytes / sizeof(int16_t));
+    std::memcpy(samples.data(), work.data(), outBytes);
+    return std::make_unique<WavSource>(std::move(samples), loop);
+}
+
+std::unique_ptr<Source> loadModule(const std::vector<char> &data, bool loop, std::string &error)
+{
+    NullBuffer nothing;
+    std::ostream quiet(&nothing);
+    try {
+        auto module = std::make_unique<openmpt::module>(data, quiet);
+        module->set_repeat_count(loop ? -1 : 0);
+        return std::make_unique<ModuleSource>(std::move(module));
+    } catch (const std::exception &e) {
+        error = e.what();
+        return nullptr;
+    }
+}
+
+struct Playback {
+    Source *source = nullptr;
+    int gain = 256; // volume in 1/256
+    std::atomic<bool> ended{false};
+    std::atomic<int> callsAfterEnd{0};
+};
+
+void SDLCALL fill(void *userdata, Uint8 *stream, int len)
+{
+    auto *p = static_cast<Playback *>(userdata);
+    auto *out = reinterpret_cast<int16_t *>(stream);
+    const size_t frames = static_cast<size_t>(len) / (kChannels * sizeof(int16_t));
+    if (p->ended)
+        ++p->callsAfterEnd;
+    const size_t done = p->ended ? 0 : p->source->render(out, frames);
+    if (done < frames) {
+        std::memset(out + done * kChannels, 0, (frames - done) * kChannels * sizeof(int16_t));
+        p->ended = true;
+    }
+    if (p->gain != 256) {
+        for (size_t i = 0; i < done * kChannels; ++i)
+            out[i] = static_cast<int16_t>((out[i] * p->gain) / 256);
+    }
+}
+
+int fail(const std::string &line, int code)
+{
+    std::fprintf(stderr, "mk: %s\n", line.c_str());
+    return code;
+}
+
+int usage()
+{
+    return fail("usage: mk NAME -1 -1 -1 -100 (music) | mk NAME -2 -3 -0 -100 (effect) | mk 1 (stop music)", Usage);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty())
+        return usage();
+
+    if (args.size() == 1 && args[0] == "1") {
+        if (!musiclock::stopMusic())
+            return fail("could not stop the music (" + musiclock::recordPath() + ")", FileProblem);
+        return Ok;
+    }
+
+    const std::string &name = args[0];
+    const bool music = args.size() >= 2 && args[1] == "-1";
+    int percent = 100;
+    if (args.size() >= 2) {
+        char *end = nullptr;
+        const long v = std::strtol(args.back().c_str(), &end, 10);
+        if (end == args.back().c_str() || *end != '\0')
+            return usage();
+        percent = static_cast<int>(std::min(100L, std::labs(v)));
+    }
+
+    const std::string path = findSound(name, soundFolders());
+    if (path.empty())
+        return fail("no sound file " + name, FileProblem);
+    std::vector<char> data;
+    if (!readWholeFile(path, data) || data.empty())
+        return fail("cannot read " + path, FileProblem);
+
+    std::string error;
+    std::unique_ptr<Source> source = isWav(data) ? loadWav(data, music, error) : loadModule(data, music, error);
+    if (!source)
+        return fail("cannot play " + path + ": " + error, FileProblem);
+
+    // A stuck sound server must not keep us alive: the alarm's default action ends the process.
+    if (music) {
+        alarm(10);
+        musiclock::takeOver();
+    } else {
+        alarm(static_cast<unsigned>(std::ceil(std::max(0.0, source->seconds()))) + 5);
+    }
+
+    // SDL's own log (the disk driver announces itself) is no business of the game's.
+    SDL_LogSetOutputFunction([](void *, int, SDL_LogPriority, const char *) {}, nullptr);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Kuhamo");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, name.c_str());
+    catchStopSignals();
+
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        if (music)
+            musiclock::release();
+        return fail(std::string("no audio device: ") + SDL_GetError(), NoAudio);
+    }
+
+    Playback playback;
+    playback.source = source.get();
+    playback.gain = percent * 256 / 100;
+
+    SDL_AudioSpec want{};
+    want.freq = kRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = kChannels;
+    want.samples = 1024;
+    want.callback = fill;
+    want.userdata = &playback;
+    SDL_AudioSpec have{};
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device == 0) {
+        const std::string why = SDL_GetError();
+        SDL_Quit();
+        if (music)
+            musiclock::release();
+        return fail("no audio device: " + why, NoAudio);
+    }
+    if (music)
+        alarm(0);
+
+    SDL_PauseAudioDevice(device, 0);
+    while (!stopRequested && !playback.ended && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING)
+        SDL_Delay(20);
+    if (playback.ended && !stopRequested) {
+        // The last buffer has only been handed over; once the device asks for two more it has
+        // played it out (bounded, in case the device stops asking).
+        const Uint32 bufferMs = static_cast<Uint32>(1000 * have.samples / std::max(have.freq, 1));
+        for (Uint32 waited = 0; playback.callsAfterEnd < 2 && waited < 3 * bufferMs + 50; waited += 5)
+            SDL_Delay(5);
+    }
+
+    alarm(3);
+    SDL_CloseAudioDevice(device);
+    SDL_Quit();
+    if (music)
+        musiclock::release();
+    return Ok;
+}

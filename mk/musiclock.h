@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+// One music at a time per user. A music process records itself ("pid starttime") in a small
+// file in the user's runtime folder; whoever starts new music or stops it reads the record and
+// signals that process only after checking it still is a music-playing mk of this user, so a
+// stale record never hits an unrelated process. The file is only ever truncated, never removed,
+// so that its lock always guards one and the same file.
+namespace musiclock {
+
+std::string recordPath();
+
+// Stops the music recorded in the file (if any) and records this process instead.
+// Returns false when the record file cannot be used; the caller then plays unguarded.
+bool takeOver();
+
+// Clears the record if it still names this process. Never blocks: if another mk holds the
+// lock it is replacing us and rewrites the record itself.
+void release();
+
+// "mk 1": stops the recorded music. Returns true when no music is left playing.
+bool stopMusic();
+
+} // namespace musiclock

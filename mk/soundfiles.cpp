@@ -1,0 +1,98 @@
+#include "soundfiles.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Lower-cases ASCII and the Finnish and Swedish capitals (UTF-8), enough to match the
+// game's own file names whatever case an older copy of a file carries.
+std::string foldCase(const std::string &s)
+{
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c >= 'A' && c <= 'Z') {
+            out += static_cast<char>(c - 'A' + 'a');
+        } else if (c == 0xC3 && i + 1 < s.size()) {
+            unsigned char d = static_cast<unsigned char>(s[i + 1]);
+            if (d == 0x84 || d == 0x85 || d == 0x96) // Ä Å Ö -> ä å ö
+                d = static_cast<unsigned char>(d + 0x20);
+            out += static_cast<char>(c);
+            out += static_cast<char>(d);
+            ++i;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+bool isRegularFile(const fs::path &p)
+{
+    std::error_code ec;
+    return fs::is_regular_file(p, ec);
+}
+
+} // namespace
+
+std::string selfExecutable()
+{
+    std::error_code ec;
+    std::string exe = fs::read_symlink("/proc/self/exe", ec).string();
+    if (ec)
+        return {};
+    const std::string deleted = " (deleted)";
+    if (exe.size() > deleted.size() && exe.compare(exe.size() - deleted.size(), deleted.size(), deleted) == 0)
+        exe.erase(exe.size() - deleted.size());
+    return exe;
+}
+
+std::vector<std::string> soundFolders()
+{
+    std::vector<std::string> folders{"."};
+    const std::string exe = selfExecutable();
+    if (!exe.empty())
+        folders.push_back((fs::path(exe).parent_path() / MK_INSTALLED_SOUNDS_REL).lexically_normal().string());
+#ifdef MK_SOURCE_SOUNDS
+    folders.push_back(MK_SOURCE_SOUNDS);
+#endif
+    return folders;
+}
+
+std::string findSound(const std::string &name, const std::vector<std::string> &folders)
+{
+    if (name.empty())
+        return {};
+    if (name.find('/') != std::string::npos)
+        return isRegularFile(name) ? name : std::string();
+
+    const std::string folded = foldCase(name);
+    for (const std::string &folder : folders) {
+        const fs::path exact = fs::path(folder) / name;
+        if (isRegularFile(exact))
+            return exact.string();
+        std::error_code ec;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            if (foldCase(it->path().filename().string()) == folded && isRegularFile(it->path()))
+                return it->path().string();
+        }
+    }
+    return {};
+}
+
+bool readWholeFile(const std::string &path, std::vector<char> &out)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
