@@ -1,0 +1,36 @@
+#include "common/GameFolder.h"
+#include "common/ui/QtDialogs.h"
+#include "common/ui/View.h"
+#include "hub/Game.h"
+#include "hub/ui/HubWindow.h"
+#include "sound/ProcessLauncher.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kuhamo"));
+    QApplication::setFont(View::font(8.25));
+
+    const QString folder = GameFolder::standardPath();
+    const bool prepared = GameFolder::prepare(folder);
+
+    QtDialogs dialogs;
+    ProcessLauncher launcher(folder);
+    SeededRnd rnd;
+    Game game(folder, dialogs, launcher, rnd);
+
+    HubWindow hub(game);
+    QObject::connect(&game, &Game::changed, &hub, &HubWindow::sync);
+    // Every window closes with the program; nothing is saved.
+    QObject::connect(&hub, &HubWindow::quitRequested, &app, &QApplication::quit);
+
+    game.hub.startUp();
+    hub.sync();
+    if (!prepared)
+        dialogs.message(QStringLiteral("Pelikansiota ") + folder
+                        + QStringLiteral(" ei voitu valmistella. Peli toimii, mutta tallennukset ja "
+                                         "ennätykset eivät välttämättä säily."));
+    return app.exec();
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <QFont>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+// Helpers every window shares: the view scale, twips to pixels, fonts and the artwork cache.
+namespace View {
+
+// 1 for now; the whole game can be drawn larger without touching a rule.
+double scale();
+void setScale(double scale);
+
+int px(double twips);
+QRect rect(double left, double top, double width, double height);
+QSize size(double width, double height);
+
+// A font of the given point size at the view scale, sized in pixels so that it looks the same
+// whatever the screen's dots per inch.
+QFont font(double points, bool bold = false, const QString &family = QStringLiteral("Comic Sans MS"));
+
+// An SVG of the resources (":/art/…") drawn at the given size in logical pixels, sharp on
+// high-density screens; cached by name and size. Empty when the picture does not exist.
+QPixmap art(const QString &path, QSize size);
+// Same, keeping the picture's aspect ratio inside the box.
+QPixmap artFit(const QString &path, QSize box);
+// The picture's own size in logical pixels at the view scale.
+QSize artSize(const QString &path);
+
+// Places a widget by twips inside its parent.
+void place(QWidget *widget, double left, double top, double width, double height);
+
+} // namespace View

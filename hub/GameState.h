@@ -1,0 +1,118 @@
+#pragma once
+#include "gear/Item.h"
+#include "trolling/TrollingState.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+// The hub's panels, listed from the top of the stack to the bottom.
+enum class HubPanel { Phrases, Settings, Shop, Records, Tables };
+constexpr int kPanelCount = 5;
+
+// Tackle-box slots by their names p1..p10.
+enum class Slot { P1, P2, P3, P4, P5, P6, P7, P8, P9, P10 };
+constexpr int kSlotCount = 10;
+// Lure slots in the order they fill; then the weight and bait slots.
+constexpr std::array<Slot, 6> kLureSlots = {Slot::P1, Slot::P2, Slot::P3, Slot::P4, Slot::P5, Slot::P9};
+constexpr std::array<Slot, 2> kWeightSlots = {Slot::P8, Slot::P10};
+constexpr std::array<Slot, 2> kBaitSlots = {Slot::P6, Slot::P7};
+
+constexpr int kSpeciesCount = 18;
+extern const std::array<const char *, kSpeciesCount> kSpeciesNames;
+
+struct RecordTable
+{
+    std::array<double, kSpeciesCount> weight{};  // kg, 0 = no record
+    std::array<QString, kSpeciesCount> holder;   // "Ei ennätystä" when none
+    double uistimella = 0;                       // best trolling total, kg
+    QString uistimellan;
+    double atraimella = 0;                       // best spear total, kg
+    QString atraimellan;
+};
+
+struct TackleBoxState
+{
+    std::array<Holder, kSlotCount> contents;
+    int p6Tag = 0;            // uses left in bait slot p6
+    int p7Tag = 0;            // uses left in bait slot p7
+    bool wide = false;        // window width: 3615 twips when wide, else 2775
+    bool saatoVisible = false; // float depth scroll bar
+    int saato = 0;            // float depth 0..5
+    bool emptying = false;    // the shop button reads "Valitse Uistin"
+
+    Holder &at(Slot s) { return contents[size_t(s)]; }
+    const Holder &at(Slot s) const { return contents[size_t(s)]; }
+};
+
+// Everything one game in progress knows. Plain fields; the modules of the rules layer change them.
+struct GameState
+{
+    GameState();
+
+    // --- player ---
+    double raha = 500;
+    QString nimi = QStringLiteral("Kuhamo");
+
+    // --- trolling series ---
+    QString sarja = QStringLiteral("Kylä Sarja");
+    int kisa = 6;
+    int kisaTag = 0;          // level of the trolling series
+    QString paikka = QStringLiteral("Meri");
+    double pisteet = 0;
+    std::array<QString, 10> n; // opponents' names
+    std::array<double, 10> b{}; // opponents' totals, kg
+    int list1Tag = 0;         // opponent row to sabotage, 0 = none
+    bool sabotageAvailable = true;
+
+    // --- spear series ---
+    QString sarja2 = QStringLiteral("Paikallinen Sarja");
+    int kisa2 = 6;
+    int kisa2Tag = 0;
+    double d0Tag = 0;         // the player's spear total, kg
+    std::array<QString, 10> d;
+    std::array<double, 10> dTag{};
+
+    // --- records and trophies ---
+    RecordTable records;
+    bool pokaali1 = false;
+    bool pokaali2 = false;
+
+    // --- gear owned ---
+    // Shop availability: whether the item's picture is shown (for sale). For reels, lines, spears and
+    // tools the one hidden is the one owned.
+    std::array<bool, kItemCount> onSale;
+    bool &sale(Item i) { return onSale[size_t(i)]; }
+    bool sale(Item i) const { return onSale[size_t(i)]; }
+    int vir = 0;              // reel power, 0 = no reel
+    int siima1Tag = 0;        // owned line: 0 none, 1 normal, 2 strong, 3 neon
+    int luotainTag = 0;
+    int lampoTag = 0;
+    int kalakorttiTag = 0;
+    int pakTag = 0;
+    int tntTag = 0;
+    int rajaValue = 1;
+    bool rajaEnabled = false;
+
+    TackleBoxState box;
+
+    // --- settings and hub flags ---
+    bool aanet = false;       // sound effects
+    int hidas = 2;            // speed 0..4
+    bool musicOn = false;     // the music button reads "Musiikki Pois" while true
+    int timer3Tag = 0;
+    QStringList puhe;
+
+    // --- what is on screen ---
+    std::array<bool, kPanelCount> panels{};
+    bool &shown(HubPanel p) { return panels[size_t(p)]; }
+    bool shown(HubPanel p) const { return panels[size_t(p)]; }
+    bool hubVisible = false;
+    bool tackleBoxVisible = false;
+    bool trollingVisible = false;
+    bool spearVisible = false;
+
+    // --- state of the other screens that the hub changes ---
+    TrollingState trolling;
+    Holder spearHead;         // the owned spear's head on the spear screen
+};

@@ -1,0 +1,144 @@
+#include "hub/Hub.h"
+
+#include "common/Numbers.h"
+#include "common/Ports.h"
+#include "common/TextFile.h"
+#include "competition/Rosters.h"
+#include "hub/Game.h"
+
+const QString Hub::kTitle = QStringLiteral("Kuhamo v0.97 – kalastuspeli. Tehneet Kuhamon kalakaverit");
+
+const QString Hub::kCredits = QStringLiteral(
+    "Kuhamo v0.97\n\n"
+    "Ohjelmointi ja piirrokset: Kuhamon kalakaverit\n"
+    "Äänet ja musiikki: Kuhamon kalakaverit, mikrofonin ääressä itse Kuhamo\n"
+    "Testipelaajat: mato-onkijat, pilkkijät ja koko kyläsarjan porukka\n\n"
+    "Varoitus: yli 300 MHz:n koneilla peli voi juosta liian nopeasti. Hidasta sitä Säädöt-paneelin "
+    "Nopeus-liukusäätimellä (Etana, Hidas, Normaali, Nopea, Turbo!).\n\n"
+    "Kiitos pelaamisesta ja kireitä siimoja!");
+
+const QString Hub::kChampion = QStringLiteral(
+    "Olet todellinen Kuhamo, selvittämällä Atrain kalastuksen maailmanmestaruuden sekä Uistelun "
+    "maailmanmestaruuden! Selvittämällä pelin voit kokeilla vaihtaa nimesi tilalle "
+    "esim:Valkovaha,Jättilä,Tenavasti,Lumpeiko,Vorsuhan,Siipiveikko,Kuppiloi,ja muita sopivia nimiä "
+    "saat Catch a Fish vieheen, jolla voit nostaa järvestä vaikka kunnon kännikalan!!!");
+
+namespace {
+const QString kQuitQuestion = QStringLiteral("Pelaaminen ei kiinnosta, oletko varma?");
+const QString kQuitTitle = QStringLiteral("Lopeta Kuhamo");
+const QString kMusicOffCaption = QStringLiteral("Musiikki Päälle");
+const QString kMusicOnCaption = QStringLiteral("Musiikki Pois");
+}
+
+bool Hub::musicWanted(const QString &folder)
+{
+    const auto lines = TextFile::read(TextFile::pathIn(folder, QStringLiteral("Sound.dat")));
+    if (!lines || lines->isEmpty())
+        return false;
+    bool ok = false;
+    const double flag = textToNumber(lines->first(), &ok);
+    return ok && flag == 1;
+}
+
+void Hub::startUp()
+{
+    GameState &s = m_game.state;
+    if (musicWanted(m_game.folder())) {
+        m_game.sound().music(QStringLiteral("Blues.it"));
+        s.musicOn = true;
+    } else {
+        s.musicOn = false;
+    }
+    s.hubVisible = true;
+    s.box.wide = false;
+    s.sarja = QStringLiteral("Kylä Sarja");
+    s.n = Rosters::village();
+    s.d = Rosters::spearLocal();
+    m_game.records.load();
+}
+
+void Hub::pressShop()
+{
+    GameState &s = m_game.state;
+    s.shown(HubPanel::Shop) = true;
+    s.shown(HubPanel::Settings) = false;
+    s.tackleBoxVisible = true;
+}
+
+void Hub::pressTables()
+{
+    GameState &s = m_game.state;
+    s.shown(HubPanel::Shop) = false;
+    if (s.nimi == QLatin1String("Leikkisä"))
+        s.pisteet = whole(s.pisteet) + 100;
+    s.shown(HubPanel::Tables) = !s.shown(HubPanel::Tables);
+}
+
+void Hub::pressSettings()
+{
+    GameState &s = m_game.state;
+    s.shown(HubPanel::Shop) = false;
+    s.shown(HubPanel::Tables) = false;
+    s.shown(HubPanel::Settings) = true;
+}
+
+void Hub::pressRecords()
+{
+    m_game.state.shown(HubPanel::Records) = true;
+    m_game.records.load();
+}
+
+void Hub::pressSpear()
+{
+    // The spear-fishing competition arrives with the competition screens.
+}
+
+void Hub::pressTrolling()
+{
+    // The trolling competition arrives with the competition screens.
+}
+
+bool Hub::pressQuit()
+{
+    if (!m_game.dialogs().ask(kQuitQuestion, kQuitTitle))
+        return false;
+    m_game.sound().stopMusic();
+    m_game.dialogs().message(kCredits);
+    return true;
+}
+
+void Hub::closeShop()
+{
+    GameState &s = m_game.state;
+    s.shown(HubPanel::Shop) = false;
+    s.tackleBoxVisible = false;
+    s.box.emptying = false;
+}
+
+void Hub::closeSettings()
+{
+    m_game.state.shown(HubPanel::Settings) = false;
+}
+
+QString Hub::musicCaption() const
+{
+    return m_game.state.musicOn ? kMusicOnCaption : kMusicOffCaption;
+}
+
+bool Hub::watch()
+{
+    GameState &s = m_game.state;
+    bool changed = false;
+    if (s.pokaali1 && s.pokaali2 && s.timer3Tag == 0) {
+        // Set first: the message box is modal and the watch may run again while it is open.
+        s.timer3Tag = 1;
+        m_game.dialogs().message(kChampion);
+        changed = true;
+    }
+    if (s.timer3Tag == 2 && s.spearVisible) {
+        s.spearVisible = false;
+        s.timer3Tag = 0;
+        changed = true;
+    }
+    return changed;
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include <QString>
+
+class Game;
+
+// The hub: start-up, the main buttons and which panels they show, quitting, and the watch that
+// shows the champion message and closes the spear screen.
+class Hub
+{
+public:
+    explicit Hub(Game &game) : m_game(game) {}
+
+    static const QString kTitle;
+    static const QString kCredits;
+    static const QString kChampion;
+
+    // Runs once when the program starts.
+    void startUp();
+
+    // The main buttons.
+    void pressShop();
+    void pressTables();
+    void pressSettings();
+    void pressRecords();
+    void pressSpear();
+    void pressTrolling();
+    // True when the player confirmed and the program should end now.
+    bool pressQuit();
+
+    // The shop panel's "Pois" and the settings panel's "Sulje".
+    void closeShop();
+    void closeSettings();
+
+    // The caption of the music button.
+    QString musicCaption() const;
+
+    // What the hub timer watched: run after every change. True when it changed something.
+    bool watch();
+
+    // The first line of "Sound.dat": music on only when it is the number 1.
+    static bool musicWanted(const QString &folder);
+
+private:
+    Game &m_game;
+};

@@ -1,0 +1,59 @@
+#pragma once
+#include <QWidget>
+
+class Game;
+class QLabel;
+class QToolButton;
+class ShopPanel;
+class SettingsPanel;
+class RecordsPanel;
+class PhrasePanel;
+class TablesPanel;
+class TackleBoxWindow;
+
+// The hub `kuh`: the game's main window with the money, the main buttons and the panels.
+class HubWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit HubWindow(Game &game);
+    ~HubWindow() override;
+
+    TackleBoxWindow *tackleBox() const { return m_tackleBox; }
+    ShopPanel *shopPanel() const { return m_shop; }
+    SettingsPanel *settingsPanel() const { return m_settings; }
+    RecordsPanel *recordsPanel() const { return m_records; }
+    PhrasePanel *phrasePanel() const { return m_phrases; }
+    TablesPanel *tablesPanel() const { return m_tables; }
+    QToolButton *button(int index) const { return m_buttons.value(index); }
+    QToolButton *quitButton() const { return m_quit; }
+    QLabel *moneyLabel() const { return m_money; }
+
+    // Re-reads everything the hub shows from the game state.
+    void sync();
+
+signals:
+    // The player confirmed quitting.
+    void quitRequested();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QToolButton *addMainButton(const QString &caption, const QString &tooltip, const QString &icon,
+                               int top);
+
+    Game &m_game;
+    QLabel *m_money = nullptr;
+    QList<QToolButton *> m_buttons;
+    QToolButton *m_quit = nullptr;
+    ShopPanel *m_shop = nullptr;
+    SettingsPanel *m_settings = nullptr;
+    RecordsPanel *m_records = nullptr;
+    PhrasePanel *m_phrases = nullptr;
+    TablesPanel *m_tables = nullptr;
+    TackleBoxWindow *m_tackleBox = nullptr;
+    bool m_syncing = false;
+};

@@ -1,0 +1,36 @@
+#pragma once
+#include "hub/GameState.h"
+
+#include <QFrame>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+// A panel lying over the hub's middle: a framed area with its own colour and a title bar.
+// Its visibility follows the game state.
+class PanelFrame : public QFrame
+{
+    Q_OBJECT
+
+public:
+    PanelFrame(HubPanel which, const QString &title, const QColor &colour, QRect twips, QWidget *parent);
+
+    HubPanel which() const { return m_which; }
+    void setTitle(const QString &title);
+    QLabel *titleLabel() const { return m_title; }
+    // Colours of the title bar.
+    void setTitleColours(const QColor &text, const QColor &background);
+    // An optional background picture, stretched over the panel.
+    void setBackgroundArt(const QString &path);
+    // A button of the panel at its place in twips; the action runs on click.
+    QPushButton *addButton(const QString &caption, QRect twips, std::function<void()> action);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    HubPanel m_which;
+    QLabel *m_title;
+    QString m_art;
+};

@@ -1,0 +1,44 @@
+#include "sound/ProcessLauncher.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <cstdio>
+
+ProcessLauncher::ProcessLauncher(QString workingFolder)
+    : m_folder(std::move(workingFolder))
+{
+}
+
+QString ProcessLauncher::findPlayer(const QString &name) const
+{
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    if (QFileInfo(beside).isExecutable())
+        return beside;
+    return QStandardPaths::findExecutable(name);
+}
+
+void ProcessLauncher::start(const QString &commandLine)
+{
+    // The command lines are the game's own and name files without blanks.
+    QStringList words = commandLine.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return;
+    const QString program = findPlayer(words.takeFirst());
+    bool started = false;
+    if (!program.isEmpty()) {
+        QProcess process;
+        process.setProgram(program);
+        process.setArguments(words);
+        process.setWorkingDirectory(m_folder);
+        process.setStandardInputFile(QProcess::nullDevice());
+        started = process.startDetached();
+    }
+    if (!started && !m_complained) {
+        // Once is enough: the game plays on silently.
+        m_complained = true;
+        std::fprintf(stderr, "kuhamo: the sound player could not be started; playing without sound\n");
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include "common/Ports.h"
+#include "hub/Game.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <memory>
+
+// Records every message and question; answers questions from a script (default: Kyllä).
+class FakeDialogs : public Dialogs
+{
+public:
+    void message(const QString &text) override { messages << text; }
+    bool ask(const QString &text, const QString &title) override;
+    void beep() override { ++beeps; }
+
+    QStringList messages;
+    QStringList questions;       // "title|text"
+    std::deque<bool> answers;    // next answers; empty means Kyllä
+    int beeps = 0;
+};
+
+class FakeLauncher : public Launcher
+{
+public:
+    void start(const QString &commandLine) override { commands << commandLine; }
+    QStringList commands;
+};
+
+// Scripted random numbers; running out fails the test.
+class FakeRnd : public Rnd
+{
+public:
+    double next() override;
+    void push(std::initializer_list<double> values) { queue.insert(queue.end(), values); }
+    std::deque<double> queue;
+    int drawn = 0;
+};
+
+// A game over a fresh temporary folder with fake ports.
+struct GameFixture
+{
+    GameFixture();
+    QString path(const QString &name) const;
+    void writeFile(const QString &name, const QByteArray &bytes) const;
+    QByteArray readFile(const QString &name) const;
+
+    QTemporaryDir dir;
+    FakeDialogs dialogs;
+    FakeLauncher launcher;
+    FakeRnd rnd;
+    std::unique_ptr<Game> game;
+};

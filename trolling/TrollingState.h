@@ -1,0 +1,31 @@
+#pragma once
+#include "gear/Item.h"
+
+#include <QString>
+
+// The state of the trolling screen `kala` that lives for the whole run. The tackle box rigs the
+// line by writing the fields below; the hub's hidden names change the angler's figure and lure.
+struct TrollingState
+{
+    // --- rigging: what hangs on the line ---
+    Holder viehe;             // the lure on the line
+    int vieheTag = 0;         // lure attraction
+    int pituusTag = 0;        // lure size class
+    int syvyysTag = 0;        // 1 for a diving lure
+    Holder paino;             // the weight or float on the line
+    bool painoVisible = false;
+    int painoTag = 0;         // sink modifier
+    bool tahnaVisible = false; // bait marker on the lure
+    QString tahnaCaption = QStringLiteral("**");
+    int tahnaTag = 0;         // the bait slot (6 or 7) the portion came from
+    bool rookiVisible = false; // a cigarette burns
+
+    // --- pictures the hub puts in place ---
+    bool netPicture = false;  // the landing-net picture holds the net once the net is owned
+    bool batLure = false;     // the lure sprite is the bat
+
+    // The angler's figure: size relative to the drawing and offset in twips from its place.
+    double figureScale = 1.0;
+    int figureOffsetX = 0;
+    int figureOffsetY = 0;
+};
