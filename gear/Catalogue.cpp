@@ -53,17 +53,16 @@ int code(const Holder &holder)
     return range ? int(*holder) - int(range->first) + 1 : 0;
 }
 
-std::optional<Holder> fromCode(Kind kind, int code)
+bool fromCode(Kind kind, int code, Holder &out)
 {
     const auto range = codedRange(kind);
     if (!range)
-        return std::nullopt;
-    if (code == 0)
-        return Holder{};
+        return false;
     const int count = int(range->last) - int(range->first) + 1;
     if (code < 0 || code > count)
-        return std::nullopt;
-    return Holder{Item(int(range->first) + code - 1)};
+        return false;
+    out = code == 0 ? Holder{} : Holder{Item(int(range->first) + code - 1)};
+    return true;
 }
 
 } // namespace Catalogue
