@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
 #include <QToolButton>
 
@@ -36,6 +37,16 @@ HubWindow::HubWindow(Game &game)
     , m_game(game)
 {
     setWindowTitle(Hub::kTitle);
+    // Buttons look like painted wooden boards rather than grey office buttons.
+    setStyleSheet(QStringLiteral(
+        "QToolButton, QPushButton {"
+        "  color: #3b2412; border: 2px solid #5a3a1c; border-radius: 6px; padding: 0px 2px;"
+        "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff3d6, stop:0.5 #f0d9a8, stop:1 #d9b77a); }"
+        "QToolButton:hover, QPushButton:hover {"
+        "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fffbe9, stop:0.5 #f8e6bd, stop:1 #e8c98c); }"
+        "QToolButton:pressed, QPushButton:pressed {"
+        "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #d9b77a, stop:1 #f0d9a8); }"
+        "QPushButton:disabled, QToolButton:disabled { color: #9a8a70; border-color: #a89070; }"));
     setFixedSize(View::size(kWidth, kHeight));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -159,6 +170,18 @@ void HubWindow::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), QColor(0x3b, 0x6e, 0x8f));
     else
         painter.drawPixmap(rect(), background);
+
+    // The game's name over the evening sky.
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont title = View::font(26, true);
+    QPainterPath path;
+    path.addText(QPointF(View::px(8250), View::px(780)), title, QStringLiteral("Kuhamo"));
+    painter.setPen(QPen(QColor(0x3b, 0x24, 0x12), View::scale() * 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(path);
+    painter.fillPath(path, QColor(0xff, 0xd8, 0x4a));
+    painter.setFont(View::font(9, true));
+    painter.setPen(QColor(0x3b, 0x24, 0x12));
+    painter.drawText(QPointF(View::px(10680), View::px(1020)), QStringLiteral("v0.97"));
 }
 
 void HubWindow::closeEvent(QCloseEvent *event)

@@ -1,0 +1,280 @@
+// The hub: start-up, the game folder, the main buttons' panels, quitting and the watch.
+#include "common/GameFolder.h"
+#include "common/TextFile.h"
+#include "competition/Rosters.h"
+#include "support/Fakes.h"
+
+#include <QTest>
+
+using Shown = QList<HubPanel>;
+
+class TestHub : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void freshGame()
+    {
+        GameFixture f;
+        const GameState &s = f.game->state;
+        QCOMPARE(s.raha, 500.0);
+        QCOMPARE(s.nimi, QStringLiteral("Kuhamo"));
+        QCOMPARE(s.vir, 0);
+        QCOMPARE(s.siima1Tag, 0);
+        QVERIFY(!s.box.wide);
+        for (const Holder &h : s.box.contents)
+            QVERIFY(!h);
+        QCOMPARE(s.rajaValue, 1);
+        QVERIFY(!s.rajaEnabled);
+        QVERIFY(!s.aanet);
+        QCOMPARE(s.hidas, 2);
+        QVERIFY(!s.sale(Item::Kingfisher));
+        QVERIFY(!s.sale(Item::Catchafish));
+        QVERIFY(s.sale(Item::Pilkki));
+    }
+
+    void startUpMusic_data()
+    {
+        QTest::addColumn<QByteArray>("soundDat");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QString>("caption");
+        const QStringList blues{QStringLiteral("mk Blues.it -1 -1 -1 -100")};
+        QTest::newRow("1") << QByteArray(" 1 \r\nBlues.it\r\n") << true << blues << "Musiikki Pois";
+        QTest::newRow("1 without blanks, LF") << QByteArray("1\nBlues.it\n") << true << blues << "Musiikki Pois";
+        QTest::newRow("0") << QByteArray(" 0 \r\nBlues.it\r\n") << true << QStringList() << "Musiikki Päälle";
+        QTest::newRow("missing") << QByteArray() << false << QStringList() << "Musiikki Päälle";
+        QTest::newRow("empty") << QByteArray() << true << QStringList() << "Musiikki Päälle";
+        QTest::newRow("garbage") << QByteArray("\xff\x01kissa\r\n") << true << QStringList() << "Musiikki Päälle";
+        QTest::newRow("2") << QByteArray(" 2 \r\n") << true << QStringList() << "Musiikki Päälle";
+    }
+    void startUpMusic()
+    {
+        QFETCH(QByteArray, soundDat);
+        QFETCH(bool, present);
+        QFETCH(QStringList, commands);
+        QFETCH(QString, caption);
+        GameFixture f;
+        if (present)
+            f.writeFile(QStringLiteral("Sound.dat"), soundDat);
+        f.game->hub.startUp();
+        QCOMPARE(f.launcher.commands, commands);
+        QCOMPARE(f.game->hub.musicCaption(), caption);
+        QVERIFY(f.game->state.hubVisible);
+        QVERIFY(f.dialogs.messages.isEmpty());
+    }
+
+    void startUpSetsSeriesRostersAndRecords()
+    {
+        GameFixture f;
+        f.game->state.sarja = QStringLiteral("x");
+        f.game->state.box.wide = true;
+        QVERIFY(TextFile::write(f.path(QStringLiteral("enkat.dat")),
+                                QStringList(18, QStringLiteral("1,5")) + QStringList(18, QStringLiteral("Pekka"))
+                                    + QStringList{"20,25", "Liisa", "3", "Olli"}));
+        f.game->hub.startUp();
+        const GameState &s = f.game->state;
+        QCOMPARE(s.sarja, QStringLiteral("Kylä Sarja"));
+        QVERIFY(!s.box.wide);
+        QCOMPARE(s.n, Rosters::village());
+        QCOMPARE(s.d, Rosters::spearLocal());
+        QCOMPARE(s.records.weight[7], 1.5);
+        QCOMPARE(s.records.holder[17], QStringLiteral("Pekka"));
+        QCOMPARE(s.records.uistimella, 20.25);
+        QCOMPARE(s.records.atraimellan, QStringLiteral("Olli"));
+    }
+
+    void rostersHaveTenDistinctNames()
+    {
+        for (const Roster &r : {Rosters::village(), Rosters::spearLocal()}) {
+            QSet<QString> names;
+            for (const QString &n : r) {
+                QVERIFY(!n.trimmed().isEmpty());
+                names.insert(n);
+            }
+            QCOMPARE(names.size(), 10);
+        }
+        for (const QString &n : Rosters::village())
+            QVERIFY2(n.split(QLatin1Char(' ')).size() == 2, qPrintable(n)); // first name and surname
+    }
+
+    void recordsFileMissingOrShort()
+    {
+        const RecordTable shipped = Records::shipped();
+        QVERIFY(shipped.weight[0] > 0); // the shipped table is real, not zeros
+
+        GameFixture missing;
+        missing.game->hub.startUp();
+        QCOMPARE(missing.game->state.records.weight, shipped.weight);
+        QCOMPARE(missing.game->state.records.holder, shipped.holder);
+
+        GameFixture shortFile;
+        shortFile.writeFile(QStringLiteral("Enkat.dat"), "9,5\r\nkala\r\n");
+        shortFile.game->hub.startUp();
+        const RecordTable &r = shortFile.game->state.records;
+        QCOMPARE(r.weight[0], 9.5);
+        QCOMPARE(r.weight[1], shipped.weight[1]); // "kala" is no weight: the shipped one stays
+        QCOMPARE(r.weight[2], shipped.weight[2]);
+        QCOMPARE(r.holder[0], shipped.holder[0]);
+        QCOMPARE(r.atraimellan, shipped.atraimellan);
+    }
+
+    void gameFolderGetsDefaultsOnce()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("kuhamo"));
+        QVERIFY(TextFile::write(dir.filePath(QStringLiteral("x")), {})); // the parent exists
+        QVERIFY(GameFolder::prepare(folder));
+        QCOMPARE(TextFile::read(folder + QStringLiteral("/Sound.dat")).value(),
+                 (QStringList{" 1 ", "Blues.it"}));
+        const QStringList phrases = TextFile::read(folder + QStringLiteral("/Sanat.dat")).value();
+        QCOMPARE(TextFile::parseNumberLine(phrases.first()).value(), phrases.size() - 1);
+        QVERIFY(phrases.size() > 15);
+        for (const QString &p : phrases.mid(1))
+            QVERIFY2(p.size() <= 25, qPrintable(p));
+        QCOMPARE(TextFile::read(folder + QStringLiteral("/Enkat.dat"))->size(), 40);
+
+        // A player's own file, in whatever case, is never replaced.
+        QFile::remove(folder + QStringLiteral("/Sound.dat"));
+        QVERIFY(TextFile::write(folder + QStringLiteral("/sound.dat"), {" 0 ", "Blues.it"}));
+        QVERIFY(TextFile::write(folder + QStringLiteral("/Enkat.dat"), {"oma"}));
+        QVERIFY(GameFolder::prepare(folder));
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/Sound.dat")));
+        QCOMPARE(TextFile::read(folder + QStringLiteral("/Enkat.dat")).value(), QStringList{"oma"});
+    }
+
+    void mainButtons_data()
+    {
+        QTest::addColumn<Shown>("before");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Shown>("after");
+        QTest::addColumn<bool>("tackleBox");
+        const Shown all{HubPanel::Phrases, HubPanel::Settings, HubPanel::Shop, HubPanel::Records, HubPanel::Tables};
+        QTest::newRow("Kauppa from nothing") << Shown{} << "shop" << Shown{HubPanel::Shop} << true;
+        QTest::newRow("Kauppa hides settings only")
+            << all << "shop" << Shown{HubPanel::Phrases, HubPanel::Shop, HubPanel::Records, HubPanel::Tables} << true;
+        QTest::newRow("Kauppa keeps the tables") << Shown{HubPanel::Tables} << "shop"
+                                                 << Shown{HubPanel::Shop, HubPanel::Tables} << true;
+        QTest::newRow("Taulukko opens and hides shop") << Shown{HubPanel::Shop} << "tables" << Shown{HubPanel::Tables} << false;
+        QTest::newRow("Taulukko again closes") << Shown{HubPanel::Tables, HubPanel::Records} << "tables"
+                                               << Shown{HubPanel::Records} << false;
+        QTest::newRow("Säädöt hides shop and tables")
+            << all << "settings" << Shown{HubPanel::Phrases, HubPanel::Settings, HubPanel::Records} << false;
+        QTest::newRow("Ennätykset") << Shown{HubPanel::Shop} << "records" << Shown{HubPanel::Shop, HubPanel::Records} << false;
+        QTest::newRow("Pois") << all << "pois" << Shown{HubPanel::Phrases, HubPanel::Settings, HubPanel::Records, HubPanel::Tables} << false;
+        QTest::newRow("Sulje") << all << "sulje" << Shown{HubPanel::Phrases, HubPanel::Shop, HubPanel::Records, HubPanel::Tables} << false;
+    }
+    void mainButtons()
+    {
+        QFETCH(Shown, before);
+        QFETCH(QString, button);
+        QFETCH(Shown, after);
+        QFETCH(bool, tackleBox);
+        GameFixture f;
+        GameState &s = f.game->state;
+        for (HubPanel p : before)
+            s.shown(p) = true;
+        Hub &hub = f.game->hub;
+        if (button == QLatin1String("shop")) hub.pressShop();
+        else if (button == QLatin1String("tables")) hub.pressTables();
+        else if (button == QLatin1String("settings")) hub.pressSettings();
+        else if (button == QLatin1String("records")) hub.pressRecords();
+        else if (button == QLatin1String("pois")) hub.closeShop();
+        else if (button == QLatin1String("sulje")) hub.closeSettings();
+        Shown shown;
+        for (int i = 0; i < kPanelCount; ++i)
+            if (s.panels[size_t(i)])
+                shown << HubPanel(i);
+        QCOMPARE(shown, after);
+        QCOMPARE(s.tackleBoxVisible, tackleBox);
+    }
+
+    void poisEndsTheEmptyingMode()
+    {
+        GameFixture f;
+        f.game->hub.pressShop();
+        f.game->state.box.emptying = true;
+        f.game->hub.closeShop();
+        QVERIFY(!f.game->state.box.emptying);
+        QVERIFY(!f.game->state.tackleBoxVisible);
+    }
+
+    void quit_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Kyllä") << true;
+        QTest::newRow("Ei") << false;
+    }
+    void quit()
+    {
+        QFETCH(bool, yes);
+        GameFixture f;
+        f.writeFile(QStringLiteral("Sound.dat"), " 1 \r\nBlues.it\r\n");
+        f.game->hub.startUp();
+        f.launcher.commands.clear();
+        f.dialogs.answers = {yes};
+        QCOMPARE(f.game->hub.pressQuit(), yes);
+        QCOMPARE(f.dialogs.questions,
+                 QStringList{QStringLiteral("Lopeta Kuhamo|Pelaaminen ei kiinnosta, oletko varma?")});
+        if (yes) {
+            QCOMPARE(f.launcher.commands, QStringList{QStringLiteral("mk 1")});
+            QCOMPARE(f.dialogs.messages, QStringList{Hub::kCredits});
+            QVERIFY(Hub::kCredits.contains(QStringLiteral("Nopeus")));
+            QVERIFY(Hub::kCredits.contains(QStringLiteral("300 MHz")));
+        } else {
+            QVERIFY(f.launcher.commands.isEmpty());
+            QVERIFY(f.dialogs.messages.isEmpty());
+            QCOMPARE(f.game->hub.musicCaption(), QStringLiteral("Musiikki Pois"));
+        }
+    }
+
+    void championMessageOnceThenAfterEachSpearCompetition()
+    {
+        GameFixture f;
+        GameState &s = f.game->state;
+        s.pokaali1 = true;
+        QVERIFY(!f.game->hub.watch());
+        s.pokaali2 = true;
+        QVERIFY(f.game->hub.watch());
+        QVERIFY(!f.game->hub.watch());
+        QCOMPARE(f.dialogs.messages, QStringList{Hub::kChampion});
+
+        // A spear competition closes: its screen is hidden, and the message comes once more.
+        s.spearVisible = true;
+        s.timer3Tag = 2;
+        QVERIFY(f.game->hub.watch());
+        QVERIFY(!s.spearVisible);
+        QCOMPARE(s.timer3Tag, 0);
+        QVERIFY(f.game->hub.watch());
+        QCOMPARE(f.dialogs.messages.size(), 2);
+        QCOMPARE(s.timer3Tag, 1);
+    }
+
+    void spearScreenClosedWithoutTrophies()
+    {
+        GameFixture f;
+        GameState &s = f.game->state;
+        s.timer3Tag = 2;
+        QVERIFY(!f.game->hub.watch()); // nothing to hide yet: the request waits
+        QCOMPARE(s.timer3Tag, 2);
+        s.spearVisible = true;
+        QVERIFY(f.game->hub.watch());
+        QVERIFY(!s.spearVisible);
+        QVERIFY(f.dialogs.messages.isEmpty());
+    }
+
+    void effectsAreGatedMusicIsNot()
+    {
+        GameFixture f;
+        f.game->sound().effect(QStringLiteral("heitto.wav"));
+        f.game->sound().music(QStringLiteral("Kalassa.it"));
+        f.game->state.aanet = true;
+        f.game->sound().effect(QStringLiteral("tällätulee.wav"));
+        f.game->sound().stopMusic();
+        QCOMPARE(f.launcher.commands, (QStringList{"mk Kalassa.it -1 -1 -1 -100",
+                                                   "mk tällätulee.wav -2 -3 -0 -100", "mk 1"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHub)
+#include "tst_hub.moc"
