@@ -1,0 +1,334 @@
+// The sound player as the game uses it: started with a command line in the game folder, never
+// waited for. SDL's disk driver stands in for a sound card, so what mk plays lands in a file.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <libopenmpt/libopenmpt.hpp>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+const QStringList kEffectArgs{"-2", "-3", "-0", "-100"};
+const QStringList kMusicArgs{"-1", "-1", "-1", "-100"};
+
+// Largest absolute sample of the disk driver's output (16-bit stereo).
+int peak(const QString &rawFile)
+{
+    QFile f(rawFile);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = f.readAll();
+    const auto *s = reinterpret_cast<const qint16 *>(bytes.constData());
+    int top = 0;
+    for (qsizetype i = 0; i < bytes.size() / 2; ++i)
+        top = std::max(top, std::abs(int(s[i])));
+    return top;
+}
+
+QByteArray silentWav()
+{
+    const quint32 samples = 4410; // 0.2 s, 16-bit mono 22050 Hz
+    QByteArray wav;
+    QDataStream out(&wav, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples * 2);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(22050) << quint32(44100) << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(samples * 2);
+    wav.append(QByteArray(samples * 2, '\0'));
+    return wav;
+}
+
+// "start time" field of /proc/<pid>/stat
+QByteArray startTime(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray line = f.readAll();
+    return line.mid(line.lastIndexOf(')') + 2).split(' ').value(19);
+}
+
+} // namespace
+
+class TestMk : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void effectPlaysOnce_data();
+    void effectPlaysOnce();
+    void gameFolderComesFirst_data();
+    void gameFolderComesFirst();
+    void failsAtOnceWithOneLine_data();
+    void failsAtOnceWithOneLine();
+    void oneMusicAtATimeAndStop();
+    void staleRecordNeverStopsAnotherProcess();
+    void modulesAreLongLoopingImpulseTracker_data();
+    void modulesAreLongLoopingImpulseTracker();
+
+private:
+    QProcessEnvironment environment(const QString &rawFile, bool fast) const;
+    // Starts mk in the game folder; the process lives until cleanup() at the latest.
+    QProcess *start(const QStringList &args, const QProcessEnvironment &env);
+    QString gameFolder() const { return m_dir->filePath(QStringLiteral("game")); }
+    QString runtimeFolder() const { return m_dir->filePath(QStringLiteral("run")); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+};
+
+void TestMk::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir().mkpath(gameFolder()));
+    QVERIFY(QDir().mkpath(runtimeFolder()));
+    // A runtime folder of our own keeps the test's music apart from the user's.
+    QFile::setPermissions(runtimeFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestMk::cleanup()
+{
+    // Never leave music playing behind, whatever failed.
+    QFile record(QDir(runtimeFolder()).filePath(QStringLiteral("kuhamo-mk.pid")));
+    if (record.open(QIODevice::ReadOnly) && !record.readAll().trimmed().isEmpty()) {
+        QProcess stop;
+        stop.setProcessEnvironment(environment(m_dir->filePath("stop.raw"), true));
+        stop.setWorkingDirectory(gameFolder());
+        stop.start(QStringLiteral(MK_PROGRAM), {QStringLiteral("1")});
+        stop.waitForFinished(5000);
+    }
+    for (auto &p : m_processes) {
+        if (p->state() != QProcess::NotRunning) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
+    }
+    m_processes.clear();
+}
+
+QProcessEnvironment TestMk::environment(const QString &rawFile, bool fast) const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("disk"));
+    env.insert(QStringLiteral("SDL_DISKAUDIOFILE"), rawFile);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
+    if (fast) // the disk driver then writes as fast as it can instead of in real time
+        env.insert(QStringLiteral("SDL_DISKAUDIODELAY"), QStringLiteral("0"));
+    else
+        env.remove(QStringLiteral("SDL_DISKAUDIODELAY"));
+    return env;
+}
+
+QProcess *TestMk::start(const QStringList &args, const QProcessEnvironment &env)
+{
+    m_processes.push_back(std::make_unique<QProcess>());
+    QProcess *p = m_processes.back().get();
+    p->setProcessEnvironment(env);
+    p->setWorkingDirectory(gameFolder());
+    p->start(QStringLiteral(MK_PROGRAM), args);
+    return p;
+}
+
+void TestMk::effectPlaysOnce_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"heitto.wav", "vittu.wav", "blumps.wav", "jäähä.wav", "vittujee.wav", "tupakin.wav",
+                             "terva.wav", "yskä.wav", "meinaakko.wav", "kalevi.wav", "pieru.wav", "simona.wav",
+                             "kalasoppa.wav", "peräkärry.wav", "menee.wav", "tällätulee.wav"})
+        QTest::newRow(name) << QString::fromUtf8(name);
+}
+
+void TestMk::effectPlaysOnce()
+{
+    QFETCH(QString, name);
+    const QString raw = m_dir->filePath(QStringLiteral("out.raw"));
+    QProcess *mk = start(QStringList{name} + kEffectArgs, environment(raw, true));
+    QVERIFY(mk->waitForFinished(10000));
+    QCOMPARE(mk->readAllStandardError(), QByteArray());
+    QCOMPARE(mk->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(mk->exitCode(), 0);
+    QVERIFY2(peak(raw) > 3000, "the effect should be clearly audible");
+}
+
+void TestMk::gameFolderComesFirst_data()
+{
+    QTest::addColumn<QString>("ownFile");  // written silent into the game folder ("" = none)
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<bool>("audible");
+    QTest::newRow("own file replaces the shipped one") << "heitto.wav" << "heitto.wav" << false;
+    QTest::newRow("own file in other letter case") << "Heitto.WAV" << "heitto.wav" << false;
+    QTest::newRow("shipped file, name in other case") << "" << "HEITTO.WAV" << true;
+    QTest::newRow("own extra file") << "oma.wav" << "oma.wav" << false;
+}
+
+void TestMk::gameFolderComesFirst()
+{
+    QFETCH(QString, ownFile);
+    QFETCH(QString, argument);
+    QFETCH(bool, audible);
+    if (!ownFile.isEmpty()) {
+        QFile f(QDir(gameFolder()).filePath(ownFile));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(silentWav());
+    }
+    const QString raw = m_dir->filePath(QStringLiteral("out.raw"));
+    QProcess *mk = start(QStringList{argument} + kEffectArgs, environment(raw, true));
+    QVERIFY(mk->waitForFinished(10000));
+    QCOMPARE(mk->exitCode(), 0);
+    if (audible)
+        QVERIFY(peak(raw) > 3000);
+    else
+        QCOMPARE(peak(raw), 0);
+}
+
+void TestMk::failsAtOnceWithOneLine_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("driver");
+    QTest::newRow("missing effect") << (QStringList{"eiole.wav"} + kEffectArgs) << "disk";
+    QTest::newRow("missing module") << (QStringList{"Eiole.it"} + kMusicArgs) << "disk";
+    QTest::newRow("effect that is no sound") << (QStringList{"roska.wav"} + kEffectArgs) << "disk";
+    QTest::newRow("module that is no music") << (QStringList{"roska.it"} + kMusicArgs) << "disk";
+    QTest::newRow("no audio device, effect") << (QStringList{"blumps.wav"} + kEffectArgs) << "eiolemassa";
+    QTest::newRow("no audio device, music") << (QStringList{"Blues.it"} + kMusicArgs) << "eiolemassa";
+    QTest::newRow("no arguments") << QStringList{} << "disk";
+}
+
+void TestMk::failsAtOnceWithOneLine()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, driver);
+    for (const char *junk : {"roska.wav", "roska.it"}) {
+        QFile f(QDir(gameFolder()).filePath(QString::fromLatin1(junk)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("RIFF\x10\0\0\0WAVEjunk and more junk, this is not a sound\r\n", 50);
+    }
+    QProcessEnvironment env = environment(m_dir->filePath(QStringLiteral("out.raw")), true);
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), driver);
+    QProcess *mk = start(args, env);
+    QVERIFY(mk->waitForFinished(5000));
+    QCOMPARE(mk->exitStatus(), QProcess::NormalExit);
+    QVERIFY(mk->exitCode() != 0);
+    const QByteArray err = mk->readAllStandardError();
+    QVERIFY2(err.startsWith("mk: ") && err.endsWith('\n') && err.count('\n') == 1, err.constData());
+
+    // A music command that failed leaves nothing recorded as playing.
+    QFile record(QDir(runtimeFolder()).filePath(QStringLiteral("kuhamo-mk.pid")));
+    if (record.open(QIODevice::ReadOnly))
+        QCOMPARE(record.readAll(), QByteArray());
+}
+
+void TestMk::oneMusicAtATimeAndStop()
+{
+    const QString blues = m_dir->filePath(QStringLiteral("blues.raw"));
+    const QString fishing = m_dir->filePath(QStringLiteral("kalassa.raw"));
+
+    QProcess *first = start(QStringList{"Blues.it"} + kMusicArgs, environment(blues, false));
+    QVERIFY(first->waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(blues).size() > 64 * 1024, 10000);
+    QCOMPARE(first->state(), QProcess::Running); // music goes on until told
+
+    // New music replaces the old: the first player ends by itself.
+    QProcess *second = start(QStringList{"Kalassa.it"} + kMusicArgs, environment(fishing, false));
+    QVERIFY(first->waitForFinished(5000));
+    QCOMPARE(first->exitStatus(), QProcess::NormalExit);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(fishing).size() > 64 * 1024, 10000);
+    QCOMPARE(second->state(), QProcess::Running);
+
+    // An effect plays alongside and leaves the music alone.
+    QProcess *effect = start(QStringList{"blumps.wav"} + kEffectArgs, environment(m_dir->filePath("fx.raw"), true));
+    QVERIFY(effect->waitForFinished(5000));
+    QCOMPARE(effect->exitCode(), 0);
+    QCOMPARE(second->state(), QProcess::Running);
+
+    QProcess *stop = start({QStringLiteral("1")}, environment(m_dir->filePath("stop.raw"), true));
+    QVERIFY(stop->waitForFinished(5000));
+    QCOMPARE(stop->exitCode(), 0);
+    QVERIFY(second->waitForFinished(5000));
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+
+    // Stopping when nothing plays is fine too.
+    QProcess *again = start({QStringLiteral("1")}, environment(m_dir->filePath("stop.raw"), true));
+    QVERIFY(again->waitForFinished(5000));
+    QCOMPARE(again->exitCode(), 0);
+
+    QVERIFY2(peak(blues) > 3000, "Blues.it should be heard");
+    QVERIFY2(peak(fishing) > 3000, "Kalassa.it should be heard");
+}
+
+void TestMk::staleRecordNeverStopsAnotherProcess()
+{
+    // A music player that died without clearing its record, its pid since taken by another
+    // process of the user: the record even carries that process's own start time.
+    m_processes.push_back(std::make_unique<QProcess>());
+    QProcess *stranger = m_processes.back().get();
+    stranger->start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    QVERIFY(stranger->waitForStarted(5000));
+    QFile record(QDir(runtimeFolder()).filePath(QStringLiteral("kuhamo-mk.pid")));
+    QVERIFY(record.open(QIODevice::WriteOnly));
+    record.write(QByteArray::number(stranger->processId()) + ' ' + startTime(stranger->processId()) + '\n');
+    record.close();
+
+    QProcess *stop = start({QStringLiteral("1")}, environment(m_dir->filePath("stop.raw"), true));
+    QVERIFY(stop->waitForFinished(5000));
+    QCOMPARE(stop->exitCode(), 0);
+
+    QVERIFY(record.open(QIODevice::WriteOnly));
+    record.write(QByteArray::number(stranger->processId()) + ' ' + startTime(stranger->processId()) + '\n');
+    record.close();
+    const QString raw = m_dir->filePath(QStringLiteral("music.raw"));
+    QProcess *music = start(QStringList{"Kalassa.it"} + kMusicArgs, environment(raw, false));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(raw).size() > 0, 10000);
+    QCOMPARE(music->state(), QProcess::Running);
+
+    QCOMPARE(stranger->state(), QProcess::Running);
+}
+
+void TestMk::modulesAreLongLoopingImpulseTracker_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("hub") << "Blues.it";
+    QTest::newRow("fishing") << "Kalassa.it";
+}
+
+void TestMk::modulesAreLongLoopingImpulseTracker()
+{
+    QFETCH(QString, name);
+    QFile file(QDir(QStringLiteral(KUHAMO_SOUNDS_DIR)).filePath(name));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    std::ostringstream log;
+    openmpt::module module(bytes.constData(), size_t(bytes.size()), log);
+    QCOMPARE(module.get_metadata("type"), std::string("it"));
+    const double seconds = module.get_duration_seconds();
+    QVERIFY2(seconds >= 20.0, qPrintable(QString::number(seconds)));
+
+    // Played as music it goes round: the end runs on into the start without a gap.
+    module.set_repeat_count(-1);
+    module.set_position_seconds(seconds - 1.0);
+    const size_t frames = 3 * 44100;
+    std::vector<float> out(frames * 2);
+    QCOMPARE(module.read_interleaved_stereo(44100, frames, out.data()), frames);
+    double energy = 0;
+    for (size_t i = 44100 * 2; i < out.size(); ++i) // the two seconds after the loop point
+        energy += double(out[i]) * out[i];
+    QVERIFY(std::sqrt(energy / (out.size() - 44100 * 2)) > 0.02);
+}
+
+QTEST_GUILESS_MAIN(TestMk)
+#include "tst_mk.moc"
