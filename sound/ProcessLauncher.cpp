@@ -7,16 +7,21 @@
 #include <QStandardPaths>
 #include <cstdio>
 
-ProcessLauncher::ProcessLauncher(QString workingFolder)
+ProcessLauncher::ProcessLauncher(QString workingFolder, QStringList playerFolders)
     : m_folder(std::move(workingFolder))
+    , m_playerFolders(std::move(playerFolders))
 {
+    if (m_playerFolders.isEmpty())
+        m_playerFolders << QCoreApplication::applicationDirPath();
 }
 
 QString ProcessLauncher::findPlayer(const QString &name) const
 {
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
-    if (QFileInfo(beside).isExecutable())
-        return beside;
+    for (const QString &folder : m_playerFolders) {
+        const QFileInfo beside(QDir(folder).filePath(name));
+        if (beside.isFile() && beside.isExecutable())
+            return beside.absoluteFilePath();
+    }
     return QStandardPaths::findExecutable(name);
 }
 
