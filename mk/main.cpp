@@ -259,7 +259,8 @@ int main(int argc, char **argv)
     // A stuck sound server must not keep us alive: the alarm's default action ends the process.
     if (music) {
         alarm(10);
-        musiclock::takeOver();
+        if (musiclock::takeOver() == musiclock::TakeOver::Superseded)
+            return Ok; // newer music is already playing
     } else {
         alarm(static_cast<unsigned>(std::ceil(std::max(0.0, source->seconds()))) + 5);
     }

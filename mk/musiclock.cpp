@@ -162,6 +162,13 @@ Record self()
     return r;
 }
 
+// The game may send two commands within milliseconds ("mk 1" then new music); whichever of
+// us reaches the lock first, the command started last must win.
+bool startedAfter(const Record &a, const Record &b)
+{
+    return a.start > b.start || (a.start == b.start && a.pid > b.pid);
+}
+
 } // namespace
 
 std::string recordPath()
@@ -173,19 +180,25 @@ std::string recordPath()
     return "/tmp/kuhamo-mk-" + std::to_string(getuid()) + ".pid";
 }
 
-bool takeOver()
+TakeOver takeOver()
 {
     const int fd = openRecord();
     if (fd < 0)
-        return false;
+        return TakeOver::Unguarded;
     if (flock(fd, LOCK_EX) != 0) {
         close(fd);
-        return false;
+        return TakeOver::Unguarded;
     }
-    stopRecorded(readRecord(fd));
-    writeRecord(fd, self());
+    const Record me = self();
+    const Record old = readRecord(fd);
+    if (isRecordedMusic(old) && startedAfter(old, me)) {
+        close(fd);
+        return TakeOver::Superseded;
+    }
+    stopRecorded(old);
+    writeRecord(fd, me);
     close(fd); // drops the lock
-    return true;
+    return TakeOver::Playing;
 }
 
 void release()
@@ -211,6 +224,10 @@ bool stopMusic()
         return false;
     }
     const Record r = readRecord(fd);
+    if (isRecordedMusic(r) && startedAfter(r, self())) {
+        close(fd); // music asked for after this stop: it stays
+        return true;
+    }
     stopRecorded(r);
     const bool stopped = !isRecordedMusic(r);
     if (stopped)

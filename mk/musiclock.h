@@ -11,15 +11,21 @@ namespace musiclock {
 
 std::string recordPath();
 
+enum class TakeOver {
+    Playing,    // earlier music stopped, this process recorded as the music
+    Superseded, // music started after this process already plays: this one must not
+    Unguarded,  // the record file cannot be used; play anyway
+};
+
 // Stops the music recorded in the file (if any) and records this process instead.
-// Returns false when the record file cannot be used; the caller then plays unguarded.
-bool takeOver();
+TakeOver takeOver();
 
 // Clears the record if it still names this process. Never blocks: if another mk holds the
 // lock it is replacing us and rewrites the record itself.
 void release();
 
-// "mk 1": stops the recorded music. Returns true when no music is left playing.
+// "mk 1": stops the recorded music unless it was started after this command. Returns false
+// only when the music could not be stopped.
 bool stopMusic();
 
 } // namespace musiclock

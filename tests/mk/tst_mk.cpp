@@ -10,6 +10,10 @@
 
 #include <libopenmpt/libopenmpt.hpp>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <memory>
 #include <sstream>
@@ -60,6 +64,16 @@ QByteArray startTime(qint64 pid)
     return line.mid(line.lastIndexOf(')') + 2).split(' ').value(19);
 }
 
+// Alive and not a zombie waiting to be reaped (QProcess::state() lags until events run).
+bool running(const QProcess *p)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(p->processId()));
+    if (p->processId() <= 0 || !f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = f.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) != "Z";
+}
+
 } // namespace
 
 class TestMk : public QObject
@@ -77,6 +91,8 @@ private slots:
     void failsAtOnceWithOneLine();
     void oneMusicAtATimeAndStop();
     void staleRecordNeverStopsAnotherProcess();
+    void commandStartedLaterWins_data();
+    void commandStartedLaterWins();
     void modulesAreLongLoopingImpulseTracker_data();
     void modulesAreLongLoopingImpulseTracker();
 
@@ -241,20 +257,20 @@ void TestMk::oneMusicAtATimeAndStop()
     QProcess *first = start(QStringList{"Blues.it"} + kMusicArgs, environment(blues, false));
     QVERIFY(first->waitForStarted(5000));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(blues).size() > 64 * 1024, 10000);
-    QCOMPARE(first->state(), QProcess::Running); // music goes on until told
+    QVERIFY(running(first)); // music goes on until told
 
     // New music replaces the old: the first player ends by itself.
     QProcess *second = start(QStringList{"Kalassa.it"} + kMusicArgs, environment(fishing, false));
     QVERIFY(first->waitForFinished(5000));
     QCOMPARE(first->exitStatus(), QProcess::NormalExit);
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(fishing).size() > 64 * 1024, 10000);
-    QCOMPARE(second->state(), QProcess::Running);
+    QVERIFY(running(second));
 
     // An effect plays alongside and leaves the music alone.
     QProcess *effect = start(QStringList{"blumps.wav"} + kEffectArgs, environment(m_dir->filePath("fx.raw"), true));
     QVERIFY(effect->waitForFinished(5000));
     QCOMPARE(effect->exitCode(), 0);
-    QCOMPARE(second->state(), QProcess::Running);
+    QVERIFY(running(second));
 
     QProcess *stop = start({QStringLiteral("1")}, environment(m_dir->filePath("stop.raw"), true));
     QVERIFY(stop->waitForFinished(5000));
@@ -294,9 +310,45 @@ void TestMk::staleRecordNeverStopsAnotherProcess()
     const QString raw = m_dir->filePath(QStringLiteral("music.raw"));
     QProcess *music = start(QStringList{"Kalassa.it"} + kMusicArgs, environment(raw, false));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(raw).size() > 0, 10000);
-    QCOMPARE(music->state(), QProcess::Running);
+    QVERIFY(running(music));
+    QVERIFY(running(stranger));
+}
 
-    QCOMPARE(stranger->state(), QProcess::Running);
+void TestMk::commandStartedLaterWins_data()
+{
+    QTest::addColumn<QStringList>("earlier");
+    QTest::newRow("stop, then music") << QStringList{"1"};
+    QTest::newRow("music, then other music") << (QStringList{"Blues.it"} + kMusicArgs);
+}
+
+// Two commands sent within moments may reach the record in either order; the one the game
+// sent last must decide. Holding the record's lock, the test lets the later music be recorded
+// first and only then lets the earlier command in.
+void TestMk::commandStartedLaterWins()
+{
+    QFETCH(QStringList, earlier);
+    const QString recordPath = QDir(runtimeFolder()).filePath(QStringLiteral("kuhamo-mk.pid"));
+    const int fd = ::open(QFile::encodeName(recordPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::flock(fd, LOCK_EX), 0);
+
+    QProcess *first = start(earlier, environment(m_dir->filePath(QStringLiteral("first.raw")), false));
+    QVERIFY(first->waitForStarted(5000));
+    // The later music, kept apart from the lock, then entered in the record as it would enter itself.
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("run2"))));
+    QProcessEnvironment env = environment(m_dir->filePath(QStringLiteral("later.raw")), false);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir->filePath(QStringLiteral("run2")));
+    QProcess *later = start(QStringList{"Kalassa.it"} + kMusicArgs, env);
+    QVERIFY(later->waitForStarted(5000));
+    const QByteArray record = QByteArray::number(later->processId()) + ' ' + startTime(later->processId()) + '\n';
+    QCOMPARE(::pwrite(fd, record.constData(), size_t(record.size()), 0), ssize_t(record.size()));
+    ::close(fd); // lets the earlier command go on
+
+    QVERIFY(first->waitForFinished(5000));
+    QCOMPARE(first->exitCode(), 0);
+    QVERIFY(running(later));
+    later->kill();
+    later->waitForFinished(5000);
 }
 
 void TestMk::modulesAreLongLoopingImpulseTracker_data()
