@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -208,9 +209,28 @@ void SDLCALL fill(void *userdata, Uint8 *stream, int len)
     }
 }
 
+// Our own stderr. Sound libraries (ALSA above all) write their complaints straight to file
+// descriptor 2; those go to /dev/null so that a failure is one line of ours.
+int errorFd = STDERR_FILENO;
+
+void quietLibraries()
+{
+    const int saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved < 0 || null < 0 || dup2(null, STDERR_FILENO) < 0) {
+        if (saved >= 0)
+            close(saved);
+    } else {
+        errorFd = saved;
+    }
+    if (null >= 0)
+        close(null);
+}
+
 int fail(const std::string &line, int code)
 {
-    std::fprintf(stderr, "mk: %s\n", line.c_str());
+    const std::string text = "mk: " + line + "\n";
+    (void)!write(errorFd, text.data(), text.size());
     return code;
 }
 
@@ -265,8 +285,9 @@ int main(int argc, char **argv)
         alarm(static_cast<unsigned>(std::ceil(std::max(0.0, source->seconds()))) + 5);
     }
 
-    // SDL's own log (the disk driver announces itself) is no business of the game's.
+    // SDL's own log (the disk driver announces itself) is no business of the game's either.
     SDL_LogSetOutputFunction([](void *, int, SDL_LogPriority, const char *) {}, nullptr);
+    quietLibraries();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Kuhamo");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, name.c_str());

@@ -222,6 +222,9 @@ void TestMk::failsAtOnceWithOneLine_data()
     QTest::newRow("module that is no music") << (QStringList{"roska.it"} + kMusicArgs) << "disk";
     QTest::newRow("no audio device, effect") << (QStringList{"blumps.wav"} + kEffectArgs) << "eiolemassa";
     QTest::newRow("no audio device, music") << (QStringList{"Blues.it"} + kMusicArgs) << "eiolemassa";
+    // ALSA without a usable configuration fails on any machine, and talks about it on stderr
+    QTest::newRow("ALSA cannot open, effect") << (QStringList{"blumps.wav"} + kEffectArgs) << "alsa";
+    QTest::newRow("ALSA cannot open, music") << (QStringList{"Blues.it"} + kMusicArgs) << "alsa";
     QTest::newRow("no arguments") << QStringList{} << "disk";
 }
 
@@ -236,6 +239,7 @@ void TestMk::failsAtOnceWithOneLine()
     }
     QProcessEnvironment env = environment(m_dir->filePath(QStringLiteral("out.raw")), true);
     env.insert(QStringLiteral("SDL_AUDIODRIVER"), driver);
+    env.insert(QStringLiteral("ALSA_CONFIG_PATH"), m_dir->filePath(QStringLiteral("no-alsa.conf")));
     QProcess *mk = start(args, env);
     QVERIFY(mk->waitForFinished(5000));
     QCOMPARE(mk->exitStatus(), QProcess::NormalExit);
