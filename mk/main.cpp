@@ -243,6 +243,7 @@ int usage()
 
 int main(int argc, char **argv)
 {
+    catchStopSignals(); // a stop that comes while we start up ends us cleanly too
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty())
         return usage();
@@ -291,7 +292,11 @@ int main(int argc, char **argv)
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Kuhamo");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, name.c_str());
-    catchStopSignals();
+    if (stopRequested) {
+        if (music)
+            musiclock::release();
+        return Ok;
+    }
 
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (music)
