@@ -1,6 +1,112 @@
 #include "gear/Catalogue.h"
 
+#include <array>
+
 namespace {
+
+// One row of the catalogue. `value` means, by kind: sink modifier (weight), uses (bait), power
+// (reel), line kind (line) or head picture (spear).
+struct Row
+{
+    Item item;
+    const char *id;
+    const char *text;
+    int price;
+    const char *tip;          // nullptr: no tooltip
+    LureValues lure;
+    int value;
+};
+
+constexpr LureValues kNoLure{};
+constexpr LureValues L(int a, int s, int d = 0) { return {a, 0, s, 0, d}; }
+
+// clang-format off
+constexpr std::array<Row, kItemCount> kRows = {{
+    // lures, codes 1..31
+    {Item::Ongenkoukku, "ongenkoukku", "OngenKoukku 5mk", 5, "Koukku heittokohon kanssa mahdollistaa onkimisen, hyvä syönti mutta ei isoja kaloja", L(40, 5), 0},
+    {Item::Pikkuvaappu, "pikkuvaappu", "Pikku-Vaappu 10 mk", 10, "Houkuttelee paljon pikkukaloja", L(35, 6, 1), 0},
+    {Item::Ahvenvaappu, "ahvenvaappu", "Ahven-Vaappu 15 mk", 15, "Houkuttelee pikkukaloista isompiin ahveniin", L(30, 7, 1), 0},
+    {Item::Pitkavaappu, "pitkävaappu", "Pitkä-Vaappu 20 mk", 20, "Houkuttelee Pikkukaloista keskikokoisiin kaloihin", L(25, 9, 1), 0},
+    {Item::Kayravaappu, "käyrävaappu", "Käyrä-Vaappu 25 mk", 25, "Houkuttelee pikkukaloista haukiin", L(20, 11, 1), 0},
+    {Item::Vetovaappu, "vetovaappu", "Veto-Vaappu 35mk", 35, "Isompien kalojen vaappu", L(10, 13, 1), 0},
+    {Item::Lottolusikka, "lottolusikka", "Lotto-Lusikka 30 mk", 30, "Houkuttelee Kaikenlaisia kaloja", L(28, 12), 0},
+    {Item::Hopealusikka, "hopealusikka", "Hopea-Lusikka 25 mk", 25, "Houkuttelee isoihin kaloihin asti, vaihteleva", {30, 0, 10, 1, 0}, 0},
+    {Item::Sinilusikka, "sinilusikka", "Sini-Lusikka 25 mk", 25, "Houkuttelee kaikenlaisia ja vähän isompiakin kaloja", L(32, 10), 0},
+    {Item::Viherlusikka, "viherlusikka", "Viher-Lusikka 30 mk", 30, "Houkuttelee hyvin kaikenlaisia kaloja", L(29, 11), 0},
+    {Item::Punalusikka, "punalusikka", "Puna-Lusikka 27mk", 27, "Houkuttelee vähän isompia kaloja", L(20, 12), 0},
+    {Item::Ahmattilusikka, "ahmattilusikka", "Ahmatti-Lusikka 23mk", 23, "Houkuttelee hyvin keskikokoisia kaloja", L(35, 10), 0},
+    {Item::Keltalusikka, "keltalusikka", "Kelta-Lusikka 20mk", 20, "Houkuttelee hyvin keskikokoisia kaloja", L(37, 8), 0},
+    {Item::Sinipunaruohouistin, "sinipunaruohouistin", "SiniPuna-RuohoUistin 30mk", 30, "Houkuttelee keskikastin kaloja", L(15, 11), 0},
+    {Item::Varikasruohouistin, "värikäsruohouistin", "Värikäs-Ruohouistin 35mk", 35, "Houkuttelee suurempiakin kaloja", L(17, 10), 0},
+    {Item::Ahvenruohouistin, "ahvenruohouistin", "Ahven-Ruohouistin 20 mk", 20, "Houkuttelee hyvin keskikokoisia kaloja, ei jää kiinni", L(20, 9), 0},
+    {Item::Keltahyrra, "keltahyrrä", "Kelta-Hyrrä 20 mk", 20, "Houkuttelee keskikokoisiin kaloihin", L(36, 9), 0},
+    {Item::Viherhyrra, "viherhyrrä", "Viher-Hyrrä 25 mk", 25, "Houkuttelee hyvin keskikokoisiin kaloihin", L(40, 7), 0},
+    {Item::Punahyrra, "punahyrrä", "Puna-Hyrrä 20 mk", 20, "Houkuttelee vähän suurempiakin kaloja  kaloihin", L(30, 10), 0},
+    {Item::Sinihyrra, "sinihyrrä", "Sini-Hyrrä 30mk", 30, nullptr, L(34, 8), 0},
+    {Item::Kumikala, "kumikala", "Kumi-Kala 15 mk", 15, "Houkuttelee huonosti.mutta tehty isommille kaloille ", L(23, 11), 0},
+    {Item::Kumikala2, "kumikala2", "Kumi-Kala2 15 mk", 15, "Houkuttelee huonosti, mutta tarkoitettu isoille kaloille", L(18, 12), 0},
+    {Item::Hyrrakumikala, "hyrräkumikala", "Hyrrä-Kumikala 25mk", 25, "Houkuttelee hyvin isompiakin kaloja", L(25, 10), 0},
+    {Item::Flyinglure, "flyinglure", "Flying-Lure 35 mk", 35, "Houkuttelee huonosti,mutta tärppää isoihin kaloihin", L(15, 13), 0},
+    {Item::Electrolure, "electrolure", "Electro-Lure 45 mk", 45, "Houkuttelee huonosti,mutta tärppää isoihin kaloihin", L(10, 14), 0},
+    {Item::Catchafish, "catchafish", "Catch a Fish Viehe 1000mk", 1000, "TV-Shop:in Catch a Fish super viehe, koko 30cm X 20 cm, tehty kännikaloille", L(50, 20), 0},
+    {Item::Vibraxlure, "vibraxlure", "Vibrax-Lure 40 mk", 40, "Houkuttelee huonosti, mutta tärppää isoihin kaloihin, kelluva viehe", L(13, 12), 0},
+    {Item::Punainenperho, "punainenperho", "Punainen HeittoPerho 40mk", 40, "Isoille kaloille", L(20, 14), 0},
+    {Item::Vihreeperho, "vihreeperho", "Vihree HeittoPerho 30mk", 30, "Houkuttelee hyvin", L(40, 11), 0},
+    {Item::Sininenperho, "sininenperho", "Sininen HeittoPerho 35mk", 35, "Melko isoille kaloille", L(30, 12), 0},
+    {Item::Hopeaperho, "hopeaperho", "Hopea HeittoPerho 37mk", 37, "Vaihteleva perho", {30, 4, 11, 1, 0}, 0},
+    // weights, codes 1..3; value = sink modifier. The float's text says 10mk but it costs 15.
+    {Item::Kevytpaino, "kevytpaino", "Kevyt Paino 5mk", 5, "Mahdollistaa nopeamman kelauksen", kNoLure, 4},
+    {Item::Raskaspaino, "raskaspaino", "Raskas paino 10mk", 10, "Mahdollistaa nopeimman kelauksen", kNoLure, 6},
+    {Item::Heittokoho, "heittokoho", "HeittoKoho 10mk", 15, "Ei tarvitse kelata koko aikaa, mahdollistaa myös kohon syvyydensäädön", kNoLure, 0},
+    // baits, codes 1..6; value = uses
+    {Item::Punatahna, "punatahna", "Punainen Kalatahna 70mk", 70, "Kalatahnaa : Isoille kaloille", kNoLure, 10},
+    {Item::Vihertahna, "vihertahna", "Vihreä Kalatahna 50mk", 50, "Kalatahnaa : Houkuttelee kaloja", kNoLure, 10},
+    {Item::Sinitahna, "sinitahna", "Sininen Kalatahna 100mk", 100, "Sininen Kalatahna : Punaisen ja vihreän välimuoto", kNoLure, 10},
+    {Item::Matopurkki, "matopurkki", "Mato Purkki 20mk", 20, "Madot : Koukulle tai perhoille, syö todella hyvin, tehoaa pienemmistä keskikokoisiin kaloihin", kNoLure, 10},
+    {Item::Toukkapurkki, "toukkapurkki", "Toukka Purkki 60mk", 60, "Toukat : Koukulle tai perhoille, syönti kohtalaisesti tehoaa varsinkin isoille kaloille", kNoLure, 10},
+    {Item::Savukeaski, "savukeaski", "L&M SavukeAski 21mk", 21, "Rööki suussa Kuhamokin jaksaa väsyttää kalaa paremmin, eikä mutise koko aikaa", kNoLure, 20},
+    // reels; value = power
+    {Item::Pilkki, "pilkki", "Pilkki 50 mk", 50, "Halpahallin lastenosaston leikki-pilkki, Surkeat heitot ja aivan susi kelata!!", kNoLure, 130},
+    {Item::Umpikela, "umpikela", "Umpi-Kela 200 mk", 200, "Umpikela : Raskas kelata, lyhyet heitot", kNoLure, 160},
+    {Item::Hyrrakela, "hyrräkela", "Hyrrä-Kela 500 mk", 500, "Ylähyrrä : Kelaa hyvin, heittää pitkälle", kNoLure, 190},
+    {Item::Avokela, "avokela", "Avo-Kela 1000 mk", 1000, "Avokela : Kelaa nopeasti, Pitkät heitot", kNoLure, 220},
+    {Item::Kestoylahyrra, "kestoylähyrrä", "Kesto Ylä-Hyrrä 2000mk", 2000, "Kesto-Ylähyrrä : Pitkät heitot ja tosi nopea kelata", kNoLure, 250},
+    {Item::Kingfisher, "kingfisher", "KingFisher Hyrrä 6000mk", 6000, "Aivan älytön kela! Nostaa vaikka kunnon kännikalan!!!", kNoLure, 290},
+    // lines; value = line kind
+    {Item::Normaalisiima, "normaalisiima", "Normaali Siima 10mk", 10, "5 Kg Takuu Siimaa", kNoLure, 1},
+    {Item::Kestosiima, "kestosiima", "Kesto siimaa 50mk", 50, "10 Kg Takuu siimaa", kNoLure, 2},
+    {Item::Neonkestosiima, "neonkestosiima", "Neon-KestoSiima 100mk", 100, "20 Kg Takuu Siimaa", kNoLure, 3},
+    // spears; value = head picture on the spear screen
+    {Item::Yksipiikki, "yksipiikki", "1-terä atrain 100mk", 100, nullptr, kNoLure, 0},
+    {Item::Kaksipiikki, "kaksipiikki", "2-terä atrain 200mk", 200, nullptr, kNoLure, 1},
+    {Item::Kolmipiikki, "kolmipiikki", "3-terä atrain 400mk", 400, nullptr, kNoLure, 2},
+    // tools
+    {Item::Kalakortti, "kalakortti", "Kausikortti 100mk", 100, "Kausikortti poistaa 20mk per kisa maksun.", kNoLure, 0},
+    {Item::Haavi, "haavi", "Haavi 200mk", 200, "Haavilla ei kala lipsu otteesta rannalle ottaessa", kNoLure, 0},
+    {Item::Luotain, "luotain", "Luotain 500 mk", 500, "Luotain, näet vieheen syvyyden (PELIN TÄRKEIN VEMPAIN)", kNoLure, 0},
+    {Item::Lampo, "lämpö", "Lämpömittari 100mk", 100, "Pystyt valikoimaan oikeat uistimet oikeisiin lämpötiloihin", kNoLure, 0},
+    {Item::Pak, "pak", "Isompi pakki 200 mk", 200, "Uutuus laajapakki", kNoLure, 0},
+    // dynamite: its tooltip tells the sticks owned and is built on hover
+    {Item::Tnt, "tnt", "T.N.T:tä 100mk/kpl", 100, nullptr, kNoLure, 0},
+    // the sign that is never for sale
+    {Item::Picture28, "Picture28", "Off - Ei myynnissä..", 0, "???", kNoLure, 0},
+}};
+// clang-format on
+
+constexpr bool rowsInItemOrder()
+{
+    for (size_t i = 0; i < kRows.size(); ++i)
+        if (size_t(kRows[i].item) != i)
+            return false;
+    return true;
+}
+static_assert(rowsInItemOrder(), "the catalogue rows must follow the order of Item");
+
+const Row &row(Item item)
+{
+    return kRows[size_t(item)];
+}
+
 struct Range
 {
     Item first;
@@ -43,6 +149,91 @@ Kind kind(Item item)
     if (in(item, kTools)) return Kind::Tool;
     if (item == Item::Tnt) return Kind::Consumable;
     return Kind::Display;
+}
+
+const std::vector<Item> &all()
+{
+    static const std::vector<Item> items = [] {
+        std::vector<Item> v;
+        for (const Row &r : kRows)
+            v.push_back(r.item);
+        return v;
+    }();
+    return items;
+}
+
+QString identifier(Item item)
+{
+    return QString::fromUtf8(row(item).id);
+}
+
+QString artPath(Item item)
+{
+    // The artwork's file names spell ä and ö without their dots.
+    QString name = identifier(item);
+    name.replace(QChar(0xe4), QLatin1Char('a')).replace(QChar(0xf6), QLatin1Char('o'));
+    return QStringLiteral(":/art/items/") + name + QStringLiteral(".svg");
+}
+
+QString shopText(Item item)
+{
+    return QString::fromUtf8(row(item).text);
+}
+
+int price(Item item)
+{
+    return row(item).price;
+}
+
+QString tooltip(Item item)
+{
+    const char *tip = row(item).tip;
+    return tip ? QString::fromUtf8(tip) : QString();
+}
+
+LureValues lure(Item item)
+{
+    return row(item).lure;
+}
+
+WaterGroup waterGroup(Item item)
+{
+    // Bluish and lilac lures belong to cool water, reddish and orange ones to warm water.
+    switch (item) {
+    case Item::Sininenperho: case Item::Hyrrakumikala: case Item::Vetovaappu: case Item::Sinilusikka:
+    case Item::Sinipunaruohouistin: case Item::Sinihyrra: case Item::Vibraxlure:
+        return WaterGroup::Cool;
+    case Item::Kayravaappu: case Item::Lottolusikka: case Item::Punalusikka: case Item::Punainenperho:
+    case Item::Punahyrra: case Item::Kumikala2:
+        return WaterGroup::Warm;
+    default:
+        return WaterGroup::None;
+    }
+}
+
+int sinkModifier(Item item)
+{
+    return kind(item) == Kind::Weight ? row(item).value : 0;
+}
+
+int uses(Item item)
+{
+    return kind(item) == Kind::Bait ? row(item).value : 0;
+}
+
+int reelPower(Item item)
+{
+    return kind(item) == Kind::Reel ? row(item).value : 0;
+}
+
+int lineKind(Item item)
+{
+    return kind(item) == Kind::Line ? row(item).value : 0;
+}
+
+int spearPicture(Item item)
+{
+    return kind(item) == Kind::Spear ? row(item).value : -1;
 }
 
 int code(const Holder &holder)

@@ -1,13 +1,50 @@
 #pragma once
+#include "gear/Item.h"
+
+#include <QString>
 
 class Game;
 
-// The shop: item texts on hover and the purchase rules.
+// The shop: the information line on hover and the purchase rules.
 class Shop
 {
 public:
     explicit Shop(Game &game) : m_game(game) {}
 
+    static const QString kNoMoney;          // lures, weights, baits, reels, lines, spears, dynamite
+    static const QString kNoMoneyTool;      // tools and the bigger box
+    static const QString kFourLures;
+    static const QString kSixLures;
+    static const QString kWeightsFull;
+    static const QString kBaitsFull;
+    static const QString kSonarBought;
+    static const QString kThermometerBought;
+    static const QString kEmptyButtonText;
+
+    // The pointer moves over an item's picture: the information line shows its shop text.
+    // Hidden items cannot be hovered.
+    void hover(Item item);
+    // The pointer moves over the free panel area: the line clears and the tackle box shows.
+    void hoverBackground();
+    // The pointer moves over the button that empties a slot.
+    void hoverEmptyButton();
+
+    // A click on an item's picture. True when the purchase went through.
+    bool buy(Item item);
+
+    // The information line `teksti` at the bottom of the panel.
+    const QString &text() const { return m_text; }
+    // The dynamite's tooltip, rebuilt from the sticks owned each time it is hovered.
+    const QString &tntTooltip() const { return m_tntTooltip; }
+
 private:
-    [[maybe_unused]] Game &m_game;
+    bool pay(Item item, const QString &noMoney);
+    bool buyLure(Item item);
+    bool buyWeight(Item item);
+    bool buyBait(Item item);
+    void buyTool(Item item);
+
+    Game &m_game;
+    QString m_text;
+    QString m_tntTooltip;
 };

@@ -1,13 +1,43 @@
 #pragma once
+#include "hub/GameState.h"
+
+#include <QString>
 
 class Game;
 
-// The tackle box: slot clicks that rig the line, and the emptying mode.
+// The tackle box: slot clicks that rig the line, the emptying mode and the float's depth.
 class TackleBox
 {
 public:
     explicit TackleBox(Game &game) : m_game(game) {}
 
+    static const QString kNoLureForBait;
+    static const QString kBaitAlreadyOn;
+    static const QString kEmptyCaption;     // the shop button's caption while the mode is off
+    static const QString kChooseCaption;    // … and while the next click empties a slot
+    static const QString kEmptyTooltip;
+
+    // A click on a slot: empties it in emptying mode, otherwise uses what it holds.
+    void click(Slot slot);
+    // The shop's emptying button: shows the box in front and arms the emptying mode.
+    void pressEmptyButton();
+    // The depth scroll bar: where the float holds the lure, 0..5.
+    void setDepth(int depth);
+
+    QString emptyButtonCaption() const;
+
+    // Asks the window to come to the front; the window compares the count with the last one it saw.
+    void bringToFront() { ++m_frontRequests; }
+    int frontRequests() const { return m_frontRequests; }
+
+    // Water temperature of a trolling location in whole degrees; 10 for a name not in the table.
+    static int waterTemperature(const QString &location);
+
 private:
-    [[maybe_unused]] Game &m_game;
+    void clickLure(Slot slot);
+    void clickWeight(Slot slot);
+    void clickBait(Slot slot);
+
+    Game &m_game;
+    int m_frontRequests = 0;
 };

@@ -1,0 +1,215 @@
+#include "gear/Shop.h"
+
+#include "common/Numbers.h"
+#include "common/Ports.h"
+#include "gear/Catalogue.h"
+#include "hub/Game.h"
+
+const QString Shop::kNoMoney = QStringLiteral("Ei ole varaa");
+const QString Shop::kNoMoneyTool = QStringLiteral("Ei ole varaa...");
+const QString Shop::kFourLures = QStringLiteral("Pakissasi on jo 4 uistinta");
+const QString Shop::kSixLures = QStringLiteral("Pakissasi on jo 6 uistinta");
+const QString Shop::kWeightsFull = QStringLiteral("Pakin pikkulokeroissa on jo painoja..");
+const QString Shop::kBaitsFull = QStringLiteral("Pakissasi ei ole tilaa..");
+const QString Shop::kSonarBought = QStringLiteral(
+    "Nyt voit tarkkailla vieheesi syvyyttä sitä vedettäessä tai onkiessa ja sinun on helpompi "
+    "säilyttää oikea syvyys");
+const QString Shop::kThermometerBought = QStringLiteral(
+    "Nyt voit tarkkailla viehevalintaasi seuraavassa kisassa. Sinertävät ja lilat vieheet ovat "
+    "enemmän viileiden vesien vieheitä (yli 11'c), kun taas punertavat ja oranssiset vieheet "
+    "lämpimien vesien (ali 10'c).");
+const QString Shop::kEmptyButtonText = QStringLiteral("Tyhjentää pakistasi yhden uistimen kerrallaan");
+
+namespace {
+// Each group of alternatives: buying one puts the others back on sale.
+constexpr Item kReelsBackOnSale[] = {Item::Pilkki, Item::Umpikela, Item::Hyrrakela, Item::Avokela,
+                                     Item::Kestoylahyrra};
+constexpr Item kLines[] = {Item::Normaalisiima, Item::Kestosiima, Item::Neonkestosiima};
+constexpr Item kSpears[] = {Item::Yksipiikki, Item::Kaksipiikki, Item::Kolmipiikki};
+
+template <size_t N>
+void ownOneOf(GameState &s, const Item (&group)[N], Item bought)
+{
+    for (Item i : group)
+        s.sale(i) = true;
+    s.sale(bought) = false;
+}
+} // namespace
+
+void Shop::hover(Item item)
+{
+    const GameState &s = m_game.state;
+    if (!s.sale(item))
+        return;
+    if (item == Item::Tnt)
+        m_tntTooltip = QStringLiteral("Atrain kalastukseen. Sinulla :") + QString::number(s.tntTag)
+                       + QStringLiteral(" tnt:tä");
+    m_text = Catalogue::shopText(item);
+}
+
+void Shop::hoverBackground()
+{
+    m_text.clear();
+    m_game.state.tackleBoxVisible = true;
+}
+
+void Shop::hoverEmptyButton()
+{
+    m_text = kEmptyButtonText;
+    m_game.state.tackleBoxVisible = true;
+}
+
+bool Shop::pay(Item item, const QString &noMoney)
+{
+    GameState &s = m_game.state;
+    const int price = Catalogue::price(item);
+    if (s.raha < price) {
+        m_game.dialogs().message(noMoney);
+        return false;
+    }
+    s.raha = whole(s.raha) - price;
+    return true;
+}
+
+bool Shop::buy(Item item)
+{
+    GameState &s = m_game.state;
+    if (!s.sale(item))
+        return false;
+    switch (Catalogue::kind(item)) {
+    case Kind::Lure:
+        return buyLure(item);
+    case Kind::Weight:
+        return buyWeight(item);
+    case Kind::Bait:
+        return buyBait(item);
+    case Kind::Reel:
+        if (!pay(item, kNoMoney))
+            return false;
+        s.vir = Catalogue::reelPower(item);
+        // The unlockable reel is not put back on sale when another replaces it.
+        for (Item i : kReelsBackOnSale)
+            s.sale(i) = true;
+        s.sale(item) = false;
+        return true;
+    case Kind::Line:
+        if (!pay(item, kNoMoney))
+            return false;
+        ownOneOf(s, kLines, item);
+        s.siima1Tag = Catalogue::lineKind(item);
+        return true;
+    case Kind::Spear:
+        if (!pay(item, kNoMoney))
+            return false;
+        s.spearHead = item;
+        ownOneOf(s, kSpears, item);
+        return true;
+    case Kind::Tool:
+        if (!pay(item, kNoMoneyTool))
+            return false;
+        buyTool(item);
+        return true;
+    case Kind::Consumable:
+        if (!pay(item, kNoMoney))
+            return false;
+        ++s.tntTag;
+        return true;
+    case Kind::Display:
+        return false;
+    }
+    return false;
+}
+
+bool Shop::buyLure(Item item)
+{
+    GameState &s = m_game.state;
+    if (s.raha < Catalogue::price(item)) {
+        m_game.dialogs().message(kNoMoney);
+        return false;
+    }
+    // The box size follows what was bought, never the window's width.
+    const bool wide = s.pakTag >= 1;
+    const size_t usable = wide ? 6 : 4;
+    for (size_t i = 0; i < usable; ++i) {
+        Holder &slot = s.box.at(kLureSlots[i]);
+        if (!slot) {
+            pay(item, kNoMoney);
+            slot = item;
+            if (item == Item::Catchafish)
+                s.sale(item) = false;
+            return true;
+        }
+    }
+    m_game.dialogs().message(wide ? kSixLures : kFourLures);
+    return false;
+}
+
+bool Shop::buyWeight(Item item)
+{
+    GameState &s = m_game.state;
+    if (s.raha < Catalogue::price(item)) {
+        m_game.dialogs().message(kNoMoney);
+        return false;
+    }
+    for (Slot slot : kWeightSlots) {
+        if (!s.box.at(slot)) {
+            pay(item, kNoMoney);
+            s.box.at(slot) = item;
+            return true;
+        }
+    }
+    m_game.dialogs().message(kWeightsFull);
+    return false;
+}
+
+bool Shop::buyBait(Item item)
+{
+    GameState &s = m_game.state;
+    if (s.raha < Catalogue::price(item)) {
+        m_game.dialogs().message(kNoMoney);
+        return false;
+    }
+    for (Slot slot : kBaitSlots) {
+        if (!s.box.at(slot)) {
+            pay(item, kNoMoney);
+            s.box.at(slot) = item;
+            (slot == Slot::P6 ? s.box.p6Tag : s.box.p7Tag) = Catalogue::uses(item);
+            // A fresh pack now and then gets a word from the angler.
+            if (item == Item::Savukeaski && s.aanet && m_game.rnd().draw(3, 1) == 1)
+                m_game.sound().effect(QStringLiteral("tupakin.wav"));
+            return true;
+        }
+    }
+    m_game.dialogs().message(kBaitsFull);
+    return false;
+}
+
+void Shop::buyTool(Item item)
+{
+    GameState &s = m_game.state;
+    s.sale(item) = false;
+    switch (item) {
+    case Item::Kalakortti:
+        s.kalakorttiTag = 1;
+        break;
+    case Item::Haavi:
+        s.trolling.netPicture = true;
+        break;
+    case Item::Luotain:
+        s.luotainTag = 1;
+        m_game.dialogs().message(kSonarBought);
+        break;
+    case Item::Lampo:
+        s.lampoTag = 1;
+        m_game.dialogs().message(kThermometerBought);
+        break;
+    case Item::Pak:
+        s.box.wide = true;
+        s.pakTag += 1;
+        s.tackleBoxVisible = true;
+        m_game.tackleBox.bringToFront();
+        break;
+    default:
+        break;
+    }
+}
