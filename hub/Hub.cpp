@@ -69,7 +69,7 @@ void Hub::pressTables()
 {
     GameState &s = m_game.state;
     s.shown(HubPanel::Shop) = false;
-    if (s.nimi == QLatin1String("Leikkisä"))
+    if (m_game.settings.playful())
         s.pisteet = whole(s.pisteet) + 100;
     s.shown(HubPanel::Tables) = !s.shown(HubPanel::Tables);
 }
@@ -80,12 +80,12 @@ void Hub::pressSettings()
     s.shown(HubPanel::Shop) = false;
     s.shown(HubPanel::Tables) = false;
     s.shown(HubPanel::Settings) = true;
+    m_game.saves.refreshList();
 }
 
 void Hub::pressRecords()
 {
-    m_game.state.shown(HubPanel::Records) = true;
-    m_game.records.load();
+    m_game.records.open();
 }
 
 void Hub::pressSpear()

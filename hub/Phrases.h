@@ -1,13 +1,40 @@
 #pragma once
+#include <QString>
 
 class Game;
 
-// The speech-bubble phrases and their editor.
+// The speech-bubble phrases: "Sanat.dat" and the editor that changes the list.
 class Phrases
 {
 public:
     explicit Phrases(Game &game) : m_game(game) {}
 
+    static constexpr int kMaxLength = 25;
+    static const QString kEmptyWord;
+    static const QString kClearQuestion;
+    static const QString kClearTitle;
+
+    // Clears the list and reads the file: a count line, then that many phrases. A missing file or
+    // a count that is not a whole number gives an empty list; a short file gives what it has.
+    void load();
+    // Replaces the file with the count and the phrases; false when it could not be written.
+    bool save();
+
+    // The editor. `sana` is the input box, `selected` the row picked in the list (-1 none).
+    QString sana;
+    int selected = -1;
+
+    void open();
+    void setWord(const QString &text);
+    void pick(int row);
+    void add();       // "Lisää"
+    void enter();     // the Enter key in the input box
+    void remove();    // "Poista"
+    void clearAll();  // "Tyhjennä!"
+    void close();     // "Sulje": hide, then save
+
 private:
-    [[maybe_unused]] Game &m_game;
+    bool append();
+
+    Game &m_game;
 };

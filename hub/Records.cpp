@@ -1,10 +1,18 @@
 #include "hub/Records.h"
 
 #include "common/Numbers.h"
+#include "common/Ports.h"
 #include "common/TextFile.h"
 #include "hub/Game.h"
 
 #include <QFile>
+
+const QString Records::kNoRecord = QStringLiteral("Ei ennätystä");
+const QString Records::kClearQuestion = QStringLiteral("Menetät kaikki ennätykset, oletko ihan varma?");
+const QString Records::kClearTitle = QStringLiteral("Tyjennä ennätyslista");
+const QString Records::kWriteFailed = QStringLiteral(
+    "Ennätyksiä ei voitu tallentaa tiedostoon Enkat.dat. Ne ovat yhä tallessa pelissä, "
+    "ja ne yritetään tallentaa uudelleen, kun ennätyslista seuraavan kerran suljetaan.");
 
 namespace {
 const QString kFileName = QStringLiteral("Enkat.dat");
@@ -83,4 +91,72 @@ void Records::load()
 bool Records::write()
 {
     return TextFile::write(TextFile::pathIn(m_game.folder(), kFileName), toLines(m_game.state.records));
+}
+
+void Records::open()
+{
+    m_game.state.shown(HubPanel::Records) = true;
+    load();
+}
+
+void Records::close()
+{
+    m_game.state.shown(HubPanel::Records) = false;
+    if (!write())
+        m_game.dialogs().message(kWriteFailed);
+}
+
+void Records::clear()
+{
+    if (!m_game.dialogs().ask(kClearQuestion, kClearTitle))
+        return;
+    RecordTable &t = m_game.state.records;
+    t.weight.fill(0);
+    t.holder.fill(kNoRecord);
+    t.uistimella = 0;
+    t.uistimellan = kNoRecord;
+    t.atraimella = 0;
+    t.atraimellan = kNoRecord;
+}
+
+namespace {
+bool takeIfHeavier(double &weight, QString &holder, double kg, const QString &name)
+{
+    if (!(kg > weight))
+        return false;
+    weight = kg;
+    holder = name;
+    return true;
+}
+} // namespace
+
+bool Records::updateSpecies(int row, double kg, const QString &holder)
+{
+    if (row < 0 || row >= kSpeciesCount)
+        return false;
+    RecordTable &t = m_game.state.records;
+    return takeIfHeavier(t.weight[size_t(row)], t.holder[size_t(row)], kg, holder);
+}
+
+bool Records::updateTrollingTotal(double kg, const QString &holder)
+{
+    RecordTable &t = m_game.state.records;
+    return takeIfHeavier(t.uistimella, t.uistimellan, kg, holder);
+}
+
+bool Records::updateSpearTotal(double kg, const QString &holder)
+{
+    RecordTable &t = m_game.state.records;
+    return takeIfHeavier(t.atraimella, t.atraimellan, kg, holder);
+}
+
+void Records::showTrophy(int which)
+{
+    (which == 2 ? m_game.state.pokaali2 : m_game.state.pokaali1) = true;
+}
+
+void Records::trophyClicked(int which)
+{
+    m_game.dialogs().message(which == 2 ? QStringLiteral("Atraimen maailmanmestaruus pokaali")
+                                        : QStringLiteral("Uistelun maailmanmestaruus pokaali"));
 }

@@ -17,6 +17,28 @@ public:
     // Replaces the file; false when it could not be written (the old file then stays).
     bool write();
 
+    // "Ennätykset": shows the panel and reads the file again.
+    void open();
+    // "Sulje": hides the panel and writes the file; says so when the write fails.
+    void close();
+    // "Poista ennätykset!": asks first; on Kyllä every record is emptied in memory only.
+    void clear();
+
+    // A landed fish of species row 0..17: taken when strictly heavier than the record.
+    bool updateSpecies(int row, double kg, const QString &holder);
+    // The best totals of one competition, also strictly heavier only.
+    bool updateTrollingTotal(double kg, const QString &holder);
+    bool updateSpearTotal(double kg, const QString &holder);
+    // A world championship won: 1 trolling, 2 spear. Trophies last for the run only.
+    void showTrophy(int which);
+    // A click on a trophy.
+    void trophyClicked(int which);
+
+    static const QString kNoRecord;
+    static const QString kClearQuestion;
+    static const QString kClearTitle;
+    static const QString kWriteFailed;
+
     static QStringList toLines(const RecordTable &table);
     static RecordTable fromLines(const QStringList &lines);
     static RecordTable shipped();

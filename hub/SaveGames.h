@@ -1,13 +1,53 @@
 #pragma once
+#include "hub/GameState.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
 
 class Game;
 
-// Save games: writing and opening .kuh files.
+// Save games: the 82-line ".kuh" files in the game folder, the file list, the name box and the
+// preview of the settings panel.
 class SaveGames
 {
 public:
     explicit SaveGames(Game &game) : m_game(game) {}
 
+    static constexpr int kLines = 82;
+    static constexpr int kNameLength = 12;   // the name box holds this much
+    static const QString kHelp;
+    static const QString kTooLong;
+    static const QString kSaved;
+    static const QString kOpened;
+    static const QString kSelectFirst;
+
+    // The name box `savenimi`.
+    QString saveName = QStringLiteral("Save.kuh");
+    // The save files in the folder ("*.kuh" in any case), sorted; refreshed on refreshList().
+    const QStringList &files() const { return m_files; }
+    // The preview of the selected file: name, money, trolling series.
+    QString previewName, previewMoney, previewSeries;
+
+    void setSaveName(const QString &name) { saveName = name.left(kNameLength); }
+    void refreshList();
+    // A click in the file list: `name` is the file clicked, empty when there was none.
+    void select(const QString &name);
+    void help();
+
+    // "Tallenna" and "Avaa". Both say what happened; true when the game was saved or opened.
+    bool save();
+    bool open();
+
+    // The 82 lines of the current game, as they go to the file.
+    QStringList toLines() const;
+    // Why the lines cannot be opened, or nothing when every line is of its kind.
+    static std::optional<QString> problem(const QStringList &lines);
+
 private:
-    [[maybe_unused]] Game &m_game;
+    std::optional<QString> nameProblem() const;
+    void apply(const QStringList &lines);
+
+    Game &m_game;
+    QStringList m_files;
 };

@@ -1,0 +1,335 @@
+#include "hub/SaveGames.h"
+
+#include "common/Numbers.h"
+#include "common/Ports.h"
+#include "common/TextFile.h"
+#include "gear/Catalogue.h"
+#include "hub/Game.h"
+
+#include <QDir>
+#include <algorithm>
+#include <cmath>
+
+const QString SaveGames::kHelp = QStringLiteral(
+    "Muista käyttää aina nimen perässä .kuh loppua eikä nimi saa ylittää 8 merkkiä!. Lisäksi, jos "
+    "olet juuri hakenut uusimman päivityksen Kuhamosta, vanhemman version tilanteesi eivät toimi "
+    "välttämättä täysin uudessa versiossa avatessa");
+const QString SaveGames::kTooLong =
+    QStringLiteral("Nimessä ei saa olla yli 8 merkkiä ja .kuh on oltava lauseen lopussa!");
+const QString SaveGames::kSaved = QStringLiteral("Tilanne tallennettu");
+const QString SaveGames::kOpened = QStringLiteral("Tilanne avattu");
+const QString SaveGames::kSelectFirst = QStringLiteral("Valitse ensin avattava kohde");
+
+namespace {
+
+const QString kNoName = QStringLiteral("Kirjoita ensin tallennuksen nimi, esimerkiksi Save.kuh");
+const QString kBadName = QStringLiteral(
+    "Nimessä ei saa olla kauttaviivaa, kahta pistettä peräkkäin eikä pistettä alussa: tallennukset "
+    "pysyvät aina pelin omassa kansiossa.");
+const QString kOddLetters = QStringLiteral(
+    "Tilannetta ei tallennettu: nimessä on merkki, jota tallennustiedosto ei osaa pitää. Vaihda "
+    "nimeä Säädöissä tai kauppaa ja yritä uudelleen.");
+const QString kWriteFailed = QStringLiteral(
+    "Tilannetta ei voitu tallentaa tiedostoon %1: kansioon ei voi kirjoittaa tai levy on täynnä. "
+    "Aiempi samanniminen tallennus jäi ennalleen.");
+const QString kMissing = QStringLiteral("Tiedostoa %1 ei löydy, joten mitään ei avattu.");
+const QString kShort = QStringLiteral(
+    "Tiedosto on vajaa: siinä on %1 riviä, tallennuksessa pitää olla 82. Mitään ei avattu.");
+const QString kBadLine = QStringLiteral(
+    "Tiedosto on rikki: rivi %1 ei ole sitä mitä pitäisi (%2). Mitään ei avattu.");
+
+constexpr int kMaxPlayerName = 15;
+
+// The flags of lines 8 to 22, in file order.
+constexpr std::array<Item, 15> kFlagItems = {
+    Item::Yksipiikki, Item::Kaksipiikki, Item::Kolmipiikki, Item::Haavi,
+    Item::Normaalisiima, Item::Neonkestosiima, Item::Kestosiima, Item::Luotain, Item::Lampo,
+    Item::Pilkki, Item::Umpikela, Item::Hyrrakela, Item::Avokela, Item::Kestoylahyrra, Item::Kingfisher};
+
+// Line numbers (1-based) of the file, so the format reads like its table.
+constexpr int kRaha = 1, kNimi = 2, kSarja = 3, kSarja2 = 4, kPaikka = 5, kKisa = 6, kKisa2 = 7;
+constexpr int kFlags = 8, kRajaEnabled = 23, kRajaValue = 24;
+constexpr int kN = 25, kB = 35, kD = 45, kDTag = 55;
+constexpr int kLureCodes = 65, kWeightCodes = 71, kBaitCodes = 73;
+constexpr int kSiima1Tag = 75, kVir = 76, kP6Tag = 77, kP7Tag = 78, kLuotainTag = 79;
+constexpr int kKalakorttiTag = 80, kPisteet = 81, kPakTag = 82;
+
+std::optional<int> wholeIn(const QString &line, int low, int high)
+{
+    const auto value = TextFile::parseNumberLine(line);
+    if (!value || *value < low || *value > high)
+        return std::nullopt;
+    return value;
+}
+
+bool isNumber(const QString &line)
+{
+    bool ok = false;
+    const double value = textToNumber(line, &ok);
+    return ok && std::isfinite(value);
+}
+
+int intAt(const QStringList &lines, int lineNo)
+{
+    return *TextFile::parseNumberLine(lines[lineNo - 1]);
+}
+
+double numberAt(const QStringList &lines, int lineNo)
+{
+    return textToNumber(lines[lineNo - 1]);
+}
+
+} // namespace
+
+QStringList SaveGames::toLines() const
+{
+    const GameState &s = m_game.state;
+    QStringList l;
+    l << numberToText(s.raha) << s.nimi << s.sarja << s.sarja2 << s.paikka
+      << QString::number(s.kisa) << QString::number(s.kisa2);
+    for (Item item : kFlagItems)
+        l << TextFile::flagLine(s.sale(item));
+    l << TextFile::flagLine(s.rajaEnabled) << TextFile::numberLine(s.rajaValue);
+    for (const QString &name : s.n)
+        l << name;
+    for (double kg : s.b)
+        l << numberToText(kg);
+    for (const QString &name : s.d)
+        l << name;
+    for (double kg : s.dTag)
+        l << numberToText(kg);
+    for (Slot slot : kLureSlots)
+        l << TextFile::numberLine(Catalogue::code(s.box.at(slot)));
+    for (Slot slot : kWeightSlots)
+        l << TextFile::numberLine(Catalogue::code(s.box.at(slot)));
+    for (Slot slot : kBaitSlots)
+        l << TextFile::numberLine(Catalogue::code(s.box.at(slot)));
+    l << QString::number(s.siima1Tag) << QString::number(s.vir) << QString::number(s.box.p6Tag)
+      << QString::number(s.box.p7Tag) << QString::number(s.luotainTag)
+      << QString::number(s.kalakorttiTag) << numberToText(s.pisteet) << QString::number(s.pakTag);
+    return l;
+}
+
+std::optional<QString> SaveGames::problem(const QStringList &lines)
+{
+    if (lines.size() < kLines)
+        return kShort.arg(lines.size());
+    const auto bad = [&](int lineNo, const char *what) {
+        return std::optional<QString>(kBadLine.arg(lineNo).arg(QString::fromUtf8(what)));
+    };
+    const auto line = [&](int lineNo) -> const QString & { return lines[lineNo - 1]; };
+
+    if (!isNumber(line(kRaha)))
+        return bad(kRaha, "rahan pitää olla luku");
+    if (line(kNimi).size() > kMaxPlayerName)
+        return bad(kNimi, "pelaajan nimessä saa olla enintään 15 merkkiä");
+    for (int no : {kKisa, kKisa2}) {
+        if (!wholeIn(line(no), 0, 1000))
+            return bad(no, "kisojen määrän pitää olla kokonaisluku");
+    }
+    for (int no = kFlags; no <= kRajaEnabled; ++no) {
+        if (!TextFile::parseFlagLine(line(no)))
+            return bad(no, "pitää olla True tai False");
+    }
+    if (!wholeIn(line(kRajaValue), 0, 1))
+        return bad(kRajaValue, "kalarajan pitää olla 0 tai 1");
+    for (int no : {kB, kDTag}) {
+        for (int i = 0; i < 10; ++i) {
+            if (!isNumber(line(no + i)))
+                return bad(no + i, "saaliin pitää olla luku");
+        }
+    }
+    const auto codeOk = [&](Kind kind, int no) {
+        const auto code = TextFile::parseNumberLine(line(no));
+        Holder into;
+        return code && Catalogue::fromCode(kind, *code, into);
+    };
+    for (int i = 0; i < int(kLureSlots.size()); ++i) {
+        if (!codeOk(Kind::Lure, kLureCodes + i))
+            return bad(kLureCodes + i, "tuntematon vieheen koodi");
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (!codeOk(Kind::Weight, kWeightCodes + i))
+            return bad(kWeightCodes + i, "tuntematon painon koodi");
+        if (!codeOk(Kind::Bait, kBaitCodes + i))
+            return bad(kBaitCodes + i, "tuntematon syötin koodi");
+    }
+    if (!wholeIn(line(kSiima1Tag), 0, 3))
+        return bad(kSiima1Tag, "siiman pitää olla 0, 1, 2 tai 3");
+    if (!wholeIn(line(kVir), 0, 100000))
+        return bad(kVir, "kelan voiman pitää olla kokonaisluku");
+    for (int no : {kP6Tag, kP7Tag}) {
+        if (!wholeIn(line(no), 0, 100000))
+            return bad(no, "syöttien määrän pitää olla kokonaisluku");
+    }
+    for (int no : {kLuotainTag, kKalakorttiTag, kPakTag}) {
+        if (!wholeIn(line(no), 0, 1))
+            return bad(no, "pitää olla 0 tai 1");
+    }
+    if (!isNumber(line(kPisteet)))
+        return bad(kPisteet, "pisteiden pitää olla luku");
+    return std::nullopt;
+}
+
+void SaveGames::apply(const QStringList &lines)
+{
+    GameState &s = m_game.state;
+    const auto line = [&](int lineNo) -> const QString & { return lines[lineNo - 1]; };
+
+    s.raha = numberAt(lines, kRaha);
+    // A change of the name: a hidden name works again here, after the money is in.
+    m_game.settings.setName(line(kNimi));
+    s.sarja = line(kSarja);
+    s.sarja2 = line(kSarja2);
+    s.paikka = line(kPaikka);
+    s.kisa = intAt(lines, kKisa);
+    s.kisa2 = intAt(lines, kKisa2);
+    for (int i = 0; i < int(kFlagItems.size()); ++i)
+        s.sale(kFlagItems[size_t(i)]) = *TextFile::parseFlagLine(line(kFlags + i));
+    s.pisteet = numberAt(lines, kPisteet);
+    s.rajaEnabled = *TextFile::parseFlagLine(line(kRajaEnabled));
+    s.rajaValue = intAt(lines, kRajaValue);
+    for (int i = 0; i < 10; ++i) {
+        s.n[size_t(i)] = line(kN + i);
+        s.b[size_t(i)] = numberAt(lines, kB + i);
+        s.d[size_t(i)] = line(kD + i);
+        s.dTag[size_t(i)] = numberAt(lines, kDTag + i);
+    }
+    s.siima1Tag = intAt(lines, kSiima1Tag);
+    s.vir = intAt(lines, kVir);
+    s.box.p6Tag = intAt(lines, kP6Tag);
+    s.box.p7Tag = intAt(lines, kP7Tag);
+    s.luotainTag = intAt(lines, kLuotainTag);
+    s.kalakorttiTag = intAt(lines, kKalakorttiTag);
+    s.pakTag = intAt(lines, kPakTag);
+
+    for (int i = 0; i < int(kLureSlots.size()); ++i)
+        Catalogue::fromCode(Kind::Lure, intAt(lines, kLureCodes + i), s.box.at(kLureSlots[size_t(i)]));
+    for (int i = 0; i < 2; ++i) {
+        Catalogue::fromCode(Kind::Weight, intAt(lines, kWeightCodes + i), s.box.at(kWeightSlots[size_t(i)]));
+        Catalogue::fromCode(Kind::Bait, intAt(lines, kBaitCodes + i), s.box.at(kBaitSlots[size_t(i)]));
+    }
+
+    // The other screens follow what was read; these only switch things on, so what the current run
+    // already set there stays.
+    if (!s.sale(Item::Haavi))
+        s.trolling.netPicture = true;
+    if (s.pakTag == 1) {
+        s.box.wide = true;
+        s.sale(Item::Pak) = false;
+    }
+    if (!s.sale(Item::Lampo))
+        s.lampoTag = 1;
+    if (s.kalakorttiTag == 1)
+        s.sale(Item::Kalakortti) = false;
+    for (Item spear : {Item::Yksipiikki, Item::Kaksipiikki, Item::Kolmipiikki}) {
+        if (!s.sale(spear))
+            s.spearHead = spear;
+    }
+}
+
+std::optional<QString> SaveGames::nameProblem() const
+{
+    if (saveName.isEmpty())
+        return kNoName;
+    const bool badChar = std::any_of(saveName.begin(), saveName.end(), [](QChar c) {
+        return c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20;
+    });
+    if (badChar || saveName.startsWith(QLatin1Char('.')) || saveName.contains(QLatin1String("..")))
+        return kBadName;
+    return std::nullopt;
+}
+
+void SaveGames::refreshList()
+{
+    QStringList files;
+    const QStringList entries = QDir(m_game.folder()).entryList(QDir::Files);
+    for (const QString &entry : entries) {
+        if (entry.endsWith(QLatin1String(".kuh"), Qt::CaseInsensitive))
+            files << entry;
+    }
+    files.sort(Qt::CaseInsensitive);
+    m_files = files;
+}
+
+void SaveGames::select(const QString &name)
+{
+    saveName = name;
+    if (name.isEmpty()) {
+        m_game.dialogs().message(kSelectFirst);
+        return;
+    }
+    previewName.clear();
+    previewMoney.clear();
+    previewSeries.clear();
+    if (nameProblem())
+        return;
+    const auto lines = TextFile::read(TextFile::pathIn(m_game.folder(), name));
+    if (!lines)
+        return;
+    // A short file shows what it has.
+    if (lines->size() > 0)
+        previewMoney = lines->at(0);
+    if (lines->size() > 1)
+        previewName = lines->at(1);
+    if (lines->size() > 2)
+        previewSeries = lines->at(2);
+}
+
+void SaveGames::help()
+{
+    m_game.dialogs().message(kHelp);
+}
+
+bool SaveGames::save()
+{
+    Dialogs &dialogs = m_game.dialogs();
+    if (saveName.size() >= 9) {
+        dialogs.message(kTooLong);
+        return false;
+    }
+    if (const auto why = nameProblem()) {
+        dialogs.message(*why);
+        return false;
+    }
+    const QStringList lines = toLines();
+    // A line break inside a name would shift every later line of the file.
+    const bool breaks = std::any_of(lines.begin(), lines.end(), [](const QString &l) {
+        return l.contains(QLatin1Char('\n')) || l.contains(QLatin1Char('\r'));
+    });
+    if (breaks || !TextFile::encode(lines)) {
+        dialogs.message(kOddLetters);
+        return false;
+    }
+    const QString path = TextFile::pathIn(m_game.folder(), saveName);
+    if (!TextFile::write(path, lines)) {
+        dialogs.message(kWriteFailed.arg(saveName));
+        return false;
+    }
+    m_game.state.shown(HubPanel::Shop) = false;
+    refreshList();
+    dialogs.message(kSaved);
+    return true;
+}
+
+bool SaveGames::open()
+{
+    Dialogs &dialogs = m_game.dialogs();
+    if (const auto why = nameProblem()) {
+        dialogs.message(*why);
+        return false;
+    }
+    const auto lines = TextFile::read(TextFile::pathIn(m_game.folder(), saveName));
+    if (!lines) {
+        dialogs.message(kMissing.arg(saveName));
+        return false;
+    }
+    // The whole file is checked before anything of the game changes.
+    if (const auto why = problem(*lines)) {
+        dialogs.message(*why);
+        return false;
+    }
+    apply(*lines);
+    dialogs.message(kOpened);
+    return true;
+}

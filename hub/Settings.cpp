@@ -1,0 +1,154 @@
+#include "hub/Settings.h"
+
+#include "common/Ports.h"
+#include "hub/Game.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+const QString Settings::kSoundWarning = QStringLiteral(
+    "Huom!!! Äänet eivät toistaiseksi toimi Kuhamo.exe tiedostossa,vaikka kuhamo.bas Tiedostona ne "
+    "toimii täydellisesti, Jos peli sammuu kesken poista seuraavalla kerralla äänet...");
+
+const QString Settings::kSpeedTooltip = QStringLiteral(
+    "Sairaan Hidas,Hidas,Normaali,Nopea,Sairaan Nopee! (Tehty Hitaille ja nopeille koneille säädöksi.)");
+
+namespace {
+const QString kCigarettes = QStringLiteral("Ikuiset nortit valittuna, Savurenkaat on aina savurenkaat");
+const QString kWater = QStringLiteral("Ja niin hän kävelee nokian kumisaappailla vetten päällä");
+const QString kStrong = QStringLiteral("Heitto ja kelaus vahvistettu Jaloviinan voimalla");
+const QString kBat = QStringLiteral("Lepakko uistin valittuna");
+const QString kGiant = QStringLiteral("Kasvuhormoonit käytettynä");
+const QString kSmall = QStringLiteral("Pikku Kuhamo käytössä");
+
+bool isOneOf(const QString &name, std::initializer_list<const char *> names)
+{
+    for (const char *n : names) {
+        if (name == QString::fromUtf8(n))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+void Settings::setName(const QString &name)
+{
+    GameState &s = m_game.state;
+    if (name == s.nimi)
+        return;
+    s.nimi = name;
+    hiddenNames();
+}
+
+void Settings::hiddenNames()
+{
+    GameState &s = m_game.state;
+    const QString &name = s.nimi;
+    Dialogs &dialogs = m_game.dialogs();
+    // Tested top to bottom; a name belongs to one row only.
+    if (name == QLatin1String("Vorsuhan")) {
+        s.rajaEnabled = true;
+        s.shown(HubPanel::Shop) = true;
+        s.sale(Item::Kingfisher) = true;
+        s.sale(Item::Catchafish) = true;
+    } else if (name == QLatin1String("Pontelo")) {
+        s.rajaEnabled = true;
+    } else if (isOneOf(name, {"Kuppiloi", "Hirvelä"})) {
+        s.raha = 10000;
+    } else if (isOneOf(name, {"Savurenkaat", "Tuhkakuppia"})) {
+        dialogs.message(kCigarettes);
+    } else if (name == QLatin1String("Lumpeiko")) {
+        dialogs.message(kWater);
+    } else if (isOneOf(name, {"Valkovaha", "Rautasuli"})) {
+        dialogs.message(kStrong);
+    } else if (name == QLatin1String("Siipiveikko")) {
+        dialogs.message(kBat);
+        s.trolling.batLure = true;
+    } else if (isOneOf(name, {"Jättilä", "Mahtavuus"})) {
+        changeFigure(1.4, -300, -450);
+        dialogs.message(kGiant);
+    } else if (isOneOf(name, {"Nappulasi", "Tenavasti"})) {
+        changeFigure(0.6, 300, 470);
+        dialogs.message(kSmall);
+    }
+}
+
+void Settings::changeFigure(double factor, int dx, int dy)
+{
+    TrollingState &t = m_game.state.trolling;
+    const double scale = t.figureScale * factor;
+    // Past the limits the angler would fill the boat or vanish; the name then leaves him as he is,
+    // place included, so his feet stay where the last allowed change put them.
+    constexpr double slack = 1e-9;
+    if (scale > kFigureMax + slack || scale < kFigureMin - slack)
+        return;
+    t.figureScale = scale;
+    t.figureOffsetX += dx;
+    t.figureOffsetY += dy;
+}
+
+void Settings::toggleSound()
+{
+    m_game.state.aanet = !m_game.state.aanet;
+    m_game.dialogs().message(kSoundWarning);
+}
+
+void Settings::toggleLimit()
+{
+    GameState &s = m_game.state;
+    if (s.rajaEnabled)
+        s.rajaValue = s.rajaValue ? 0 : 1;
+}
+
+void Settings::pressMusic()
+{
+    GameState &s = m_game.state;
+    if (s.musicOn) {
+        s.musicOn = false;
+        m_game.sound().stopMusic();
+    } else {
+        s.musicOn = true;
+        m_game.sound().music(QStringLiteral("Blues.it"));
+    }
+}
+
+void Settings::setSpeed(int hidas)
+{
+    m_game.state.hidas = std::clamp(hidas, 0, 4);
+}
+
+QString Settings::speedName(int hidas)
+{
+    static const char *const names[] = {"Etana", "Hidas", "Normaali", "Nopea", "Turbo!"};
+    return QString::fromUtf8(names[std::clamp(hidas, 0, 4)]);
+}
+
+void Settings::showInfo()
+{
+    m_game.dialogs().message(Hub::kCredits);
+}
+
+void Settings::openPhrases()
+{
+    m_game.phrases.open();
+}
+
+bool Settings::eternalCigarettes() const
+{
+    return isOneOf(m_game.state.nimi, {"Savurenkaat", "Tuhkakuppia"});
+}
+
+bool Settings::walksOnWater() const
+{
+    return m_game.state.nimi == QLatin1String("Lumpeiko");
+}
+
+bool Settings::strongArms() const
+{
+    return isOneOf(m_game.state.nimi, {"Valkovaha", "Rautasuli"});
+}
+
+bool Settings::playful() const
+{
+    return isOneOf(m_game.state.nimi, {"Leikkisä"});
+}

@@ -1,0 +1,428 @@
+// Save games: the 82-line file, opening it back in order, and refusing bad names and broken files.
+#include "common/TextFile.h"
+#include "gear/Catalogue.h"
+#include "support/Fakes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QStringLiteral(KUHAMO_TEST_DATA "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The state that tests/data/known.kuh holds.
+void setKnownState(GameState &s)
+{
+    s.raha = 1234;
+    s.nimi = QStringLiteral("Äijä");
+    s.sarja = QStringLiteral("Kylä Sarja");
+    s.sarja2 = QStringLiteral("Paikallinen Sarja");
+    s.paikka = QStringLiteral("Kivi Joki");
+    s.kisa = 3;
+    s.kisa2 = 5;
+    s.sale(Item::Kaksipiikki) = false;
+    s.sale(Item::Haavi) = false;
+    s.sale(Item::Kestosiima) = false;
+    s.sale(Item::Luotain) = false;
+    s.sale(Item::Lampo) = false;
+    s.sale(Item::Hyrrakela) = false;
+    s.sale(Item::Kingfisher) = false;
+    s.rajaEnabled = true;
+    s.rajaValue = 0;
+    for (int i = 0; i < 10; ++i) {
+        s.n[size_t(i)] = QStringLiteral("Uistelija %1").arg(i + 1);
+        s.b[size_t(i)] = i * 1.5;
+        s.d[size_t(i)] = QStringLiteral("Atrainmies %1").arg(i + 1);
+        s.dTag[size_t(i)] = i * 0.25 + 0.001;
+    }
+    s.box.at(Slot::P1) = Item::Ongenkoukku;
+    s.box.at(Slot::P2) = Item::Kayravaappu;
+    s.box.at(Slot::P3) = Item::Catchafish;
+    s.box.at(Slot::P5) = Item::Hopeaperho;
+    s.box.at(Slot::P9) = Item::Ahmattilusikka;
+    s.box.at(Slot::P8) = Item::Kevytpaino;
+    s.box.at(Slot::P10) = Item::Heittokoho;
+    s.box.at(Slot::P6) = Item::Savukeaski;
+    s.box.at(Slot::P7) = Item::Matopurkki;
+    s.siima1Tag = 2;
+    s.vir = 70;
+    s.box.p6Tag = 3;
+    s.box.p7Tag = 10;
+    s.luotainTag = 1;
+    s.kalakorttiTag = 1;
+    s.pisteet = 29.782;
+    s.pakTag = 1;
+}
+
+// Everything an open may touch, saved or not, as one comparable list.
+QStringList snapshot(Game &g)
+{
+    const GameState &s = g.state;
+    QStringList l = g.saves.toLines();
+    l << QString::number(s.trolling.figureScale) << QString::number(s.trolling.figureOffsetX)
+      << QString::number(s.trolling.netPicture) << QString::number(s.trolling.batLure)
+      << QString::number(s.box.wide) << QString::number(s.lampoTag)
+      << QString::number(Catalogue::code(s.spearHead)) << QString::number(s.sale(Item::Pak))
+      << QString::number(s.sale(Item::Kalakortti)) << QString::number(s.sale(Item::Catchafish))
+      << QString::number(s.shown(HubPanel::Shop)) << QString::number(s.tntTag);
+    return l;
+}
+
+QStringList knownLines()
+{
+    const auto lines = TextFile::read(QStringLiteral(KUHAMO_TEST_DATA "/known.kuh"));
+    return lines ? *lines : QStringList();
+}
+
+} // namespace
+
+class TestSaveGames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void saveWritesTheKnownBytes()
+    {
+        GameFixture f;
+        setKnownState(f.game->state);
+        f.game->state.shown(HubPanel::Shop) = true;
+        QVERIFY(f.game->saves.save());
+        QCOMPARE(f.readFile(QStringLiteral("Save.kuh")), fixture(QStringLiteral("known.kuh")));
+        QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Tilanne tallennettu")});
+        QVERIFY(!f.game->state.shown(HubPanel::Shop));
+        QCOMPARE(f.game->saves.files(), QStringList{QStringLiteral("Save.kuh")});
+    }
+
+    void saveThenOpenRestoresTheGame()
+    {
+        GameFixture f;
+        GameState &s = f.game->state;
+        setKnownState(s);
+        s.box.at(Slot::P4) = Item::Kumikala2; // all six lures in the big box
+        s.box.wide = true;
+        QVERIFY(f.game->saves.save());
+        const QStringList saved = f.game->saves.toLines();
+
+        // A different run: fresh gear, plus things a save does not hold.
+        GameFixture g;
+        g.writeFile(QStringLiteral("Save.kuh"), f.readFile(QStringLiteral("Save.kuh")));
+        GameState &t = g.game->state;
+        t.tntTag = 4;
+        t.pokaali1 = true;
+        t.kisaTag = 2;
+        t.kisa2Tag = 1;
+        t.d0Tag = 7.5;
+        t.hidas = 4;
+        t.aanet = true;
+        t.records.weight[3] = 2.5;
+        t.records.holder[3] = QStringLiteral("Joku");
+        t.sale(Item::Catchafish) = true;
+        QVERIFY(g.game->saves.open());
+        QCOMPARE(g.dialogs.messages.last(), QStringLiteral("Tilanne avattu"));
+        QCOMPARE(g.game->saves.toLines(), saved);
+        const std::array<Holder, 6> lures = {Item::Ongenkoukku, Item::Kayravaappu, Item::Catchafish,
+                                             Item::Kumikala2, Item::Hopeaperho, Item::Ahmattilusikka};
+        for (size_t i = 0; i < lures.size(); ++i)
+            QCOMPARE(t.box.at(kLureSlots[i]), lures[i]);
+        QCOMPARE(t.box.at(Slot::P6), Holder(Item::Savukeaski));
+        QCOMPARE(t.box.p6Tag, 3);
+        // Brought in line on the other screens.
+        QVERIFY(t.trolling.netPicture);
+        QVERIFY(t.box.wide);
+        QVERIFY(!t.sale(Item::Pak));
+        QCOMPARE(t.lampoTag, 1);
+        QVERIFY(!t.sale(Item::Kalakortti));
+        QCOMPARE(t.spearHead, Holder(Item::Kaksipiikki));
+        // Not saved: kept from the run.
+        QCOMPARE(t.tntTag, 4);
+        QVERIFY(t.pokaali1);
+        QCOMPARE(t.kisaTag, 2);
+        QCOMPARE(t.kisa2Tag, 1);
+        QCOMPARE(t.d0Tag, 7.5);
+        QCOMPARE(t.hidas, 4);
+        QVERIFY(t.aanet);
+        QCOMPARE(t.records.weight[3], 2.5);
+        QCOMPARE(t.records.holder[3], QStringLiteral("Joku"));
+        QVERIFY(t.sale(Item::Catchafish));
+    }
+
+    // Opening only switches the other screens on: a net, big box or spear of this run stays.
+    void openKeepsWhatTheRunSwitchedOn()
+    {
+        GameFixture f;
+        QVERIFY(f.game->saves.save()); // a fresh game: nothing owned
+        GameState &s = f.game->state;
+        s.trolling.netPicture = true;
+        s.sale(Item::Haavi) = false;
+        s.box.wide = true;
+        s.spearHead = Item::Kolmipiikki;
+        QVERIFY(f.game->saves.open());
+        QVERIFY(s.sale(Item::Haavi));
+        QVERIFY(s.trolling.netPicture);
+        QVERIFY(s.box.wide);
+        QCOMPARE(s.spearHead, Holder(Item::Kolmipiikki));
+    }
+
+    void openPutsTheNameInAfterTheMoney_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<double>("money");
+        QTest::newRow("another name") << "Kuhamo" << 10000.0;
+        QTest::newRow("the same name") << "Kuppiloi" << 777.0;
+    }
+    void openPutsTheNameInAfterTheMoney()
+    {
+        QFETCH(QString, current);
+        QFETCH(double, money);
+        GameFixture f;
+        QStringList lines = knownLines();
+        lines[0] = QStringLiteral("777");
+        lines[1] = QStringLiteral("Kuppiloi");
+        f.writeFile(QStringLiteral("Save.kuh"), *TextFile::encode(lines));
+        f.game->state.nimi = current;
+        QVERIFY(f.game->saves.open());
+        QCOMPARE(f.game->state.raha, money);
+    }
+
+    // "Vorsuhan" puts the KingFisher on sale, but the file's own flag on line 22 comes after it,
+    // and the limit flags of lines 23 and 24 too.
+    void openSetsTheLimitAndReelAfterTheName()
+    {
+        GameFixture f;
+        QStringList lines = knownLines();
+        lines[1] = QStringLiteral("Vorsuhan");
+        lines[21] = QStringLiteral("False");
+        lines[22] = QStringLiteral("False");
+        lines[23] = QStringLiteral(" 1 ");
+        f.writeFile(QStringLiteral("Save.kuh"), *TextFile::encode(lines));
+        GameState &s = f.game->state;
+        QVERIFY(f.game->saves.open());
+        QVERIFY(!s.sale(Item::Kingfisher));
+        QVERIFY(s.sale(Item::Catchafish));
+        QVERIFY(s.shown(HubPanel::Shop));
+        QVERIFY(!s.rajaEnabled);
+        QCOMPARE(s.rajaValue, 1);
+    }
+
+    void everyTruncationIsRefused()
+    {
+        const QByteArray whole = fixture(QStringLiteral("known.kuh"));
+        QVERIFY(!whole.isEmpty());
+        // Cut after every line, and in the middle of the last line.
+        QList<int> cuts{0};
+        for (int i = 0; i < whole.size(); ++i) {
+            if (whole[i] == '\n' && i + 1 < whole.size())
+                cuts << i + 1;
+        }
+        cuts << whole.size() - 4;
+        for (int cut : cuts) {
+            GameFixture f;
+            f.writeFile(QStringLiteral("Save.kuh"), whole.left(cut));
+            const QStringList before = snapshot(*f.game);
+            QVERIFY2(!f.game->saves.open(), qPrintable(QString::number(cut)));
+            QCOMPARE(snapshot(*f.game), before);
+            QCOMPARE(f.dialogs.messages.size(), 1);
+            QVERIFY(f.dialogs.messages[0].contains(QStringLiteral("Mitään ei avattu")));
+        }
+    }
+
+    void badLinesAreRefused_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("money a word") << 1 << "paljon";
+        QTest::newRow("money empty") << 1 << "";
+        QTest::newRow("name too long") << 2 << "Kuhamo Kalamies Jr";
+        QTest::newRow("kisa a word") << 6 << "kuusi";
+        QTest::newRow("kisa a fraction") << 6 << "2,5";
+        QTest::newRow("kisa2 negative") << 7 << "-1";
+        QTest::newRow("flag lower case") << 8 << "true";
+        QTest::newRow("flag a number") << 15 << "1";
+        QTest::newRow("raja enabled empty") << 23 << "";
+        QTest::newRow("raja value 2") << 24 << " 2 ";
+        QTest::newRow("raja value word") << 24 << "True";
+        QTest::newRow("opponent catch a word") << 35 << "kolme";
+        QTest::newRow("spear catch empty") << 64 << "";
+        QTest::newRow("lure code 32") << 65 << " 32 ";
+        QTest::newRow("lure code negative") << 70 << " -1 ";
+        QTest::newRow("lure code a word") << 67 << "uistin";
+        QTest::newRow("weight code 4") << 71 << " 4 ";
+        QTest::newRow("bait code 7") << 74 << " 7 ";
+        QTest::newRow("line 4") << 75 << "4";
+        QTest::newRow("reel power a word") << 76 << "vahva";
+        QTest::newRow("uses a fraction") << 77 << "1,5";
+        QTest::newRow("sounder 2") << 79 << "2";
+        QTest::newRow("points a word") << 81 << "nolla";
+        QTest::newRow("big box 2") << 82 << "2";
+    }
+    void badLinesAreRefused()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, text);
+        GameFixture f;
+        QStringList lines = knownLines();
+        // A money name first in the file would show that the name had been put in.
+        lines[1] = QStringLiteral("Kuppiloi");
+        lines[line - 1] = text;
+        f.writeFile(QStringLiteral("Save.kuh"), *TextFile::encode(lines));
+        const QStringList before = snapshot(*f.game);
+        QVERIFY(!f.game->saves.open());
+        QCOMPARE(snapshot(*f.game), before);
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY2(f.dialogs.messages[0].contains(QStringLiteral("rivi %1 ").arg(line)),
+                 qPrintable(f.dialogs.messages[0]));
+    }
+
+    void openAcceptsBlanksAndLineFeeds()
+    {
+        GameFixture f;
+        QStringList lines = knownLines();
+        lines[5] = QStringLiteral(" 3 ");
+        lines[64] = QStringLiteral("1");
+        f.writeFile(QStringLiteral("SAVE.KUH"), lines.join(QLatin1Char('\n')).toLatin1() + "\n");
+        f.game->saves.saveName = QStringLiteral("save.kuh");
+        QVERIFY(f.game->saves.open());
+        QCOMPARE(f.game->state.kisa, 3);
+        QCOMPARE(f.game->state.box.at(Slot::P1), Holder(Item::Ongenkoukku));
+    }
+
+    void missingFileIsRefused()
+    {
+        GameFixture f;
+        f.game->saves.saveName = QStringLiteral("ei.kuh");
+        const QStringList before = snapshot(*f.game);
+        QVERIFY(!f.game->saves.open());
+        QCOMPARE(snapshot(*f.game), before);
+        QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Tiedostoa ei.kuh ei löydy, joten mitään ei avattu.")});
+    }
+
+    void saveNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("message");
+        const QString tooLong = QStringLiteral("Nimessä ei saa olla yli 8 merkkiä ja .kuh on oltava lauseen lopussa!");
+        QTest::newRow("initial name") << "Save.kuh" << true << "Tilanne tallennettu";
+        QTest::newRow("no extension") << "peli" << true << "Tilanne tallennettu";
+        QTest::newRow("twelve characters") << "Kalapeli.kuh" << false << tooLong;
+        QTest::newRow("nine characters") << "Kalapeli." << false << tooLong;
+        QTest::newRow("empty") << "" << false << "Kirjoita ensin tallennuksen nimi, esimerkiksi Save.kuh";
+        const QString bad = QStringLiteral(
+            "Nimessä ei saa olla kauttaviivaa, kahta pistettä peräkkäin eikä pistettä alussa: "
+            "tallennukset pysyvät aina pelin omassa kansiossa.");
+        QTest::newRow("parent folder") << "../x.kuh" << false << bad;
+        QTest::newRow("slash") << "a/x.kuh" << false << bad;
+        QTest::newRow("backslash") << "a\\x.kuh" << false << bad;
+        QTest::newRow("two dots") << "a..kuh" << false << bad;
+        QTest::newRow("leading dot") << ".kuh" << false << bad;
+    }
+    void saveNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, saved);
+        QFETCH(QString, message);
+        GameFixture f;
+        QDir(f.dir.path()).mkdir(QStringLiteral("a"));
+        f.game->state.shown(HubPanel::Shop) = true;
+        f.game->saves.saveName = name;
+        QCOMPARE(f.game->saves.save(), saved);
+        QCOMPARE(f.dialogs.messages, QStringList{message});
+        QCOMPARE(f.game->state.shown(HubPanel::Shop), !saved);
+        QStringList written = QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden);
+        written += QDir(f.dir.path() + QStringLiteral("/a")).entryList(QDir::Files | QDir::Hidden);
+        QDir up(f.dir.path());
+        up.cdUp();
+        QVERIFY(!up.exists(QStringLiteral("x.kuh")) || !saved);
+        QCOMPARE(written, saved ? QStringList{name} : QStringList());
+    }
+
+    void saveRefusesLettersTheFileCannotHold()
+    {
+        GameFixture f;
+        f.game->state.nimi = QStringLiteral("Kalle ☺");
+        f.writeFile(QStringLiteral("Save.kuh"), "vanha\r\n");
+        QVERIFY(!f.game->saves.save());
+        QCOMPARE(f.readFile(QStringLiteral("Save.kuh")), QByteArray("vanha\r\n"));
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(f.dialogs.messages[0].startsWith(QStringLiteral("Tilannetta ei tallennettu")));
+    }
+
+    void failedWriteSaysSo_data()
+    {
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::newRow("read-only folder") << true;
+        QTest::newRow("name taken by a folder") << false;
+    }
+    void failedWriteSaysSo()
+    {
+        QFETCH(bool, readOnlyFolder);
+        GameFixture f;
+        f.game->state.shown(HubPanel::Shop) = true;
+        if (readOnlyFolder) {
+            f.writeFile(QStringLiteral("Save.kuh"), "vanha\r\n");
+            QFile::setPermissions(f.dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        } else {
+            QDir(f.dir.path()).mkdir(QStringLiteral("Save.kuh"));
+        }
+        const bool saved = f.game->saves.save();
+        QFile::setPermissions(f.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (saved && readOnlyFolder)
+            QSKIP("the folder stays writable for this user (root)");
+        QVERIFY(!saved);
+        if (readOnlyFolder)
+            QCOMPARE(f.readFile(QStringLiteral("Save.kuh")), QByteArray("vanha\r\n"));
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(f.dialogs.messages[0].startsWith(QStringLiteral("Tilannetta ei voitu tallentaa")));
+        QVERIFY(f.game->state.shown(HubPanel::Shop));
+    }
+
+    void fileListMatchesKuhInAnyCase()
+    {
+        GameFixture f;
+        for (const char *name : {"b.kuh", "A.KUH", "c.Kuh", "peli", "x.kuh.bak", "Enkat.dat"})
+            f.writeFile(QString::fromLatin1(name), "1\r\n");
+        QDir(f.dir.path()).mkdir(QStringLiteral("kansio.kuh"));
+        f.game->hub.pressSettings();
+        QCOMPARE(f.game->saves.files(), (QStringList{"A.KUH", "b.kuh", "c.Kuh"}));
+    }
+
+    void selectShowsThePreview_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("preview"); // name, money, series
+        QTest::newRow("whole save") << fixture(QStringLiteral("known.kuh"))
+                                    << QStringList{"Äijä", "1234", "Kylä Sarja"};
+        QTest::newRow("two lines") << QByteArray("99\r\nPekka\r\n") << QStringList{"Pekka", "99", ""};
+        QTest::newRow("empty file") << QByteArray() << QStringList{"", "", ""};
+    }
+    void selectShowsThePreview()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, preview);
+        GameFixture f;
+        f.writeFile(QStringLiteral("a.kuh"), bytes);
+        SaveGames &saves = f.game->saves;
+        saves.previewName = QStringLiteral("vanha");
+        const QStringList before = snapshot(*f.game);
+        saves.select(QStringLiteral("a.kuh"));
+        QCOMPARE(saves.saveName, QStringLiteral("a.kuh"));
+        QCOMPARE((QStringList{saves.previewName, saves.previewMoney, saves.previewSeries}), preview);
+        QCOMPARE(snapshot(*f.game), before);
+        QVERIFY(f.dialogs.messages.isEmpty());
+    }
+
+    void selectingNothingAsksForAFile()
+    {
+        GameFixture f;
+        f.game->saves.select(QString());
+        QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Valitse ensin avattava kohde")});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSaveGames)
+#include "tst_savegames.moc"

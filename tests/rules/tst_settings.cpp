@@ -1,0 +1,226 @@
+// The settings panel: hidden names, sound, fish limit, music and speed.
+#include "hub/Settings.h"
+#include "support/Fakes.h"
+
+#include <QTest>
+
+namespace {
+// Types the name one letter at a time, as the name box reports it.
+void typeLetters(Game &g, const QString &name)
+{
+    for (int i = 1; i <= name.size(); ++i)
+        g.settings.setName(name.left(i));
+}
+} // namespace
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hiddenNamesNow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("raha");
+        QTest::addColumn<bool>("rajaEnabled");
+        QTest::addColumn<bool>("shopShown");
+        QTest::addColumn<bool>("batLure");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("Vorsuhan") << "Vorsuhan" << 500.0 << true << true << false << QStringList();
+        QTest::newRow("Pontelo") << "Pontelo" << 500.0 << true << false << false << QStringList();
+        QTest::newRow("Kuppiloi") << "Kuppiloi" << 10000.0 << false << false << false << QStringList();
+        QTest::newRow("Hirvelä") << "Hirvelä" << 10000.0 << false << false << false << QStringList();
+        QTest::newRow("lower case") << "kuppiloi" << 500.0 << false << false << false << QStringList();
+        QTest::newRow("inside a longer name") << "Kapteeni Kuppiloi" << 500.0 << false << false << false << QStringList();
+        const QStringList smoke{"Ikuiset nortit valittuna, Savurenkaat on aina savurenkaat"};
+        QTest::newRow("Savurenkaat") << "Savurenkaat" << 500.0 << false << false << false << smoke;
+        QTest::newRow("Tuhkakuppia") << "Tuhkakuppia" << 500.0 << false << false << false << smoke;
+        QTest::newRow("Lumpeiko") << "Lumpeiko" << 500.0 << false << false << false
+                                  << QStringList{"Ja niin hän kävelee nokian kumisaappailla vetten päällä"};
+        const QStringList strong{"Heitto ja kelaus vahvistettu Jaloviinan voimalla"};
+        QTest::newRow("Valkovaha") << "Valkovaha" << 500.0 << false << false << false << strong;
+        QTest::newRow("Rautasuli") << "Rautasuli" << 500.0 << false << false << false << strong;
+        QTest::newRow("Siipiveikko") << "Siipiveikko" << 500.0 << false << false << true
+                                     << QStringList{"Lepakko uistin valittuna"};
+        QTest::newRow("Leikkisä") << "Leikkisä" << 500.0 << false << false << false << QStringList();
+    }
+    void hiddenNamesNow()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, raha);
+        QFETCH(bool, rajaEnabled);
+        QFETCH(bool, shopShown);
+        QFETCH(bool, batLure);
+        QFETCH(QStringList, messages);
+        GameFixture f;
+        typeLetters(*f.game, name);
+        const GameState &s = f.game->state;
+        QCOMPARE(s.nimi, name);
+        QCOMPARE(s.raha, raha);
+        QCOMPARE(s.rajaEnabled, rajaEnabled);
+        QCOMPARE(s.shown(HubPanel::Shop), shopShown);
+        QCOMPARE(s.sale(Item::Kingfisher), shopShown);
+        QCOMPARE(s.sale(Item::Catchafish), shopShown);
+        QCOMPARE(s.trolling.batLure, batLure);
+        QCOMPARE(f.dialogs.messages, messages);
+    }
+
+    void moneyComesWithTheLastLetterOnly()
+    {
+        GameFixture f;
+        typeLetters(*f.game, QStringLiteral("Kuppilo"));
+        QCOMPARE(f.game->state.raha, 500.0);
+        f.game->settings.setName(QStringLiteral("Kuppiloi"));
+        QCOMPARE(f.game->state.raha, 10000.0);
+        // Setting the same text again is no change.
+        f.game->state.raha = 3;
+        f.game->settings.setName(QStringLiteral("Kuppiloi"));
+        QCOMPARE(f.game->state.raha, 3.0);
+    }
+
+    void siipiveikkoWarnsBeforeTheBat()
+    {
+        GameFixture f;
+        struct Watch : FakeDialogs
+        {
+            const GameState *s = nullptr;
+            bool batAtMessage = true;
+            void message(const QString &text) override
+            {
+                batAtMessage = s->trolling.batLure;
+                FakeDialogs::message(text);
+            }
+        } dialogs;
+        Game g(f.dir.path(), dialogs, f.launcher, f.rnd);
+        dialogs.s = &g.state;
+        g.settings.setName(QStringLiteral("Siipiveikko"));
+        QVERIFY(!dialogs.batAtMessage);
+        QVERIFY(g.state.trolling.batLure);
+    }
+
+    void figureNames_data()
+    {
+        QTest::addColumn<QStringList>("names"); // each typed after "x"
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("dx");
+        QTest::addColumn<int>("dy");
+        QTest::newRow("Jättilä") << QStringList{"Jättilä"} << 1.4 << -300 << -450;
+        QTest::newRow("Mahtavuus") << QStringList{"Mahtavuus"} << 1.4 << -300 << -450;
+        QTest::newRow("Jättilä twice") << QStringList{"Jättilä", "Jättilä"} << 1.96 << -600 << -900;
+        QTest::newRow("third time held at the largest")
+            << QStringList{"Jättilä", "Mahtavuus", "Jättilä"} << 1.96 << -600 << -900;
+        QTest::newRow("Nappulasi") << QStringList{"Nappulasi"} << 0.6 << 300 << 470;
+        QTest::newRow("Tenavasti twice") << QStringList{"Tenavasti", "Tenavasti"} << 0.36 << 600 << 940;
+        QTest::newRow("third time held at the smallest")
+            << QStringList{"Tenavasti", "Nappulasi", "Tenavasti"} << 0.36 << 600 << 940;
+        QTest::newRow("big then small") << QStringList{"Jättilä", "Nappulasi"} << 0.84 << 0 << 20;
+    }
+    void figureNames()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(double, scale);
+        QFETCH(int, dx);
+        QFETCH(int, dy);
+        GameFixture f;
+        for (const QString &name : names) {
+            f.game->settings.setName(QStringLiteral("x"));
+            f.game->settings.setName(name);
+        }
+        const TrollingState &t = f.game->state.trolling;
+        QVERIFY(qAbs(t.figureScale - scale) < 1e-9);
+        QCOMPARE(t.figureOffsetX, dx);
+        QCOMPARE(t.figureOffsetY, dy);
+        QCOMPARE(f.dialogs.messages.size(), names.size());
+    }
+
+    void namesTestedLater()
+    {
+        GameFixture f;
+        Settings &st = f.game->settings;
+        const auto flags = [&] {
+            return QList<bool>{st.eternalCigarettes(), st.walksOnWater(), st.strongArms(), st.playful()};
+        };
+        QCOMPARE(flags(), (QList<bool>{false, false, false, false}));
+        st.setName(QStringLiteral("Tuhkakuppia"));
+        QCOMPARE(flags(), (QList<bool>{true, false, false, false}));
+        st.setName(QStringLiteral("Lumpeiko"));
+        QCOMPARE(flags(), (QList<bool>{false, true, false, false}));
+        st.setName(QStringLiteral("Rautasuli"));
+        QCOMPARE(flags(), (QList<bool>{false, false, true, false}));
+        st.setName(QStringLiteral("Leikkisä"));
+        QCOMPARE(flags(), (QList<bool>{false, false, false, true}));
+        // "now" effects stay when the name changes again.
+        st.setName(QStringLiteral("Siipiveikko"));
+        st.setName(QStringLiteral("Kuhamo"));
+        QVERIFY(f.game->state.trolling.batLure);
+        QCOMPARE(flags(), (QList<bool>{false, false, false, false}));
+    }
+
+    void playfulNameAddsPointsOnTables()
+    {
+        GameFixture f;
+        f.game->settings.setName(QStringLiteral("Leikkisä"));
+        f.game->hub.pressTables();
+        QCOMPARE(f.game->state.pisteet, 100.0);
+    }
+
+    void soundWarnsBothWays()
+    {
+        GameFixture f;
+        f.game->settings.toggleSound();
+        QVERIFY(f.game->state.aanet);
+        f.game->settings.toggleSound();
+        QVERIFY(!f.game->state.aanet);
+        QCOMPARE(f.dialogs.messages, QStringList(2, Settings::kSoundWarning));
+    }
+
+    void limitOnlyWhileEnabled()
+    {
+        GameFixture f;
+        f.game->settings.toggleLimit();
+        QCOMPARE(f.game->state.rajaValue, 1);
+        f.game->settings.setName(QStringLiteral("Pontelo"));
+        f.game->settings.toggleLimit();
+        QCOMPARE(f.game->state.rajaValue, 0);
+        f.game->settings.toggleLimit();
+        QCOMPARE(f.game->state.rajaValue, 1);
+    }
+
+    void musicButtonBothWays()
+    {
+        GameFixture f;
+        QCOMPARE(f.game->hub.musicCaption(), QStringLiteral("Musiikki Päälle"));
+        f.game->settings.pressMusic();
+        QCOMPARE(f.game->hub.musicCaption(), QStringLiteral("Musiikki Pois"));
+        f.game->settings.pressMusic();
+        QCOMPARE(f.game->hub.musicCaption(), QStringLiteral("Musiikki Päälle"));
+        QCOMPARE(f.launcher.commands, (QStringList{"mk Blues.it -1 -1 -1 -100", "mk 1"}));
+    }
+
+    void speedNames()
+    {
+        GameFixture f;
+        const QStringList names{"Etana", "Hidas", "Normaali", "Nopea", "Turbo!"};
+        for (int v = 0; v <= 4; ++v) {
+            f.game->settings.setSpeed(v);
+            QCOMPARE(f.game->state.hidas, v);
+            QCOMPARE(Settings::speedName(v), names[v]);
+        }
+        f.game->settings.setSpeed(9);
+        QCOMPARE(f.game->state.hidas, 4);
+    }
+
+    void infoAndPhraseEditor()
+    {
+        GameFixture f;
+        f.game->settings.showInfo();
+        QCOMPARE(f.dialogs.messages, QStringList{Hub::kCredits});
+        f.writeFile(QStringLiteral("Sanat.dat"), " 1 \r\nMoi\r\n");
+        f.game->settings.openPhrases();
+        QVERIFY(f.game->state.shown(HubPanel::Phrases));
+        QCOMPARE(f.game->state.puhe, QStringList{"Moi"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"
