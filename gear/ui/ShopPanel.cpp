@@ -1,17 +1,145 @@
 #include "gear/ui/ShopPanel.h"
 
+#include "common/ui/View.h"
+#include "gear/Catalogue.h"
+#include "gear/ui/ItemPicture.h"
 #include "hub/Game.h"
 
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+struct Place
+{
+    Item item;
+    int left;
+    int top;
+};
+
+// Where each picture lies on the panel, in twips; each takes the size of its own artwork.
+constexpr Place kPlaces[] = {
+    // reels down the left edge, lines, net, weights
+    {Item::Pilkki, 120, 120}, {Item::Umpikela, 120, 600}, {Item::Hyrrakela, 120, 1080},
+    {Item::Avokela, 120, 1560}, {Item::Kestoylahyrra, 120, 1980}, {Item::Kingfisher, 120, 2475},
+    {Item::Normaalisiima, 50, 3000}, {Item::Kestosiima, 520, 3000}, {Item::Neonkestosiima, 970, 3000},
+    {Item::Haavi, 360, 3480},
+    {Item::Kevytpaino, 120, 3840}, {Item::Raskaspaino, 600, 3840}, {Item::Heittokoho, 960, 3840},
+    // lures
+    {Item::Pikkuvaappu, 1440, 120}, {Item::Ahvenvaappu, 1320, 360}, {Item::Pitkavaappu, 1320, 720},
+    {Item::Kayravaappu, 1320, 960}, {Item::Vetovaappu, 1200, 1440}, {Item::Lottolusikka, 1320, 1800},
+    {Item::Hopealusikka, 1440, 2160}, {Item::Sinilusikka, 1440, 2400}, {Item::Viherlusikka, 1440, 2640},
+    {Item::Punalusikka, 1440, 3000}, {Item::Keltalusikka, 1560, 3360}, {Item::Ahmattilusikka, 1560, 3720},
+    {Item::Sinipunaruohouistin, 2280, 240}, {Item::Varikasruohouistin, 2280, 600},
+    {Item::Ahvenruohouistin, 2280, 960}, {Item::Ongenkoukku, 2640, 1440},
+    {Item::Punainenperho, 2520, 2040}, {Item::Vihreeperho, 2520, 2400}, {Item::Sininenperho, 2520, 2760},
+    {Item::Hopeaperho, 2520, 3120},
+    {Item::Keltahyrra, 3240, 120}, {Item::Viherhyrra, 3240, 480}, {Item::Punahyrra, 3240, 840},
+    {Item::Sinihyrra, 3240, 1200}, {Item::Hyrrakumikala, 3240, 1560}, {Item::Kumikala, 3240, 1920},
+    {Item::Kumikala2, 3240, 2280}, {Item::Flyinglure, 3240, 2640}, {Item::Electrolure, 3360, 2880},
+    {Item::Vibraxlure, 3240, 3180}, {Item::Catchafish, 4080, 2160},
+    // baits and the sign
+    {Item::Punatahna, 4080, 120}, {Item::Vihertahna, 4560, 120}, {Item::Sinitahna, 5040, 120},
+    {Item::Matopurkki, 4320, 840}, {Item::Toukkapurkki, 4920, 840}, {Item::Savukeaski, 4680, 1440},
+    {Item::Picture28, 4320, 1440},
+    // tools, spears, dynamite
+    {Item::Lampo, 4200, 2520}, {Item::Kalakortti, 4800, 2640}, {Item::Luotain, 4080, 2880},
+    {Item::Pak, 3240, 3480},
+    {Item::Yksipiikki, 2280, 3600}, {Item::Kaksipiikki, 2520, 3600}, {Item::Kolmipiikki, 2880, 3600},
+    {Item::Tnt, 1560, 4080},
+};
+static_assert(sizeof(kPlaces) / sizeof(kPlaces[0]) == kItemCount, "every item has its place");
+} // namespace
+
 ShopPanel::ShopPanel(Game &game, QWidget *parent)
-    : PanelFrame(HubPanel::Shop, QStringLiteral("Kalastuskauppa"), QColor(0xf3, 0xe2, 0xc0), QRect(2400, 600, 5655, 4815), parent)
+    : PanelFrame(HubPanel::Shop, QString(), QColor(0xf0, 0xd3, 0xa0), QRect(2400, 600, 5655, 4815), parent)
     , m_game(game)
 {
+    // No title bar: the top row of the shelves starts right at the edge; the shelves make the shop.
+    titleLabel()->hide();
+    setBackgroundArt(QStringLiteral(":/art/hub/shop_bg.svg"));
+    setMouseTracking(true);
+
+    for (const Place &place : kPlaces) {
+        const Item item = place.item;
+        auto *picture = new ItemPicture(this);
+        picture->setObjectName(QFileInfo(Catalogue::artPath(item)).baseName());
+        picture->setCursor(item == Item::Picture28 ? Qt::ArrowCursor : Qt::PointingHandCursor);
+        picture->setGeometry(QRect(QPoint(View::px(place.left), View::px(place.top)),
+                                   View::artSize(Catalogue::artPath(item))));
+        picture->setItem(item);
+        picture->setToolTip(Catalogue::tooltip(item));
+        connect(picture, &ItemPicture::hovered, this, [this, item] {
+            m_game.shop.hover(item);
+            m_game.notify();
+        });
+        connect(picture, &ItemPicture::clicked, this, [this, item] {
+            m_game.shop.buy(item);
+            m_game.notify();
+        });
+        m_pictures.insert(int(item), picture);
+    }
+
+    m_text = new QLabel(this);
+    m_text->setObjectName(QStringLiteral("teksti"));
+    m_text->setAlignment(Qt::AlignCenter);
+    m_text->setFont(View::font(12, true));
+    m_text->setAutoFillBackground(true);
+    QPalette pal = m_text->palette();
+    pal.setColor(QPalette::Window, QColor(0xff, 0xff, 0xc0));
+    pal.setColor(QPalette::WindowText, Qt::black);
+    m_text->setPalette(pal);
+    View::place(m_text, 120, 4320, 4215, 375);
+
+    m_empty = addButton(TackleBox::kEmptyCaption, QRect(4320, 3480, 1215, 495), [this] {
+        m_game.tackleBox.pressEmptyButton();
+        m_game.notify();
+    });
+    m_empty->setObjectName(QStringLiteral("tyhjenna"));
+    // The longer caption must fit the narrow button at any view scale.
+    for (double points = 8.25; points > 5; points -= 0.25) {
+        m_empty->setFont(View::font(points, true));
+        if (m_empty->fontMetrics().horizontalAdvance(TackleBox::kEmptyCaption) <= m_empty->width() - View::px(150))
+            break;
+    }
+    m_empty->setToolTip(TackleBox::kEmptyTooltip);
+    m_empty->setMouseTracking(true);
+    m_empty->installEventFilter(this);
+
     addButton(QStringLiteral("Pois"), QRect(4440, 4200, 1095, 495), [this] {
         m_game.hub.closeShop();
         m_game.notify();
-    });
+    })->setObjectName(QStringLiteral("pois"));
 }
 
 void ShopPanel::sync()
 {
+    const GameState &s = m_game.state;
+    for (auto it = m_pictures.cbegin(); it != m_pictures.cend(); ++it)
+        it.value()->setVisible(s.sale(Item(it.key())));
+    m_pictures.value(int(Item::Tnt))->setToolTip(m_game.shop.tntTooltip());
+    m_text->setText(m_game.shop.text());
+    m_empty->setText(m_game.tackleBox.emptyButtonCaption());
+}
+
+void ShopPanel::mouseMoveEvent(QMouseEvent *event)
+{
+    // Only moves over the free area arrive here: pictures and the buttons keep theirs.
+    event->accept();
+    m_game.shop.hoverBackground();
+    m_game.notify();
+}
+
+bool ShopPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_empty && event->type() == QEvent::MouseMove
+        && static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton) {
+        m_game.shop.hoverEmptyButton();
+        m_game.notify();
+        // Taken here, or the button would pass it on to the panel, which clears the line again.
+        return true;
+    }
+    return PanelFrame::eventFilter(watched, event);
 }

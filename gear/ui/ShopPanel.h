@@ -1,9 +1,16 @@
 #pragma once
+#include "gear/Item.h"
 #include "hub/ui/PanelFrame.h"
 
-class Game;
+#include <QHash>
 
-// The shop panel: every item for sale, its text on hover, purchases by click.
+class Game;
+class ItemPicture;
+class QLabel;
+class QPushButton;
+
+// The shop panel: every item for sale as a picture at its place, its text on hover, purchases by
+// click. The panel only forwards; the shop decides.
 class ShopPanel : public PanelFrame
 {
     Q_OBJECT
@@ -13,6 +20,17 @@ public:
     // Re-reads what the panel shows from the game state.
     void sync();
 
+    ItemPicture *picture(Item item) const { return m_pictures.value(int(item)); }
+    QLabel *textLine() const { return m_text; }
+    QPushButton *emptyButton() const { return m_empty; }
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     Game &m_game;
+    QHash<int, ItemPicture *> m_pictures;
+    QLabel *m_text = nullptr;
+    QPushButton *m_empty = nullptr;
 };

@@ -1,18 +1,39 @@
 #include "gear/ui/TackleBoxWindow.h"
 
 #include "common/ui/View.h"
+#include "gear/ui/ItemPicture.h"
 #include "hub/Game.h"
+
+#include <QLabel>
+#include <QScrollBar>
 
 namespace {
 constexpr int kSmallWidth = 2775;
 constexpr int kWideWidth = 3615;
 constexpr int kHeight = 1545;
+constexpr int kDepthBarLeft = 1080;
+constexpr int kWeightSlotRight = 720 + 495;
+
+struct SlotPlace
+{
+    Slot slot;
+    const char *name;
+    int left, top, width, height;
+};
+constexpr SlotPlace kSlotPlaces[] = {
+    {Slot::P6, "p6", 120, 120, 495, 615},   {Slot::P7, "p7", 120, 840, 495, 615},
+    {Slot::P8, "p8", 720, 240, 495, 495},   {Slot::P10, "p10", 720, 840, 495, 495},
+    {Slot::P1, "p1", 1320, 120, 615, 615},  {Slot::P2, "p2", 2040, 120, 615, 615},
+    {Slot::P3, "p3", 1320, 840, 615, 615},  {Slot::P4, "p4", 2040, 840, 615, 615},
+    {Slot::P5, "p5", 2760, 120, 615, 615},  {Slot::P9, "p9", 2760, 840, 615, 615},
+};
 } // namespace
 
 TackleBoxWindow::TackleBoxWindow(Game &game, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_game(game)
 {
+    setObjectName(QStringLiteral("pakki"));
     setWindowTitle(QStringLiteral("Uistin Pakki"));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -20,12 +41,82 @@ TackleBoxWindow::TackleBoxWindow(Game &game, QWidget *parent)
     setPalette(pal);
     move(View::px(45), View::px(330));
     setFixedSize(View::size(kSmallWidth, kHeight));
+
+    for (const SlotPlace &place : kSlotPlaces) {
+        auto *picture = new ItemPicture(this);
+        picture->setObjectName(QString::fromLatin1(place.name));
+        View::place(picture, place.left, place.top, place.width, place.height);
+        const bool bait = place.slot == Slot::P6 || place.slot == Slot::P7;
+        if (!bait) {
+            // Lure and weight compartments are sunk into the box; bait tins just stand in it.
+            picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            picture->setLineWidth(2);
+            picture->setAutoFillBackground(true);
+            QPalette slotPal = picture->palette();
+            slotPal.setColor(QPalette::Window, QColor(0xff, 0xe8, 0xc8));
+            picture->setPalette(slotPal);
+        }
+        if (place.slot == Slot::P8 || place.slot == Slot::P10) {
+            // The float's depth bar lies over the right edge of the weight compartments: keep the
+            // weight's picture clear of it.
+            picture->setContentsMargins(0, 0, View::px(kWeightSlotRight - kDepthBarLeft), 0);
+        }
+        if (bait) {
+            // The portions left, under the tin.
+            const int strip = View::px(150);
+            picture->setContentsMargins(0, 0, 0, strip);
+            auto *uses = new QLabel(picture);
+            uses->setFont(View::font(7, true));
+            uses->setAlignment(Qt::AlignCenter);
+            uses->setGeometry(0, picture->height() - strip, picture->width(), strip);
+            uses->setAttribute(Qt::WA_TransparentForMouseEvents);
+            m_uses[place.slot == Slot::P6 ? 0 : 1] = uses;
+        }
+        picture->setItem(Holder{});
+        const Slot slot = place.slot;
+        connect(picture, &ItemPicture::clicked, this, [this, slot] {
+            m_game.tackleBox.click(slot);
+            m_game.notify();
+        });
+        m_slots[size_t(slot)] = picture;
+    }
+
+    m_depth = new QScrollBar(Qt::Vertical, this);
+    m_depth->setObjectName(QStringLiteral("saato"));
+    m_depth->setRange(0, 5);
+    m_depth->setPageStep(1);
+    View::place(m_depth, kDepthBarLeft, 120, 255, 1335);
+    m_depth->hide();
+    connect(m_depth, &QScrollBar::valueChanged, this, [this](int value) {
+        if (value == m_game.state.box.saato)
+            return;
+        m_game.tackleBox.setDepth(value);
+        m_game.notify();
+    });
 }
 
 void TackleBoxWindow::sync()
 {
-    const auto &s = m_game.state;
+    const GameState &s = m_game.state;
     setFixedSize(View::size(s.box.wide ? kWideWidth : kSmallWidth, kHeight));
+    for (size_t i = 0; i < m_slots.size(); ++i)
+        m_slots[i]->setItem(s.box.contents[i]);
+    const int uses[2] = {s.box.p6Tag, s.box.p7Tag};
+    const Slot baits[2] = {Slot::P6, Slot::P7};
+    for (int i = 0; i < 2; ++i)
+        m_uses[size_t(i)]->setText(s.box.at(baits[i]) ? QString::number(uses[i]) : QString());
+    m_depth->setVisible(s.box.saatoVisible);
+    if (m_depth->value() != s.box.saato)
+        m_depth->setValue(s.box.saato);
+
     if (s.tackleBoxVisible != isVisible())
         setVisible(s.tackleBoxVisible);
+    const int front = m_game.tackleBox.frontRequests();
+    if (front != m_frontSeen) {
+        m_frontSeen = front;
+        if (isVisible()) {
+            raise();
+            activateWindow();
+        }
+    }
 }

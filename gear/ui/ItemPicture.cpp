@@ -1,0 +1,61 @@
+#include "gear/ui/ItemPicture.h"
+
+#include "common/ui/View.h"
+#include "gear/Catalogue.h"
+
+#include <QMouseEvent>
+
+ItemPicture::ItemPicture(QWidget *parent)
+    : QLabel(parent)
+{
+    setAlignment(Qt::AlignCenter);
+    setMouseTracking(true);
+}
+
+void ItemPicture::setItem(const Holder &item)
+{
+    if (m_shown && item == m_item)
+        return;
+    m_item = item;
+    m_shown = true;
+    redraw();
+}
+
+void ItemPicture::redraw()
+{
+    if (!m_item) {
+        clear();
+        return;
+    }
+    const QRect box = contentsRect();
+    setPixmap(View::artFit(Catalogue::artPath(*m_item), box.size()));
+}
+
+void ItemPicture::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    if (m_shown)
+        redraw();
+}
+
+void ItemPicture::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
+    emit hovered();
+}
+
+void ItemPicture::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void ItemPicture::mouseReleaseEvent(QMouseEvent *event)
+{
+    // A click is a press and a release on the same picture.
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    if (click)
+        emit clicked();
+}
