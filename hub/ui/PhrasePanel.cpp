@@ -1,17 +1,64 @@
 #include "hub/ui/PhrasePanel.h"
 
+#include "common/ui/View.h"
 #include "hub/Game.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 
 PhrasePanel::PhrasePanel(Game &game, QWidget *parent)
     : PanelFrame(HubPanel::Phrases, QStringLiteral("Puhekuplan kalajutut"), QColor(0xe8, 0xe8, 0xe8), QRect(2640, 1200, 3015, 3135), parent)
     , m_game(game)
 {
-    addButton(QStringLiteral("Sulje"), QRect(2160, 2640, 735, 375), [this] {
-        m_game.state.shown(HubPanel::Phrases) = false;
+    setTitleColours(QColor(0xf0, 0xf0, 0xf0), QColor(0x40, 0x40, 0x40));
+
+    m_list = new QListWidget(this);
+    m_list->setFont(View::font(8.25, true));
+    View::place(m_list, 120, 480, 2775, 1500);
+    connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        m_game.phrases.pick(m_list->row(item));
         m_game.notify();
     });
+
+    m_word = new QLineEdit(this);
+    m_word->setMaxLength(Phrases::kMaxLength);
+    m_word->setFont(View::font(8.25, true));
+    View::place(m_word, 960, 2160, 1935, 330);
+    connect(m_word, &QLineEdit::textEdited, this, [this](const QString &text) {
+        m_game.phrases.setWord(text);
+        m_game.notify();
+    });
+    connect(m_word, &QLineEdit::returnPressed, this, [this] { act(&Phrases::enter); });
+
+    addButton(QStringLiteral("Lisää"), QRect(120, 2160, 735, 375), [this] { act(&Phrases::add); });
+    addButton(QStringLiteral("Poista"), QRect(120, 2640, 735, 375), [this] { act(&Phrases::remove); });
+    addButton(QStringLiteral("Tyhjennä!"), QRect(960, 2640, 1095, 375), [this] { act(&Phrases::clearAll); });
+    addButton(QStringLiteral("Sulje"), QRect(2160, 2640, 735, 375), [this] { act(&Phrases::close); });
+    sync();
+}
+
+void PhrasePanel::act(void (Phrases::*action)())
+{
+    (m_game.phrases.*action)();
+    m_game.notify();
 }
 
 void PhrasePanel::sync()
 {
+    const QStringList &puhe = m_game.state.puhe;
+    QStringList shown;
+    for (int i = 0; i < m_list->count(); ++i)
+        shown << m_list->item(i)->text();
+    if (shown != puhe) {
+        m_list->clear();
+        m_list->addItems(puhe);
+    }
+    const int selected = m_game.phrases.selected;
+    if (selected >= 0 && selected < m_list->count())
+        m_list->setCurrentRow(selected);
+    else
+        m_list->clearSelection();
+    if (m_word->text() != m_game.phrases.sana)
+        m_word->setText(m_game.phrases.sana);
 }

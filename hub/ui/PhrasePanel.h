@@ -2,6 +2,9 @@
 #include "hub/ui/PanelFrame.h"
 
 class Game;
+class Phrases;
+class QLineEdit;
+class QListWidget;
 
 // The phrase editor: what the angler mumbles in his speech bubble.
 class PhrasePanel : public PanelFrame
@@ -13,6 +16,13 @@ public:
     // Re-reads what the panel shows from the game state.
     void sync();
 
+    QListWidget *list() const { return m_list; }
+    QLineEdit *wordBox() const { return m_word; }
+
 private:
+    void act(void (Phrases::*action)());
+
     Game &m_game;
+    QListWidget *m_list = nullptr;
+    QLineEdit *m_word = nullptr;
 };

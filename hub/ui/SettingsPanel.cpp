@@ -1,17 +1,182 @@
 #include "hub/ui/SettingsPanel.h"
 
+#include "common/ui/View.h"
 #include "hub/Game.h"
 
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <algorithm>
+
+namespace {
+constexpr int kDividerX = 2520;
+constexpr int kDividerY = 2880;
+
+void setTextKeepingCursor(QLineEdit *box, const QString &text)
+{
+    if (box->text() != text)
+        box->setText(text);
+}
+} // namespace
+
 SettingsPanel::SettingsPanel(Game &game, QWidget *parent)
-    : PanelFrame(HubPanel::Settings, QStringLiteral("Säädöt ja talletus"), QColor(0xc0, 0xe0, 0xff), QRect(2400, 720, 4980, 3615), parent)
+    : PanelFrame(HubPanel::Settings, QString(), QColor(0xc0, 0xe0, 0xff), QRect(2400, 720, 4980, 3615), parent)
     , m_game(game)
 {
-    addButton(QStringLiteral("Sulje"), QRect(3480, 3000, 1335, 495), [this] {
-        m_game.hub.closeSettings();
-        m_game.notify();
+    // This panel has no title bar: the name box sits at its top edge.
+    titleLabel()->hide();
+    const QFont font = View::font(8.25, true);
+
+    // --- settings, left of the divider ---
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("nimi"));
+    m_name->setToolTip(QStringLiteral("Nimesi"));
+    m_name->setMaxLength(15);
+    m_name->setFont(View::font(9.75, true));
+    View::place(m_name, 240, 120, 2055, 285);
+    connect(m_name, &QLineEdit::textEdited, this, [this](const QString &text) {
+        act([&] { m_game.settings.setName(text); });
     });
+
+    m_sound = new QCheckBox(QStringLiteral("Peli Äänet"), this);
+    m_sound->setFont(font);
+    View::place(m_sound, 480, 600, 1575, 255);
+    connect(m_sound, &QCheckBox::clicked, this, [this] { act([this] { m_game.settings.toggleSound(); }); });
+
+    m_limit = new QCheckBox(QStringLiteral("Kala-Raja"), this);
+    m_limit->setFont(font);
+    View::place(m_limit, 480, 960, 1575, 255);
+    connect(m_limit, &QCheckBox::clicked, this, [this] { act([this] { m_game.settings.toggleLimit(); }); });
+
+    m_music = addButton(m_game.hub.musicCaption(), QRect(360, 1320, 1815, 375),
+                        [this] { act([this] { m_game.settings.pressMusic(); }); });
+
+    QLabel *speedLabel = addLabel(QStringLiteral("Nopeus ="), QRect(120, 1800, 975, 255));
+    speedLabel->setToolTip(Settings::kSpeedTooltip);
+    m_speedName = addLabel(QString(), QRect(1080, 1800, 1335, 255));
+    m_speed = new QSlider(Qt::Horizontal, this);
+    m_speed->setRange(0, 4);
+    m_speed->setPageStep(1);
+    m_speed->setTickPosition(QSlider::TicksBelow);
+    View::place(m_speed, 120, 2040, 2295, 255);
+    connect(m_speed, &QSlider::valueChanged, this, [this](int value) {
+        act([&] { m_game.settings.setSpeed(value); });
+    });
+
+    addButton(QStringLiteral("Tiedot pelistä"), QRect(480, 2400, 1695, 375),
+              [this] { act([this] { m_game.settings.showInfo(); }); });
+
+    // --- saving and opening, right of the divider ---
+    m_files = new QListWidget(this);
+    m_files->setFont(font);
+    View::place(m_files, 2760, 120, 1935, 990);
+    m_files->viewport()->installEventFilter(this);
+    connect(m_files, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        const QString name = item->text();
+        act([&] { m_game.saves.select(name); });
+    });
+
+    m_saveName = new QLineEdit(this);
+    m_saveName->setObjectName(QStringLiteral("savenimi"));
+    m_saveName->setMaxLength(SaveGames::kNameLength);
+    m_saveName->setFont(font);
+    View::place(m_saveName, 2760, 1150, 1455, 330);
+    connect(m_saveName, &QLineEdit::textEdited, this, [this](const QString &text) {
+        act([&] { m_game.saves.setSaveName(text); });
+    });
+    addButton(QStringLiteral("?"), QRect(4320, 1180, 375, 280), [this] { act([this] { m_game.saves.help(); }); });
+
+    addLabel(QStringLiteral("Nimi:"), QRect(2640, 1560, 600, 255));
+    m_previewName = addLabel(QString(), QRect(3240, 1560, 1620, 255));
+    addLabel(QStringLiteral("Raha:"), QRect(2640, 1800, 720, 255));
+    m_previewMoney = addLabel(QString(), QRect(3360, 1800, 1500, 255));
+    addLabel(QStringLiteral("Divari:"), QRect(2640, 2040, 600, 255));
+    m_previewSeries = addLabel(QString(), QRect(3240, 2040, 1620, 255));
+
+    m_open = addButton(QStringLiteral("Avaa"), QRect(2640, 2400, 855, 375),
+                       [this] { act([this] { m_game.saves.open(); }); });
+    m_save = addButton(QStringLiteral("Tallenna"), QRect(3840, 2400, 855, 375),
+                       [this] { act([this] { m_game.saves.save(); }); });
+
+    // --- bottom row ---
+    addButton(QStringLiteral("Puhe Kuplat"), QRect(240, 3000, 1335, 495),
+              [this] { act([this] { m_game.settings.openPhrases(); }); });
+    addButton(QStringLiteral("Sulje"), QRect(3480, 3000, 1335, 495),
+              [this] { act([this] { m_game.hub.closeSettings(); }); });
+
+    sync();
+}
+
+QLabel *SettingsPanel::addLabel(const QString &text, QRect twips)
+{
+    auto *label = new QLabel(text, this);
+    label->setFont(View::font(8.25, true));
+    View::place(label, twips.x(), twips.y(), twips.width(), twips.height());
+    return label;
+}
+
+void SettingsPanel::act(const std::function<void()> &action)
+{
+    action();
+    m_game.notify();
 }
 
 void SettingsPanel::sync()
 {
+    const GameState &s = m_game.state;
+    const SaveGames &saves = m_game.saves;
+    setTextKeepingCursor(m_name, s.nimi);
+    {
+        const QSignalBlocker block(m_sound);
+        m_sound->setChecked(s.aanet);
+    }
+    m_limit->setChecked(s.rajaValue == 1);
+    m_limit->setEnabled(s.rajaEnabled);
+    m_music->setText(m_game.hub.musicCaption());
+    {
+        const QSignalBlocker block(m_speed);
+        m_speed->setValue(s.hidas);
+    }
+    m_speedName->setText(Settings::speedName(s.hidas));
+
+    QStringList shown;
+    for (int i = 0; i < m_files->count(); ++i)
+        shown << m_files->item(i)->text();
+    if (shown != saves.files()) {
+        m_files->clear();
+        m_files->addItems(saves.files());
+    }
+    // A name picked from the list may be longer than the box lets the player type.
+    m_saveName->setMaxLength(std::max(SaveGames::kNameLength, int(saves.saveName.size())));
+    setTextKeepingCursor(m_saveName, saves.saveName);
+    m_previewName->setText(saves.previewName);
+    m_previewMoney->setText(saves.previewMoney);
+    m_previewSeries->setText(saves.previewSeries);
+}
+
+void SettingsPanel::paintEvent(QPaintEvent *event)
+{
+    PanelFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawLine(View::px(kDividerX), 0, View::px(kDividerX), View::px(kDividerY));
+    painter.drawLine(0, View::px(kDividerY), width(), View::px(kDividerY));
+}
+
+bool SettingsPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click in an empty file list still counts as a selection: of nothing.
+    if (watched == m_files->viewport() && event->type() == QEvent::MouseButtonRelease
+        && m_files->count() == 0) {
+        act([this] { m_game.saves.select(QString()); });
+        return true;
+    }
+    return PanelFrame::eventFilter(watched, event);
 }

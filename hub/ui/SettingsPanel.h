@@ -2,6 +2,12 @@
 #include "hub/ui/PanelFrame.h"
 
 class Game;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSlider;
 
 // The settings panel: name, sound, fish limit, music, speed, and saving and opening games.
 class SettingsPanel : public PanelFrame
@@ -13,6 +19,41 @@ public:
     // Re-reads what the panel shows from the game state.
     void sync();
 
+    QLineEdit *nameBox() const { return m_name; }
+    QCheckBox *soundBox() const { return m_sound; }
+    QCheckBox *limitBox() const { return m_limit; }
+    QPushButton *musicButton() const { return m_music; }
+    QSlider *speedSlider() const { return m_speed; }
+    QLabel *speedName() const { return m_speedName; }
+    QListWidget *fileList() const { return m_files; }
+    QLineEdit *saveNameBox() const { return m_saveName; }
+    QLabel *previewName() const { return m_previewName; }
+    QLabel *previewMoney() const { return m_previewMoney; }
+    QLabel *previewSeries() const { return m_previewSeries; }
+    QPushButton *openButton() const { return m_open; }
+    QPushButton *saveButton() const { return m_save; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    QLabel *addLabel(const QString &text, QRect twips);
+    // Runs a rules action, then lets every view catch up.
+    void act(const std::function<void()> &action);
+
     Game &m_game;
+    QLineEdit *m_name = nullptr;
+    QCheckBox *m_sound = nullptr;
+    QCheckBox *m_limit = nullptr;
+    QPushButton *m_music = nullptr;
+    QSlider *m_speed = nullptr;
+    QLabel *m_speedName = nullptr;
+    QListWidget *m_files = nullptr;
+    QLineEdit *m_saveName = nullptr;
+    QLabel *m_previewName = nullptr;
+    QLabel *m_previewMoney = nullptr;
+    QLabel *m_previewSeries = nullptr;
+    QPushButton *m_open = nullptr;
+    QPushButton *m_save = nullptr;
 };

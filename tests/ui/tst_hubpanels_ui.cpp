@@ -1,0 +1,243 @@
+// The settings, records and phrase panels, used as a player would: typing and clicking.
+// Set KUHAMO_GRAB=<folder> to also save a picture of each panel there.
+#include "common/TextFile.h"
+#include "hub/ui/HubWindow.h"
+#include "hub/ui/PhrasePanel.h"
+#include "hub/ui/RecordsPanel.h"
+#include "hub/ui/SettingsPanel.h"
+#include "support/Fakes.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+struct OpenHub
+{
+    OpenHub()
+        : window(*f.game)
+    {
+        QObject::connect(f.game.get(), &Game::changed, &window, &HubWindow::sync);
+        f.game->hub.startUp();
+        window.sync();
+    }
+    void press(int mainButton) { window.button(mainButton)->click(); }
+    GameFixture f;
+    HubWindow window;
+};
+
+QPushButton *buttonOf(QWidget *panel, const QString &caption)
+{
+    for (QPushButton *b : panel->findChildren<QPushButton *>()) {
+        if (b->text() == caption)
+            return b;
+    }
+    qFatal("no button %s", qPrintable(caption));
+    return nullptr;
+}
+
+void clickItem(QListWidget *list, int row)
+{
+    QListWidgetItem *item = list->item(row);
+    QVERIFY(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+void grab(QWidget *panel, const char *name)
+{
+    const QString folder = qEnvironmentVariable("KUHAMO_GRAB");
+    if (!folder.isEmpty())
+        panel->grab().save(QDir(folder).filePath(QString::fromLatin1(name)));
+}
+
+} // namespace
+
+class TestHubPanelsUi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void saveUnderTheDefaultName()
+    {
+        OpenHub h;
+        GameState &s = h.f.game->state;
+        s.box.at(Slot::P1) = Item::Pikkuvaappu;
+        s.box.at(Slot::P6) = Item::Savukeaski;
+        s.box.p6Tag = 3;
+        h.press(2); // "Säädöt"
+        SettingsPanel *panel = h.window.settingsPanel();
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->saveNameBox()->text(), QStringLiteral("Save.kuh"));
+        panel->nameBox()->selectAll();
+        QTest::keyClicks(panel->nameBox(), QStringLiteral("Kuppiloi"));
+        QCOMPARE(s.nimi, QStringLiteral("Kuppiloi"));
+        QCOMPARE(h.window.moneyLabel()->text(), QStringLiteral("10000"));
+        buttonOf(panel, QStringLiteral("Tallenna"))->click();
+        QCOMPARE(h.f.dialogs.messages, QStringList{"Tilanne tallennettu"});
+
+        const QByteArray bytes = h.f.readFile(QStringLiteral("Save.kuh"));
+        QVERIFY(bytes.endsWith("\r\n"));
+        const QList<QByteArray> lines = bytes.chopped(2).split('\n');
+        QCOMPARE(lines.size(), 82);
+        QCOMPARE(lines[0], QByteArray("10000\r"));
+        QCOMPARE(lines[1], QByteArray("Kuppiloi\r"));
+        QCOMPARE(lines[2], QByteArray("Kyl\xe4 Sarja\r"));
+        QCOMPARE(lines[23], QByteArray(" 1 \r"));
+        QCOMPARE(lines[64], QByteArray(" 2 \r"));
+        QCOMPARE(lines[72], QByteArray(" 6 \r"));
+        QCOMPARE(lines[76], QByteArray("3\r"));
+        QCOMPARE(panel->fileList()->count(), 1);
+        QCOMPARE(panel->fileList()->item(0)->text(), QStringLiteral("Save.kuh"));
+        grab(panel, "settings.png");
+    }
+
+    void selectAndOpenAnEditedFile()
+    {
+        OpenHub h;
+        QVERIFY(h.f.game->saves.save());
+        QStringList lines = *TextFile::read(h.f.path(QStringLiteral("Save.kuh")));
+        lines[0] = QStringLiteral("4321");
+        lines[1] = QStringLiteral("Ville");
+        lines[2] = QStringLiteral("Kunta Sarja");
+        h.f.writeFile(QStringLiteral("Muokattu.kuh"), *TextFile::encode(lines));
+        h.f.dialogs.messages.clear();
+        h.press(2);
+        SettingsPanel *panel = h.window.settingsPanel();
+        QCOMPARE(panel->fileList()->count(), 2);
+        clickItem(panel->fileList(), 0);
+        QCOMPARE(panel->saveNameBox()->text(), QStringLiteral("Muokattu.kuh"));
+        QCOMPARE(panel->previewName()->text(), QStringLiteral("Ville"));
+        QCOMPARE(panel->previewMoney()->text(), QStringLiteral("4321"));
+        QCOMPARE(panel->previewSeries()->text(), QStringLiteral("Kunta Sarja"));
+        QCOMPARE(h.window.moneyLabel()->text(), QStringLiteral("500"));
+        panel->openButton()->click();
+        QCOMPARE(h.f.dialogs.messages, QStringList{"Tilanne avattu"});
+        QCOMPARE(h.window.moneyLabel()->text(), QStringLiteral("4321"));
+        QCOMPARE(panel->nameBox()->text(), QStringLiteral("Ville"));
+    }
+
+    void refusedNameAndBrokenFileChangeNothing()
+    {
+        OpenHub h;
+        h.press(2);
+        SettingsPanel *panel = h.window.settingsPanel();
+        QLineEdit *box = panel->saveNameBox();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("../x.kuh"));
+        panel->saveButton()->click();
+        QCOMPARE(h.f.dialogs.messages.size(), 1);
+        QVERIFY(h.f.dialogs.messages[0].contains(QStringLiteral("kauttaviivaa")));
+        QVERIFY(QDir(h.f.dir.path()).entryList(QDir::Files).isEmpty());
+
+        h.f.writeFile(QStringLiteral("rikki.kuh"), "9999\r\nRikki\r\n");
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("rikki.kuh"));
+        panel->openButton()->click();
+        QCOMPARE(h.f.dialogs.messages.size(), 2);
+        QVERIFY(h.f.dialogs.messages[1].startsWith(QStringLiteral("Tiedosto on vajaa")));
+        QCOMPARE(h.window.moneyLabel()->text(), QStringLiteral("500"));
+        QCOMPARE(panel->nameBox()->text(), QStringLiteral("Kuhamo"));
+    }
+
+    void emptyFileListAsksForAFile()
+    {
+        OpenHub h;
+        h.press(2);
+        QListWidget *list = h.window.settingsPanel()->fileList();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(h.f.dialogs.messages, QStringList{"Valitse ensin avattava kohde"});
+    }
+
+    void settingsControls()
+    {
+        OpenHub h;
+        h.press(2);
+        SettingsPanel *panel = h.window.settingsPanel();
+        QCOMPARE(panel->speedName()->text(), QStringLiteral("Normaali"));
+        panel->speedSlider()->setValue(4);
+        QCOMPARE(h.f.game->state.hidas, 4);
+        QCOMPARE(panel->speedName()->text(), QStringLiteral("Turbo!"));
+
+        panel->soundBox()->click();
+        QVERIFY(h.f.game->state.aanet);
+        QVERIFY(panel->soundBox()->isChecked());
+        QCOMPARE(h.f.dialogs.messages.size(), 1);
+
+        QVERIFY(!panel->limitBox()->isEnabled());
+        QVERIFY(panel->limitBox()->isChecked());
+        panel->nameBox()->selectAll();
+        QTest::keyClicks(panel->nameBox(), QStringLiteral("Pontelo"));
+        QVERIFY(panel->limitBox()->isEnabled());
+        panel->limitBox()->click();
+        QCOMPARE(h.f.game->state.rajaValue, 0);
+
+        QCOMPARE(panel->musicButton()->text(), QStringLiteral("Musiikki Päälle"));
+        panel->musicButton()->click();
+        QCOMPARE(panel->musicButton()->text(), QStringLiteral("Musiikki Pois"));
+
+        buttonOf(panel, QStringLiteral("Sulje"))->click();
+        QVERIFY(!panel->isVisible());
+    }
+
+    void clearRecordsAndClose()
+    {
+        OpenHub h;
+        h.f.game->state.pokaali2 = true;
+        h.press(3); // "Ennätykset"
+        RecordsPanel *panel = h.window.recordsPanel();
+        QVERIFY(panel->isVisible());
+        QVERIFY(!panel->trophy(1)->isVisible());
+        QVERIFY(panel->trophy(2)->isVisible());
+        grab(panel, "records.png");
+        panel->trophy(2)->click();
+        QCOMPARE(h.f.dialogs.messages, QStringList{"Atraimen maailmanmestaruus pokaali"});
+
+        panel->clearButton()->click();
+        QCOMPARE(h.f.dialogs.questions.size(), 1);
+        for (int row = 0; row < kSpeciesCount; ++row) {
+            QCOMPARE(panel->weightLabel(row)->text(), QStringLiteral("0"));
+            QCOMPARE(panel->holderLabel(row)->text(), QStringLiteral("Ei ennätystä"));
+        }
+        QCOMPARE(panel->spearHolder()->text(), QStringLiteral("Ei ennätystä"));
+        panel->closeButton()->click();
+        QVERIFY(!panel->isVisible());
+        const QStringList lines = *TextFile::read(h.f.path(QStringLiteral("Enkat.dat")));
+        QCOMPARE(lines.size(), 40);
+        QCOMPARE(lines.count(QStringLiteral("0")), 20);
+        QCOMPARE(lines.count(QStringLiteral("Ei ennätystä")), 20);
+    }
+
+    void addPhrasesAndClose()
+    {
+        OpenHub h;
+        h.f.writeFile(QStringLiteral("Sanat.dat"), " 1 \r\nVanha juttu\r\n");
+        h.press(2);
+        buttonOf(h.window.settingsPanel(), QStringLiteral("Puhe Kuplat"))->click();
+        PhrasePanel *panel = h.window.phrasePanel();
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->list()->count(), 1);
+        QTest::keyClicks(panel->wordBox(), QStringLiteral("Nyt nappaa!"));
+        QTest::keyClick(panel->wordBox(), Qt::Key_Return);
+        buttonOf(panel, QStringLiteral("Lisää"))->click();
+        QCOMPARE(panel->list()->count(), 3);
+        QCOMPARE(panel->wordBox()->text(), QStringLiteral("Nyt nappaa!"));
+        clickItem(panel->list(), 0);
+        QCOMPARE(panel->wordBox()->text(), QStringLiteral("Vanha juttu"));
+        grab(panel, "phrases.png");
+        buttonOf(panel, QStringLiteral("Poista"))->click();
+        QCOMPARE(panel->wordBox()->text(), QString());
+        buttonOf(panel, QStringLiteral("Sulje"))->click();
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(h.f.readFile(QStringLiteral("Sanat.dat")), QByteArray(" 2 \r\nNyt nappaa!\r\nNyt nappaa!\r\n"));
+    }
+};
+
+QTEST_MAIN(TestHubPanelsUi)
+#include "tst_hubpanels_ui.moc"
