@@ -92,6 +92,8 @@ ShopPanel::ShopPanel(Game &game, QWidget *parent)
     pal.setColor(QPalette::WindowText, Qt::black);
     m_text->setPalette(pal);
     View::place(m_text, 120, 4320, 4215, 375);
+    // The line is no free panel area: reading it must not clear it.
+    m_text->setAttribute(Qt::WA_NoMousePropagation);
 
     m_empty = addButton(TackleBox::kEmptyCaption, QRect(4320, 3480, 1215, 495), [this] {
         m_game.tackleBox.pressEmptyButton();
@@ -108,10 +110,12 @@ ShopPanel::ShopPanel(Game &game, QWidget *parent)
     m_empty->setMouseTracking(true);
     m_empty->installEventFilter(this);
 
-    addButton(QStringLiteral("Pois"), QRect(4440, 4200, 1095, 495), [this] {
+    QPushButton *close = addButton(QStringLiteral("Pois"), QRect(4440, 4200, 1095, 495), [this] {
         m_game.hub.closeShop();
         m_game.notify();
-    })->setObjectName(QStringLiteral("pois"));
+    });
+    close->setObjectName(QStringLiteral("pois"));
+    close->setAttribute(Qt::WA_NoMousePropagation);
 }
 
 void ShopPanel::sync()

@@ -4,6 +4,7 @@
 #include "gear/ui/ItemPicture.h"
 #include "hub/Game.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QScrollBar>
 
@@ -101,6 +102,9 @@ void TackleBoxWindow::sync()
     setFixedSize(View::size(s.box.wide ? kWideWidth : kSmallWidth, kHeight));
     for (size_t i = 0; i < m_slots.size(); ++i)
         m_slots[i]->setItem(s.box.contents[i]);
+    // The small box's edge would still reach a pixel of the two extra slots.
+    slot(Slot::P5)->setVisible(s.box.wide);
+    slot(Slot::P9)->setVisible(s.box.wide);
     const int uses[2] = {s.box.p6Tag, s.box.p7Tag};
     const Slot baits[2] = {Slot::P6, Slot::P7};
     for (int i = 0; i < 2; ++i)
@@ -119,4 +123,11 @@ void TackleBoxWindow::sync()
             activateWindow();
         }
     }
+}
+
+void TackleBoxWindow::closeEvent(QCloseEvent *event)
+{
+    // The box has no close button; the shop and the trolling screen decide when it shows, so a
+    // close from the window manager is refused rather than leaving the game thinking it is open.
+    event->ignore();
 }

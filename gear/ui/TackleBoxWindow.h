@@ -23,6 +23,9 @@ public:
     ItemPicture *slot(Slot s) const { return m_slots[size_t(s)]; }
     QScrollBar *depthBar() const { return m_depth; }
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     Game &m_game;
     std::array<ItemPicture *, kSlotCount> m_slots{};

@@ -51,6 +51,9 @@ private slots:
         QVERIFY(o.shop()->isVisible());
         QVERIFY(o.box()->isVisible());
         QCOMPARE(o.box()->windowTitle(), QStringLiteral("Uistin Pakki"));
+        // Only the game hides the box; the window manager cannot close it behind its back.
+        QVERIFY(!o.box()->close());
+        QVERIFY(o.box()->isVisible());
 
         click(o.shop()->picture(Item::Pilkki));
         QCOMPARE(o.hub.moneyLabel()->text(), QStringLiteral("450"));
@@ -121,6 +124,11 @@ private slots:
         QTRY_COMPARE(text->text(), QStringLiteral("T.N.T:tä 100mk/kpl"));
         QCOMPARE(tnt->toolTip(), QStringLiteral("Atrain kalastukseen. Sinulla :0 tnt:tä"));
 
+        // The line itself and "Pois" are not free panel area: the text stays to be read.
+        QTest::mouseMove(text, text->rect().center());
+        QTest::mouseMove(o.shop()->findChild<QPushButton *>(QStringLiteral("pois")), QPoint(5, 5));
+        QCOMPARE(text->text(), QStringLiteral("T.N.T:tä 100mk/kpl"));
+
         QTest::mouseMove(o.shop()->emptyButton(), QPoint(5, 5));
         QTRY_COMPARE(text->text(), QStringLiteral("Tyhjentää pakistasi yhden uistimen kerrallaan"));
 
@@ -135,8 +143,12 @@ private slots:
     {
         Open o;
         QCOMPARE(o.box()->width(), View::px(2775));
-        QVERIFY(!o.box()->rect().contains(o.box()->slot(Slot::P5)->geometry()));
+        // Not even the edge of the two extra slots may be clicked in the small box.
+        QVERIFY(!o.box()->slot(Slot::P5)->isVisibleTo(o.box()));
+        QVERIFY(!o.box()->slot(Slot::P9)->isVisibleTo(o.box()));
         click(o.shop()->picture(Item::Pak));
+        QVERIFY(o.box()->slot(Slot::P5)->isVisible());
+        QVERIFY(o.box()->slot(Slot::P9)->isVisible());
         QCOMPARE(o.box()->width(), View::px(3615));
         QVERIFY(o.box()->rect().contains(o.box()->slot(Slot::P5)->geometry()));
         QVERIFY(o.box()->rect().contains(o.box()->slot(Slot::P9)->geometry()));
