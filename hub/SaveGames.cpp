@@ -27,8 +27,8 @@ const QString kBadName = QStringLiteral(
     "Nimessä ei saa olla kauttaviivaa, kahta pistettä peräkkäin eikä pistettä alussa: tallennukset "
     "pysyvät aina pelin omassa kansiossa.");
 const QString kOddLetters = QStringLiteral(
-    "Tilannetta ei tallennettu: nimessä on merkki, jota tallennustiedosto ei osaa pitää. Vaihda "
-    "nimeä Säädöissä tai kauppaa ja yritä uudelleen.");
+    "Tilannetta ei tallennettu: nimessäsi on merkki, jota tallennustiedosto ei osaa pitää. Vaihda "
+    "nimeä Säädöissä ja yritä uudelleen.");
 const QString kWriteFailed = QStringLiteral(
     "Tilannetta ei voitu tallentaa tiedostoon %1: kansioon ei voi kirjoittaa tai levy on täynnä. "
     "Aiempi samanniminen tallennus jäi ennalleen.");
@@ -148,9 +148,11 @@ std::optional<QString> SaveGames::problem(const QStringList &lines)
         if (!codeOk(Kind::Lure, kLureCodes + i))
             return bad(kLureCodes + i, "tuntematon vieheen koodi");
     }
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < int(kWeightSlots.size()); ++i) {
         if (!codeOk(Kind::Weight, kWeightCodes + i))
             return bad(kWeightCodes + i, "tuntematon painon koodi");
+    }
+    for (int i = 0; i < int(kBaitSlots.size()); ++i) {
         if (!codeOk(Kind::Bait, kBaitCodes + i))
             return bad(kBaitCodes + i, "tuntematon syötin koodi");
     }
@@ -205,10 +207,10 @@ void SaveGames::apply(const QStringList &lines)
 
     for (int i = 0; i < int(kLureSlots.size()); ++i)
         Catalogue::fromCode(Kind::Lure, intAt(lines, kLureCodes + i), s.box.at(kLureSlots[size_t(i)]));
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < int(kWeightSlots.size()); ++i)
         Catalogue::fromCode(Kind::Weight, intAt(lines, kWeightCodes + i), s.box.at(kWeightSlots[size_t(i)]));
+    for (int i = 0; i < int(kBaitSlots.size()); ++i)
         Catalogue::fromCode(Kind::Bait, intAt(lines, kBaitCodes + i), s.box.at(kBaitSlots[size_t(i)]));
-    }
 
     // The other screens follow what was read; these only switch things on, so what the current run
     // already set there stays.
@@ -238,6 +240,11 @@ std::optional<QString> SaveGames::nameProblem() const
     if (badChar || saveName.startsWith(QLatin1Char('.')) || saveName.contains(QLatin1String("..")))
         return kBadName;
     return std::nullopt;
+}
+
+void SaveGames::setSaveName(const QString &name)
+{
+    saveName = name.left(std::max(kNameLength, int(saveName.size())));
 }
 
 void SaveGames::refreshList()

@@ -29,7 +29,9 @@ public:
     // The preview of the selected file: name, money, trolling series.
     QString previewName, previewMoney, previewSeries;
 
-    void setSaveName(const QString &name) { saveName = name.left(kNameLength); }
+    // Typing in the name box: the text cannot grow past what the box holds, but a longer name
+    // picked from the list may be edited shorter without losing more than was deleted.
+    void setSaveName(const QString &name);
     void refreshList();
     // A click in the file list: `name` is the file clicked, empty when there was none.
     void select(const QString &name);

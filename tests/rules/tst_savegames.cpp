@@ -189,6 +189,34 @@ private slots:
         QCOMPARE(f.game->state.raha, money);
     }
 
+    // Putting the name in is a change of the name: a figure name grows the angler once more and
+    // says so before the game says it was opened; the same name again changes nothing.
+    void openRunsTheFigureNames_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("another name") << "Kuhamo" << 1.96
+                                      << QStringList{"Kasvuhormoonit käytettynä", "Tilanne avattu"};
+        QTest::newRow("the same name") << "Jättilä" << 1.4 << QStringList{"Tilanne avattu"};
+    }
+    void openRunsTheFigureNames()
+    {
+        QFETCH(QString, current);
+        QFETCH(double, scale);
+        QFETCH(QStringList, messages);
+        GameFixture f;
+        QStringList lines = knownLines();
+        lines[1] = QStringLiteral("Jättilä");
+        f.writeFile(QStringLiteral("Save.kuh"), *TextFile::encode(lines));
+        f.game->settings.setName(QStringLiteral("Jättilä"));
+        f.game->settings.setName(current);
+        f.dialogs.messages.clear();
+        QVERIFY(f.game->saves.open());
+        QVERIFY(qAbs(f.game->state.trolling.figureScale - scale) < 1e-9);
+        QCOMPARE(f.dialogs.messages, messages);
+    }
+
     // "Vorsuhan" puts the KingFisher on sale, but the file's own flag on line 22 comes after it,
     // and the limit flags of lines 23 and 24 too.
     void openSetsTheLimitAndReelAfterTheName()
@@ -414,6 +442,20 @@ private slots:
         QCOMPARE((QStringList{saves.previewName, saves.previewMoney, saves.previewSeries}), preview);
         QCOMPARE(snapshot(*f.game), before);
         QVERIFY(f.dialogs.messages.isEmpty());
+    }
+
+    void nameBoxHoldsTwelveButEditsAPickedLongerName()
+    {
+        GameFixture f;
+        SaveGames &saves = f.game->saves;
+        saves.setSaveName(QStringLiteral("Kalastuspeli.kuh"));
+        QCOMPARE(saves.saveName, QStringLiteral("Kalastuspeli"));
+        f.writeFile(QStringLiteral("Kalastuspelit.kuh"), "1\r\n");
+        saves.select(QStringLiteral("Kalastuspelit.kuh"));
+        saves.setSaveName(QStringLiteral("Kalastuspeli.kuh")); // one letter deleted
+        QCOMPARE(saves.saveName, QStringLiteral("Kalastuspeli.kuh"));
+        saves.setSaveName(QStringLiteral("Kalastuspelix.kuh")); // and it cannot grow back
+        QCOMPARE(saves.saveName, QStringLiteral("Kalastuspelix.ku"));
     }
 
     void selectingNothingAsksForAFile()

@@ -78,24 +78,37 @@ private slots:
         QCOMPARE(f.game->state.raha, 3.0);
     }
 
-    void siipiveikkoWarnsBeforeTheBat()
+    // The bat lure is announced before it is put on; the figure is changed before it is announced.
+    void messageBeforeOrAfterTheChange_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("changedAtMessage");
+        QTest::newRow("Siipiveikko") << "Siipiveikko" << false;
+        QTest::newRow("Jättilä") << "Jättilä" << true;
+        QTest::newRow("Mahtavuus") << "Mahtavuus" << true;
+        QTest::newRow("Nappulasi") << "Nappulasi" << true;
+        QTest::newRow("Tenavasti") << "Tenavasti" << true;
+    }
+    void messageBeforeOrAfterTheChange()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, changedAtMessage);
         GameFixture f;
         struct Watch : FakeDialogs
         {
             const GameState *s = nullptr;
-            bool batAtMessage = true;
+            QList<bool> changed; // at each message: bat lure on, or figure no longer at its first size
             void message(const QString &text) override
             {
-                batAtMessage = s->trolling.batLure;
+                changed << (s->trolling.batLure || s->trolling.figureScale != 1.0);
                 FakeDialogs::message(text);
             }
         } dialogs;
         Game g(f.dir.path(), dialogs, f.launcher, f.rnd);
         dialogs.s = &g.state;
-        g.settings.setName(QStringLiteral("Siipiveikko"));
-        QVERIFY(!dialogs.batAtMessage);
-        QVERIFY(g.state.trolling.batLure);
+        g.settings.setName(name);
+        QCOMPARE(dialogs.changed, QList<bool>{changedAtMessage});
+        QVERIFY(g.state.trolling.batLure || g.state.trolling.figureScale != 1.0);
     }
 
     void figureNames_data()
