@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -124,7 +125,19 @@ void ShopPanel::sync()
     for (auto it = m_pictures.cbegin(); it != m_pictures.cend(); ++it)
         it.value()->setVisible(s.sale(Item(it.key())));
     m_pictures.value(int(Item::Tnt))->setToolTip(m_game.shop.tntTooltip());
-    m_text->setText(m_game.shop.text());
+    const QString text = m_game.shop.text();
+    if (text != m_text->text()) {
+        // The longest texts (the emptying button's) would be cut at 12 points: shrink just those.
+        const int room = m_text->contentsRect().width() - View::px(60);
+        QFont font = View::font(12, true);
+        for (double points = 12; points > 6; points -= 0.5) {
+            font = View::font(points, true);
+            if (QFontMetrics(font).horizontalAdvance(text) <= room)
+                break;
+        }
+        m_text->setFont(font);
+        m_text->setText(text);
+    }
     m_empty->setText(m_game.tackleBox.emptyButtonCaption());
 }
 

@@ -139,6 +139,30 @@ private slots:
         QVERIFY(o.box()->isVisible());
     }
 
+    // Every text the line can show fits it whole, the long emptying hint included.
+    void textLineFitsEveryText()
+    {
+        Open o;
+        QLabel *line = o.shop()->textLine();
+        o.f.game->state.sale(Item::Catchafish) = true;
+        o.f.game->state.sale(Item::Kingfisher) = true;
+        auto fits = [line] {
+            return line->fontMetrics().horizontalAdvance(line->text()) <= line->contentsRect().width();
+        };
+        for (Item item : Catalogue::all()) {
+            o.f.game->shop.hover(item);
+            o.f.game->notify();
+            QVERIFY2(fits(), qPrintable(line->text()));
+        }
+        o.f.game->shop.hoverEmptyButton();
+        o.f.game->notify();
+        QVERIFY2(fits(), qPrintable(line->text()));
+        // Short texts keep the full size.
+        o.f.game->shop.hover(Item::Tnt);
+        o.f.game->notify();
+        QCOMPARE(line->font().pixelSize(), View::font(12, true).pixelSize());
+    }
+
     void biggerBoxOpensTwoSlots()
     {
         Open o;
