@@ -83,6 +83,10 @@ ShopPanel::ShopPanel(Game &game, QWidget *parent)
         m_pictures.insert(int(item), picture);
     }
 
+    // The hook's bend reaches under the empty corner of the rubber spinner's picture: keep the hook
+    // on top so a click there buys the hook.
+    m_pictures.value(int(Item::Ongenkoukku))->raise();
+
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("teksti"));
     m_text->setAlignment(Qt::AlignCenter);

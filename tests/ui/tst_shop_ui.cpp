@@ -139,6 +139,16 @@ private slots:
         QVERIFY(o.box()->isVisible());
     }
 
+    // Where two pictures share a corner, the one drawn there takes the pointer.
+    void hookOverRubberSpinner()
+    {
+        Open o;
+        ItemPicture *hook = o.shop()->picture(Item::Ongenkoukku);
+        const QRect shared = hook->geometry() & o.shop()->picture(Item::Hyrrakumikala)->geometry();
+        QVERIFY(!shared.isEmpty());
+        QCOMPARE(o.shop()->childAt(shared.center()), hook);
+    }
+
     // Every text the line can show fits it whole, the long emptying hint included.
     void textLineFitsEveryText()
     {
