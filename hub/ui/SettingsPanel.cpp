@@ -19,10 +19,32 @@ namespace {
 constexpr int kDividerX = 2520;
 constexpr int kDividerY = 2880;
 
+constexpr int kPreviewRight = 4920;
+constexpr double kLabelPoints = 8.25;
+
 void setTextKeepingCursor(QLineEdit *box, const QString &text)
 {
     if (box->text() != text)
         box->setText(text);
+}
+
+// A preview value from a file: shown whole in a smaller letter when it is long ("Scandinavian
+// Fishingtournament"), cut with "…" only past that, and then whole in its tooltip.
+void showFitted(QLabel *label, const QString &text)
+{
+    if (label->text() == text)
+        return;
+    const int room = label->contentsRect().width();
+    QFont font = View::font(kLabelPoints, true);
+    for (double points = kLabelPoints; points >= 6; points -= 0.25) {
+        font = View::font(points, true);
+        if (QFontMetrics(font).horizontalAdvance(text) <= room)
+            break;
+    }
+    label->setFont(font);
+    const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, room);
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
 }
 } // namespace
 
@@ -32,7 +54,7 @@ SettingsPanel::SettingsPanel(Game &game, QWidget *parent)
 {
     // This panel has no title bar: the name box sits at its top edge.
     titleLabel()->hide();
-    const QFont font = View::font(8.25, true);
+    const QFont font = View::font(kLabelPoints, true);
 
     // --- settings, left of the divider ---
     m_name = new QLineEdit(this);
@@ -93,12 +115,13 @@ SettingsPanel::SettingsPanel(Game &game, QWidget *parent)
     });
     addButton(QStringLiteral("?"), QRect(4320, 1180, 375, 280), [this] { act([this] { m_game.saves.help(); }); });
 
+    // The preview values reach to the panel's right edge: the last series names are long.
     addLabel(QStringLiteral("Nimi:"), QRect(2640, 1560, 600, 255));
-    m_previewName = addLabel(QString(), QRect(3240, 1560, 1620, 255));
+    m_previewName = addLabel(QString(), QRect(3240, 1560, kPreviewRight - 3240, 255));
     addLabel(QStringLiteral("Raha:"), QRect(2640, 1800, 720, 255));
-    m_previewMoney = addLabel(QString(), QRect(3360, 1800, 1500, 255));
+    m_previewMoney = addLabel(QString(), QRect(3360, 1800, kPreviewRight - 3360, 255));
     addLabel(QStringLiteral("Divari:"), QRect(2640, 2040, 600, 255));
-    m_previewSeries = addLabel(QString(), QRect(3240, 2040, 1620, 255));
+    m_previewSeries = addLabel(QString(), QRect(3240, 2040, kPreviewRight - 3240, 255));
 
     m_open = addButton(QStringLiteral("Avaa"), QRect(2640, 2400, 855, 375),
                        [this] { act([this] { m_game.saves.open(); }); });
@@ -117,7 +140,7 @@ SettingsPanel::SettingsPanel(Game &game, QWidget *parent)
 QLabel *SettingsPanel::addLabel(const QString &text, QRect twips)
 {
     auto *label = new QLabel(text, this);
-    label->setFont(View::font(8.25, true));
+    label->setFont(View::font(kLabelPoints, true));
     View::place(label, twips.x(), twips.y(), twips.width(), twips.height());
     return label;
 }
@@ -156,9 +179,9 @@ void SettingsPanel::sync()
     // A name picked from the list may be longer than the box lets the player type.
     m_saveName->setMaxLength(std::max(SaveGames::kNameLength, int(saves.saveName.size())));
     setTextKeepingCursor(m_saveName, saves.saveName);
-    m_previewName->setText(saves.previewName);
-    m_previewMoney->setText(saves.previewMoney);
-    m_previewSeries->setText(saves.previewSeries);
+    showFitted(m_previewName, saves.previewName);
+    showFitted(m_previewMoney, saves.previewMoney);
+    showFitted(m_previewSeries, saves.previewSeries);
 }
 
 void SettingsPanel::paintEvent(QPaintEvent *event)

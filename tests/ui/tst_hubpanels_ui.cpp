@@ -146,6 +146,47 @@ private slots:
         QCOMPARE(panel->nameBox()->text(), QStringLiteral("Kuhamo"));
     }
 
+    // The longest texts a game gives these labels are shown whole: the last series names, a full
+    // fifteen-letter name, and record holders with such names.
+    void longTextsFit()
+    {
+        OpenHub h;
+        GameState &s = h.f.game->state;
+        const QString longName = QStringLiteral("Kuhamo Kalamies");
+        s.nimi = longName;
+        s.raha = 1234567;
+        s.sarja = QStringLiteral("Scandinavian Fishingtournament");
+        QVERIFY(h.f.game->saves.save());
+        for (QString &holder : s.records.holder)
+            holder = longName;
+        s.records.weight.fill(123.456);
+        s.records.uistimellan = longName;
+        s.records.atraimellan = longName;
+        s.records.uistimella = 1234.567;
+        s.records.atraimella = 1234.567;
+        h.f.writeFile(QStringLiteral("Enkat.dat"), *TextFile::encode(Records::toLines(s.records)));
+        h.press(2);
+        SettingsPanel *settings = h.window.settingsPanel();
+        clickItem(settings->fileList(), 0);
+        QCOMPARE(settings->previewSeries()->text(), QStringLiteral("Scandinavian Fishingtournament"));
+        h.press(3);
+        RecordsPanel *records = h.window.recordsPanel();
+        QList<QLabel *> labels{settings->previewName(), settings->previewMoney(), settings->previewSeries(),
+                               records->trollingHolder(), records->trollingTotal(), records->spearHolder(),
+                               records->spearTotal()};
+        for (int row = 0; row < kSpeciesCount; ++row)
+            labels << records->weightLabel(row) << records->holderLabel(row);
+        QStringList cut;
+        for (QLabel *label : labels) {
+            const int need = label->fontMetrics().horizontalAdvance(label->text()) + qMax(0, label->indent());
+            if (label->text().isEmpty() || need > label->contentsRect().width())
+                cut << QStringLiteral("%1 (%2 > %3)").arg(label->text()).arg(need).arg(label->contentsRect().width());
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(", "))));
+        grab(settings, "settings_long.png");
+        grab(records, "records_long.png");
+    }
+
     void emptyFileListAsksForAFile()
     {
         OpenHub h;
