@@ -230,6 +230,8 @@ void SaveGames::apply(const QStringList &lines)
     }
 }
 
+// Names are used as typed, with no extension added, but they never reach outside the game
+// folder: "../x.kuh" is short enough for the length rule, so separators and dots are tested too.
 std::optional<QString> SaveGames::nameProblem() const
 {
     if (saveName.isEmpty())
