@@ -23,8 +23,9 @@ int main(int argc, char *argv[])
 
     HubWindow hub(game);
     QObject::connect(&game, &Game::changed, &hub, &HubWindow::sync);
-    // Every window closes with the program; nothing is saved.
-    QObject::connect(&hub, &HubWindow::quitRequested, &app, &QApplication::quit);
+    // Leave the event loop at once: every window goes with the program and nothing is saved.
+    // (quit() would first ask each window to close, and the tackle box refuses that.)
+    QObject::connect(&hub, &HubWindow::quitRequested, &app, [] { QCoreApplication::exit(0); });
 
     game.hub.startUp();
     hub.sync();

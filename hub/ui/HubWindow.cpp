@@ -105,8 +105,10 @@ HubWindow::HubWindow(Game &game)
     m_quit->setIconSize(View::size(360, 360));
     View::place(m_quit, 6360, 120, 1455, 615);
     connect(m_quit, &QToolButton::clicked, this, [this] {
-        if (m_game.hub.pressQuit())
+        if (m_game.hub.pressQuit()) {
+            m_leaving = true;
             emit quitRequested();
+        }
         else
             m_game.notify();
     });
@@ -186,6 +188,11 @@ void HubWindow::paintEvent(QPaintEvent *)
 
 void HubWindow::closeEvent(QCloseEvent *event)
 {
+    // Closing the program closes every window: let it through once the player has confirmed.
+    if (m_leaving) {
+        event->accept();
+        return;
+    }
     // The window's close button asks like "Lopeta peli" does.
     event->ignore();
     m_quit->click();

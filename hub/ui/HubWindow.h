@@ -56,4 +56,5 @@ private:
     TablesPanel *m_tables = nullptr;
     TackleBoxWindow *m_tackleBox = nullptr;
     bool m_syncing = false;
+    bool m_leaving = false; // the player confirmed quitting: windows may close now
 };

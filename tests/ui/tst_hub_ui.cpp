@@ -98,6 +98,20 @@ private slots:
         QTest::mouseClick(h.window.quitButton(), Qt::LeftButton);
         QCOMPARE(quit.count(), 1);
         QCOMPARE(h.f.launcher.commands.last(), QStringLiteral("mk 1"));
+        // Ending the program closes the windows without asking again.
+        QVERIFY(h.window.close());
+        QCOMPARE(h.f.dialogs.questions.size(), 2);
+    }
+
+    void closeButtonAsksLikeQuit()
+    {
+        Hub h;
+        QSignalSpy quit(&h.window, &HubWindow::quitRequested);
+        h.f.dialogs.answers = {false};
+        QVERIFY(!h.window.close());
+        QVERIFY(h.window.isVisible());
+        QCOMPARE(quit.count(), 0);
+        QCOMPARE(h.f.dialogs.questions.size(), 1);
     }
 };
 
