@@ -131,16 +131,16 @@ bool isWav(const std::vector<char> &data)
 
 std::unique_ptr<Source> loadWav(const std::vector<char> &data, bool loop, std::string &error)
 {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8 *buf = nullptr;
     Uint32 len = 0;
     SDL_RWops *rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wavFormat, &buf, &len)) {
         error = SDL_GetError();
         return nullptr;
     }
     SDL_AudioCVT cvt;
-    const int needed = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kChannels, kRate);
+    const int needed = SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, kChannels, kRate);
     if (needed < 0) {
         error = SDL_GetError();
         SDL_FreeWAV(buf);
