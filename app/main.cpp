@@ -6,11 +6,14 @@
 #include "sound/ProcessLauncher.h"
 
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kuhamo"));
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        View::setScale(View::fittingScale(HubWindow::kTwips, screen->availableGeometry().size()));
     QApplication::setFont(View::font(8.25));
 
     const QString folder = GameFolder::standardPath();

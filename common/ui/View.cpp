@@ -26,6 +26,15 @@ qreal deviceRatio()
 double scale() { return g_scale; }
 void setScale(double s) { g_scale = s; }
 
+double fittingScale(QSize windowTwips, QSize available)
+{
+    if (windowTwips.isEmpty() || available.isEmpty())
+        return 1.0;
+    const double across = available.width() / (windowTwips.width() / 15.0);
+    const double down = available.height() / (windowTwips.height() / 15.0);
+    return std::max(1.0, std::floor(std::min(across, down) * 0.8));
+}
+
 int px(double twips) { return twipsToPixels(twips, g_scale); }
 
 QRect rect(double left, double top, double width, double height)

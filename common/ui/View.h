@@ -13,6 +13,10 @@ namespace View {
 double scale();
 void setScale(double scale);
 
+// The largest whole scale at which a window of `windowTwips` takes at most four fifths of the
+// available screen area in each direction; never less than 1. Big screens get a bigger game.
+double fittingScale(QSize windowTwips, QSize available);
+
 int px(double twips);
 QRect rect(double left, double top, double width, double height);
 QSize size(double width, double height);

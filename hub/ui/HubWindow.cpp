@@ -19,8 +19,6 @@
 #include <QToolButton>
 
 namespace {
-constexpr double kWidth = 11880;
-constexpr double kHeight = 8595;
 
 QLabel *moneyText(const QString &text, Qt::Alignment align, QWidget *parent)
 {
@@ -47,7 +45,7 @@ HubWindow::HubWindow(Game &game)
         "QToolButton:pressed, QPushButton:pressed {"
         "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #d9b77a, stop:1 #f0d9a8); }"
         "QPushButton:disabled, QToolButton:disabled { color: #9a8a70; border-color: #a89070; }"));
-    setFixedSize(View::size(kWidth, kHeight));
+    setFixedSize(View::size(kTwips.width(), kTwips.height()));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 

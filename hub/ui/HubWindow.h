@@ -18,6 +18,9 @@ class HubWindow : public QWidget
 
 public:
     explicit HubWindow(Game &game);
+
+    // The client area of the hub.
+    static constexpr QSize kTwips{11880, 8595};
     ~HubWindow() override;
 
     TackleBoxWindow *tackleBox() const { return m_tackleBox; }

@@ -1,4 +1,5 @@
 // The hub window as the player sees it, driven through its real buttons.
+#include "common/ui/View.h"
 #include "competition/ui/TablesPanel.h"
 #include "gear/ui/ShopPanel.h"
 #include "gear/ui/TackleBoxWindow.h"
@@ -85,6 +86,61 @@ private slots:
         while (top && top->parentWidget() != &h.window)
             top = top->parentWidget();
         QCOMPARE(top, static_cast<QWidget *>(h.window.settingsPanel()));
+    }
+
+    // Drawing the game larger must scale every widget of the hub alike: nothing is placed in
+    // fixed pixels.
+    void everythingScalesWithTheView()
+    {
+        const auto layout = [](double scale) {
+            View::setScale(scale);
+            Hub h;
+            for (int b : {0, 1, 2, 3})
+                QTest::mouseClick(h.window.button(b), Qt::LeftButton);
+            h.f.game->state.shown(HubPanel::Phrases) = true;
+            h.f.game->notify();
+            QList<QRect> rects{h.window.geometry().translated(-h.window.pos())};
+            for (QWidget *w : h.window.findChildren<QWidget *>())
+                if (!w->isWindow() && w->isVisibleTo(&h.window))
+                    rects << w->geometry();
+            for (QWidget *w : h.window.tackleBox()->findChildren<QWidget *>())
+                if (w->isVisibleTo(h.window.tackleBox()))
+                    rects << w->geometry();
+            const QByteArray shots = qgetenv("KUHAMO_SCREENSHOTS");
+            if (!shots.isEmpty())
+                h.window.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/hub@%1.png").arg(scale));
+            View::setScale(1);
+            return rects;
+        };
+        const QList<QRect> one = layout(1);
+        const QList<QRect> two = layout(2);
+        QCOMPARE(two.size(), one.size());
+        for (int i = 0; i < one.size(); ++i) {
+            const QRect a = one[i], b = two[i];
+            const bool scaled = std::abs(b.x() - 2 * a.x()) <= 2 && std::abs(b.y() - 2 * a.y()) <= 2
+                                && std::abs(b.width() - 2 * a.width()) <= 3 && std::abs(b.height() - 2 * a.height()) <= 3;
+            QVERIFY2(scaled, qPrintable(QStringLiteral("widget %1: %2,%3 %4x%5 at scale 1 but %6,%7 %8x%9 at scale 2")
+                                            .arg(i).arg(a.x()).arg(a.y()).arg(a.width()).arg(a.height())
+                                            .arg(b.x()).arg(b.y()).arg(b.width()).arg(b.height())));
+        }
+    }
+
+    void viewScaleFollowsTheScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("800x600") << QSize(800, 600) << 1.0;
+        QTest::newRow("1280x1024") << QSize(1280, 1024) << 1.0;
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << 1.0;
+        QTest::newRow("2560x1440") << QSize(2560, 1440) << 2.0;
+        QTest::newRow("3840x2160") << QSize(3840, 2160) << 3.0;
+        QTest::newRow("nothing") << QSize() << 1.0;
+    }
+    void viewScaleFollowsTheScreen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(double, scale);
+        QCOMPARE(View::fittingScale(HubWindow::kTwips, screen), scale);
     }
 
     void quitAsksFirst()
