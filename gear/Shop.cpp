@@ -27,6 +27,16 @@ constexpr Item kReelsBackOnSale[] = {Item::Pilkki, Item::Umpikela, Item::Hyrrake
 constexpr Item kLines[] = {Item::Normaalisiima, Item::Kestosiima, Item::Neonkestosiima};
 constexpr Item kSpears[] = {Item::Yksipiikki, Item::Kaksipiikki, Item::Kolmipiikki};
 
+// The first empty slot among the first `count` of `order`, in that order.
+template <size_t N>
+std::optional<Slot> firstEmpty(const TackleBoxState &box, const std::array<Slot, N> &order, size_t count = N)
+{
+    for (size_t i = 0; i < count && i < N; ++i)
+        if (!box.at(order[i]))
+            return order[i];
+    return std::nullopt;
+}
+
 template <size_t N>
 void ownOneOf(GameState &s, const Item (&group)[N], Item bought)
 {
@@ -120,68 +130,51 @@ bool Shop::buy(Item item)
     return false;
 }
 
-bool Shop::buyLure(Item item)
+bool Shop::buyIntoBox(Item item, std::optional<Slot> slot, const QString &full)
 {
     GameState &s = m_game.state;
+    // Money is checked before room, so a poor player hears about the money first.
     if (s.raha < Catalogue::price(item)) {
         m_game.dialogs().message(kNoMoney);
         return false;
     }
+    if (!slot) {
+        m_game.dialogs().message(full);
+        return false;
+    }
+    pay(item, kNoMoney);
+    s.box.at(*slot) = item;
+    return true;
+}
+
+bool Shop::buyLure(Item item)
+{
+    GameState &s = m_game.state;
     // The box size follows what was bought, never the window's width.
     const bool wide = s.pakTag >= 1;
-    const size_t usable = wide ? 6 : 4;
-    for (size_t i = 0; i < usable; ++i) {
-        Holder &slot = s.box.at(kLureSlots[i]);
-        if (!slot) {
-            pay(item, kNoMoney);
-            slot = item;
-            if (item == Item::Catchafish)
-                s.sale(item) = false;
-            return true;
-        }
-    }
-    m_game.dialogs().message(wide ? kSixLures : kFourLures);
-    return false;
+    if (!buyIntoBox(item, firstEmpty(s.box, kLureSlots, wide ? 6 : 4), wide ? kSixLures : kFourLures))
+        return false;
+    if (item == Item::Catchafish)
+        s.sale(item) = false;
+    return true;
 }
 
 bool Shop::buyWeight(Item item)
 {
-    GameState &s = m_game.state;
-    if (s.raha < Catalogue::price(item)) {
-        m_game.dialogs().message(kNoMoney);
-        return false;
-    }
-    for (Slot slot : kWeightSlots) {
-        if (!s.box.at(slot)) {
-            pay(item, kNoMoney);
-            s.box.at(slot) = item;
-            return true;
-        }
-    }
-    m_game.dialogs().message(kWeightsFull);
-    return false;
+    return buyIntoBox(item, firstEmpty(m_game.state.box, kWeightSlots), kWeightsFull);
 }
 
 bool Shop::buyBait(Item item)
 {
     GameState &s = m_game.state;
-    if (s.raha < Catalogue::price(item)) {
-        m_game.dialogs().message(kNoMoney);
+    const std::optional<Slot> slot = firstEmpty(s.box, kBaitSlots);
+    if (!buyIntoBox(item, slot, kBaitsFull))
         return false;
-    }
-    for (Slot slot : kBaitSlots) {
-        if (!s.box.at(slot)) {
-            pay(item, kNoMoney);
-            s.box.at(slot) = item;
-            (slot == Slot::P6 ? s.box.p6Tag : s.box.p7Tag) = Catalogue::uses(item);
-            // A fresh pack now and then gets a word from the angler.
-            if (item == Item::Savukeaski && s.aanet && m_game.rnd().draw(3, 1) == 1)
-                m_game.sound().effect(QStringLiteral("tupakin.wav"));
-            return true;
-        }
-    }
-    m_game.dialogs().message(kBaitsFull);
-    return false;
+    (*slot == Slot::P6 ? s.box.p6Tag : s.box.p7Tag) = Catalogue::uses(item);
+    // A fresh pack now and then gets a word from the angler.
+    if (item == Item::Savukeaski && s.aanet && m_game.rnd().draw(3, 1) == 1)
+        m_game.sound().effect(QStringLiteral("tupakin.wav"));
+    return true;
 }
 
 void Shop::buyTool(Item item)

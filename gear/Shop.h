@@ -1,7 +1,9 @@
 #pragma once
 #include "gear/Item.h"
+#include "hub/GameState.h"
 
 #include <QString>
+#include <optional>
 
 class Game;
 
@@ -39,6 +41,8 @@ public:
 
 private:
     bool pay(Item item, const QString &noMoney);
+    // Pays and puts the item into `slot`; refuses with the money message or, with no slot, `full`.
+    bool buyIntoBox(Item item, std::optional<Slot> slot, const QString &full);
     bool buyLure(Item item);
     bool buyWeight(Item item);
     bool buyBait(Item item);
