@@ -2,6 +2,7 @@
 
 #include "common/Twips.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
@@ -49,6 +50,17 @@ QFont font(double points, bool bold, const QString &family)
     QFont f(family);
     f.setPixelSize(std::max(1, int(std::lround(points * 96.0 / 72.0 * g_scale))));
     f.setBold(bold);
+    return f;
+}
+
+QFont fittingFont(const QString &text, double points, bool bold, int room, double smallest)
+{
+    QFont f = font(points, bold);
+    for (double p = points; p >= smallest; p -= 0.25) {
+        f = font(p, bold);
+        if (QFontMetrics(f).horizontalAdvance(text) <= room)
+            break;
+    }
     return f;
 }
 

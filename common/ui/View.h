@@ -25,6 +25,10 @@ QSize size(double width, double height);
 // whatever the screen's dots per inch.
 QFont font(double points, bool bold = false, const QString &family = QStringLiteral("Comic Sans MS"));
 
+// The largest font, from `points` down in quarter points to no less than `smallest`, in which
+// `text` fits `room` pixels; the smallest one when nothing fits.
+QFont fittingFont(const QString &text, double points, bool bold, int room, double smallest = 6);
+
 // An SVG of the resources (":/art/…") drawn at the given size in logical pixels, sharp on
 // high-density screens; cached by name and size. Empty when the picture does not exist.
 QPixmap art(const QString &path, QSize size);

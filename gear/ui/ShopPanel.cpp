@@ -106,11 +106,8 @@ ShopPanel::ShopPanel(Game &game, QWidget *parent)
     });
     m_empty->setObjectName(QStringLiteral("tyhjenna"));
     // The longer caption must fit the narrow button at any view scale.
-    for (double points = 8.25; points > 5; points -= 0.25) {
-        m_empty->setFont(View::font(points, true));
-        if (m_empty->fontMetrics().horizontalAdvance(TackleBox::kEmptyCaption) <= m_empty->width() - View::px(150))
-            break;
-    }
+    m_empty->setFont(View::fittingFont(TackleBox::kEmptyCaption, 8.25, true,
+                                       m_empty->width() - View::px(150), 5.25));
     m_empty->setToolTip(TackleBox::kEmptyTooltip);
     m_empty->setMouseTracking(true);
     m_empty->installEventFilter(this);
@@ -133,13 +130,7 @@ void ShopPanel::sync()
     if (text != m_text->text()) {
         // The longest texts (the emptying button's) would be cut at 12 points: shrink just those.
         const int room = m_text->contentsRect().width() - View::px(60);
-        QFont font = View::font(12, true);
-        for (double points = 12; points > 6; points -= 0.5) {
-            font = View::font(points, true);
-            if (QFontMetrics(font).horizontalAdvance(text) <= room)
-                break;
-        }
-        m_text->setFont(font);
+        m_text->setFont(View::fittingFont(text, 12, true, room, 6.5));
         m_text->setText(text);
     }
     m_empty->setText(m_game.tackleBox.emptyButtonCaption());

@@ -35,12 +35,7 @@ void showFitted(QLabel *label, const QString &text)
     if (label->text() == text)
         return;
     const int room = label->contentsRect().width();
-    QFont font = View::font(kLabelPoints, true);
-    for (double points = kLabelPoints; points >= 6; points -= 0.25) {
-        font = View::font(points, true);
-        if (QFontMetrics(font).horizontalAdvance(text) <= room)
-            break;
-    }
+    const QFont font = View::fittingFont(text, kLabelPoints, true, room);
     label->setFont(font);
     const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, room);
     label->setText(shown);
