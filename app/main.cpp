@@ -1,7 +1,8 @@
 #include "common/GameFolder.h"
 #include "common/ui/QtDialogs.h"
 #include "common/ui/View.h"
-#include "hub/Game.h"
+#include "core/Game.h"
+#include "hub/Hub.h"
 #include "hub/ui/HubWindow.h"
 #include "sound/ProcessLauncher.h"
 
@@ -30,7 +31,7 @@ int main(int argc, char *argv[])
     // (quit() would first ask each window to close, and the tackle box refuses that.)
     QObject::connect(&hub, &HubWindow::quitRequested, &app, [] { QCoreApplication::exit(0); });
 
-    game.hub.startUp();
+    Hub(game).startUp();
     hub.sync();
     if (!prepared)
         dialogs.message(QStringLiteral("Pelikansiota ") + folder

@@ -89,7 +89,7 @@ constexpr std::array<Row, kItemCount> kRows = {{
     // dynamite: its tooltip tells the sticks owned and is built on hover
     {Item::Tnt, "tnt", "T.N.T:tä 100mk/kpl", 100, nullptr, kNoLure, 0},
     // the sign that is never for sale
-    {Item::Picture28, "Picture28", "Off - Ei myynnissä..", 0, "???", kNoLure, 0},
+    {Item::ShopSign, "Picture28", "Off - Ei myynnissä..", 0, "???", kNoLure, 0},
 }};
 // clang-format on
 

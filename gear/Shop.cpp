@@ -3,7 +3,8 @@
 #include "common/Numbers.h"
 #include "common/Ports.h"
 #include "gear/Catalogue.h"
-#include "hub/Game.h"
+#include "gear/TackleBox.h"
+#include "core/Game.h"
 
 const QString Shop::kNoMoney = QStringLiteral("Ei ole varaa");
 const QString Shop::kNoMoneyTool = QStringLiteral("Ei ole varaa...");
@@ -52,20 +53,28 @@ void Shop::hover(Item item)
     if (!s.sale(item))
         return;
     if (item == Item::Tnt)
-        m_tntTooltip = QStringLiteral("Atrain kalastukseen. Sinulla :") + QString::number(s.tntTag)
+        m_game.state.shopInfo.tntTooltip = QStringLiteral("Atrain kalastukseen. Sinulla :") + QString::number(s.tntTag)
                        + QStringLiteral(" tnt:tä");
-    m_text = Catalogue::shopText(item);
+    m_game.state.shopInfo.text = Catalogue::shopText(item);
+}
+
+void Shop::close()
+{
+    GameState &s = m_game.state;
+    s.shown(HubPanel::Shop) = false;
+    s.tackleBoxVisible = false;
+    s.box.emptying = false;
 }
 
 void Shop::hoverBackground()
 {
-    m_text.clear();
+    m_game.state.shopInfo.text.clear();
     m_game.state.tackleBoxVisible = true;
 }
 
 void Shop::hoverEmptyButton()
 {
-    m_text = kEmptyButtonText;
+    m_game.state.shopInfo.text = kEmptyButtonText;
     m_game.state.tackleBoxVisible = true;
 }
 
@@ -170,7 +179,7 @@ bool Shop::buyBait(Item item)
     const std::optional<Slot> slot = firstEmpty(s.box, kBaitSlots);
     if (!buyIntoBox(item, slot, kBaitsFull))
         return false;
-    (*slot == Slot::P6 ? s.box.p6Tag : s.box.p7Tag) = Catalogue::uses(item);
+    s.box.uses(*slot) = Catalogue::uses(item);
     // A fresh pack now and then gets a word from the angler.
     if (item == Item::Savukeaski && s.aanet && m_game.rnd().draw(3, 1) == 1)
         m_game.sound().effect(QStringLiteral("tupakin.wav"));
@@ -200,7 +209,7 @@ void Shop::buyTool(Item item)
         s.box.wide = true;
         s.pakTag += 1;
         s.tackleBoxVisible = true;
-        m_game.tackleBox.bringToFront();
+        TackleBox(m_game).bringToFront();
         break;
     default:
         break;

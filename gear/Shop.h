@@ -1,6 +1,6 @@
 #pragma once
-#include "gear/Item.h"
-#include "hub/GameState.h"
+#include "core/Item.h"
+#include "core/GameState.h"
 
 #include <QString>
 #include <optional>
@@ -34,10 +34,8 @@ public:
     // A click on an item's picture. True when the purchase went through.
     bool buy(Item item);
 
-    // The information line `teksti` at the bottom of the panel.
-    const QString &text() const { return m_text; }
-    // The dynamite's tooltip, rebuilt from the sticks owned each time it is hovered.
-    const QString &tntTooltip() const { return m_tntTooltip; }
+    // The shop's "Pois": hides the panel and the tackle box and ends the emptying mode.
+    void close();
 
 private:
     bool pay(Item item, const QString &noMoney);
@@ -49,6 +47,4 @@ private:
     void buyTool(Item item);
 
     Game &m_game;
-    QString m_text;
-    QString m_tntTooltip;
 };

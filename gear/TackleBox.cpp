@@ -2,7 +2,7 @@
 
 #include "common/Ports.h"
 #include "gear/Catalogue.h"
-#include "hub/Game.h"
+#include "core/Game.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ const QString TackleBox::kChooseCaption = QStringLiteral("Valitse Uistin");
 const QString TackleBox::kEmptyTooltip = QStringLiteral("Voit tyhjentää pakistasi yhden vieheen");
 
 namespace {
-const QString kFreshBait = QStringLiteral("**");
+constexpr int kFreshPortions = 2;
 
 // A lure of a colour group gets its size bonus only in water of its kind.
 bool waterSuits(WaterGroup group, int degrees)
@@ -43,6 +43,11 @@ int TackleBox::waterTemperature(const QString &location)
 QString TackleBox::emptyButtonCaption() const
 {
     return m_game.state.box.emptying ? kChooseCaption : kEmptyCaption;
+}
+
+void TackleBox::bringToFront()
+{
+    ++m_game.state.box.frontRequests;
 }
 
 void TackleBox::pressEmptyButton()
@@ -138,7 +143,7 @@ void TackleBox::clickBait(Slot slot)
     Holder &bait = s.box.at(slot);
     if (!bait)
         return;
-    int &uses = slot == Slot::P6 ? s.box.p6Tag : s.box.p7Tag;
+    int &uses = s.box.uses(slot);
     if (*bait == Item::Savukeaski) {
         --uses;
         s.trolling.rookiVisible = true;
@@ -150,12 +155,12 @@ void TackleBox::clickBait(Slot slot)
         m_game.dialogs().message(kNoLureForBait);
         return;
     }
-    if (s.trolling.tahnaVisible && s.trolling.tahnaCaption == kFreshBait) {
+    if (s.trolling.tahnaVisible && s.trolling.tahnaPortions == kFreshPortions) {
         m_game.dialogs().message(kBaitAlreadyOn);
         return;
     }
     s.trolling.tahnaVisible = true;
-    s.trolling.tahnaCaption = kFreshBait;
+    s.trolling.tahnaPortions = kFreshPortions;
     s.trolling.tahnaTag = slot == Slot::P6 ? 6 : 7;
     --uses;
     if (uses < 1)

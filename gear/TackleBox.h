@@ -1,5 +1,5 @@
 #pragma once
-#include "hub/GameState.h"
+#include "core/GameState.h"
 
 #include <QString>
 
@@ -27,8 +27,7 @@ public:
     QString emptyButtonCaption() const;
 
     // Asks the window to come to the front; the window compares the count with the last one it saw.
-    void bringToFront() { ++m_frontRequests; }
-    int frontRequests() const { return m_frontRequests; }
+    void bringToFront();
 
     // Water temperature of a trolling location in whole degrees; 10 for a name not in the table.
     static int waterTemperature(const QString &location);
@@ -39,5 +38,4 @@ private:
     void clickBait(Slot slot);
 
     Game &m_game;
-    int m_frontRequests = 0;
 };

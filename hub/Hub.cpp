@@ -3,8 +3,11 @@
 #include "common/Numbers.h"
 #include "common/Ports.h"
 #include "common/TextFile.h"
-#include "competition/Rosters.h"
-#include "hub/Game.h"
+#include "core/Rosters.h"
+#include "core/Game.h"
+#include "hub/Records.h"
+#include "hub/SaveGames.h"
+#include "hub/Settings.h"
 
 const QString Hub::kTitle = QStringLiteral("Kuhamo v0.97 – kalastuspeli. Tehneet Kuhamon kalakaverit");
 
@@ -54,7 +57,7 @@ void Hub::startUp()
     s.sarja = QStringLiteral("Kylä Sarja");
     s.n = Rosters::village();
     s.d = Rosters::spearLocal();
-    m_game.records.load();
+    Records(m_game).load();
 }
 
 void Hub::pressShop()
@@ -69,7 +72,7 @@ void Hub::pressTables()
 {
     GameState &s = m_game.state;
     s.shown(HubPanel::Shop) = false;
-    if (m_game.settings.playful())
+    if (Settings(m_game).playful())
         s.pisteet = whole(s.pisteet) + 100;
     s.shown(HubPanel::Tables) = !s.shown(HubPanel::Tables);
 }
@@ -80,22 +83,12 @@ void Hub::pressSettings()
     s.shown(HubPanel::Shop) = false;
     s.shown(HubPanel::Tables) = false;
     s.shown(HubPanel::Settings) = true;
-    m_game.saves.refreshList();
+    SaveGames(m_game).refreshList();
 }
 
 void Hub::pressRecords()
 {
-    m_game.records.open();
-}
-
-void Hub::pressSpear()
-{
-    // The spear-fishing competition arrives with the competition screens.
-}
-
-void Hub::pressTrolling()
-{
-    // The trolling competition arrives with the competition screens.
+    Records(m_game).open();
 }
 
 bool Hub::pressQuit()
@@ -107,17 +100,14 @@ bool Hub::pressQuit()
     return true;
 }
 
-void Hub::closeShop()
-{
-    GameState &s = m_game.state;
-    s.shown(HubPanel::Shop) = false;
-    s.tackleBoxVisible = false;
-    s.box.emptying = false;
-}
-
 void Hub::closeSettings()
 {
     m_game.state.shown(HubPanel::Settings) = false;
+}
+
+void Hub::closeTables()
+{
+    m_game.state.shown(HubPanel::Tables) = false;
 }
 
 QString Hub::musicCaption() const
@@ -129,15 +119,15 @@ bool Hub::watch()
 {
     GameState &s = m_game.state;
     bool changed = false;
-    if (s.pokaali1 && s.pokaali2 && s.timer3Tag == 0) {
+    if (s.pokaali1 && s.pokaali2 && s.hubWatch == HubWatch::Idle) {
         // Set first: the message box is modal and the watch may run again while it is open.
-        s.timer3Tag = 1;
+        s.hubWatch = HubWatch::ChampionShown;
         m_game.dialogs().message(kChampion);
         changed = true;
     }
-    if (s.timer3Tag == 2 && s.spearVisible) {
+    if (s.hubWatch == HubWatch::CloseSpear && s.spearVisible) {
         s.spearVisible = false;
-        s.timer3Tag = 0;
+        s.hubWatch = HubWatch::Idle;
         changed = true;
     }
     return changed;

@@ -22,14 +22,12 @@ public:
     void pressTables();
     void pressSettings();
     void pressRecords();
-    void pressSpear();
-    void pressTrolling();
     // True when the player confirmed and the program should end now.
     bool pressQuit();
 
-    // The shop panel's "Pois" and the settings panel's "Sulje".
-    void closeShop();
+    // The settings panel's and the tables panel's "Sulje".
     void closeSettings();
+    void closeTables();
 
     // The caption of the music button.
     QString musicCaption() const;

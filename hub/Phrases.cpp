@@ -2,7 +2,7 @@
 
 #include "common/Ports.h"
 #include "common/TextFile.h"
-#include "hub/Game.h"
+#include "core/Game.h"
 
 const QString Phrases::kEmptyWord = QStringLiteral("Kirjoita ensin sana");
 const QString Phrases::kClearQuestion = QStringLiteral("Koko sanavarasto tyhjäksi?");
@@ -16,11 +16,16 @@ const QString kSaveFailed = QStringLiteral(
     "Kalajuttuja ei voitu tallentaa tiedostoon Sanat.dat; vanha tiedosto jäi ennalleen.");
 } // namespace
 
+PhraseEditorState &Phrases::editor()
+{
+    return m_game.state.phraseEditor;
+}
+
 void Phrases::load()
 {
     QStringList &puhe = m_game.state.puhe;
     puhe.clear();
-    selected = -1;
+    editor().selected = -1;
     const auto lines = TextFile::read(TextFile::pathIn(m_game.folder(), kFileName));
     if (!lines || lines->isEmpty())
         return;
@@ -47,35 +52,35 @@ void Phrases::open()
 
 void Phrases::setWord(const QString &text)
 {
-    sana = text.left(kMaxLength);
+    editor().sana = text.left(kMaxLength);
 }
 
 void Phrases::pick(int row)
 {
     const QStringList &puhe = m_game.state.puhe;
     if (row < 0 || row >= puhe.size()) {
-        selected = -1;
+        editor().selected = -1;
         return;
     }
-    selected = row;
-    sana = puhe.at(row);
+    editor().selected = row;
+    editor().sana = puhe.at(row);
 }
 
 bool Phrases::append()
 {
     // The file holds one phrase a line in Windows-1252: a letter it cannot hold would turn the
     // whole list unsaveable, so it is stopped here.
-    if (!TextFile::encode({sana})) {
+    if (!TextFile::encode({editor().sana})) {
         m_game.dialogs().message(kOddLetters);
         return false;
     }
-    m_game.state.puhe << sana;
+    m_game.state.puhe << editor().sana;
     return true;
 }
 
 void Phrases::add()
 {
-    if (sana.isEmpty()) {
+    if (editor().sana.isEmpty()) {
         m_game.dialogs().message(kEmptyWord);
         return;
     }
@@ -84,17 +89,17 @@ void Phrases::add()
 
 void Phrases::enter()
 {
-    if (!sana.isEmpty())
+    if (!editor().sana.isEmpty())
         append();
 }
 
 void Phrases::remove()
 {
     QStringList &puhe = m_game.state.puhe;
-    if (selected >= 0 && selected < puhe.size())
-        puhe.removeAt(selected);
-    selected = -1;
-    sana.clear();
+    if (editor().selected >= 0 && editor().selected < puhe.size())
+        puhe.removeAt(editor().selected);
+    editor().selected = -1;
+    editor().sana.clear();
 }
 
 void Phrases::clearAll()
@@ -102,8 +107,8 @@ void Phrases::clearAll()
     if (!m_game.dialogs().ask(kClearQuestion, kClearTitle))
         return;
     m_game.state.puhe.clear();
-    selected = -1;
-    sana.clear();
+    editor().selected = -1;
+    editor().sana.clear();
 }
 
 void Phrases::close()

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/GameState.h"
+
 #include <QString>
 
 class Game;
@@ -20,10 +22,7 @@ public:
     // Replaces the file with the count and the phrases; false when it could not be written.
     bool save();
 
-    // The editor. `sana` is the input box, `selected` the row picked in the list (-1 none).
-    QString sana;
-    int selected = -1;
-
+    // The editor; its input box and picked row are state (phraseEditor).
     void open();
     void setWord(const QString &text);
     void pick(int row);
@@ -35,6 +34,7 @@ public:
 
 private:
     bool append();
+    PhraseEditorState &editor();
 
     Game &m_game;
 };

@@ -3,7 +3,7 @@
 #include "common/Numbers.h"
 #include "common/Ports.h"
 #include "common/TextFile.h"
-#include "hub/Game.h"
+#include "core/Game.h"
 
 #include <QFile>
 

@@ -4,7 +4,8 @@
 #include "common/Ports.h"
 #include "common/TextFile.h"
 #include "gear/Catalogue.h"
-#include "hub/Game.h"
+#include "core/Game.h"
+#include "hub/Settings.h"
 
 #include <QDir>
 #include <algorithm>
@@ -104,8 +105,8 @@ QStringList SaveGames::toLines() const
         l << TextFile::numberLine(Catalogue::code(s.box.at(slot)));
     for (Slot slot : kBaitSlots)
         l << TextFile::numberLine(Catalogue::code(s.box.at(slot)));
-    l << QString::number(s.siima1Tag) << QString::number(s.vir) << QString::number(s.box.p6Tag)
-      << QString::number(s.box.p7Tag) << QString::number(s.luotainTag)
+    l << QString::number(s.siima1Tag) << QString::number(s.vir) << QString::number(s.box.baitUses[0])
+      << QString::number(s.box.baitUses[1]) << QString::number(s.luotainTag)
       << QString::number(s.kalakorttiTag) << numberToText(s.pisteet) << QString::number(s.pakTag);
     return l;
 }
@@ -180,7 +181,7 @@ void SaveGames::apply(const QStringList &lines)
 
     s.raha = numberAt(lines, kRaha);
     // A change of the name: a hidden name works again here, after the money is in.
-    m_game.settings.setName(line(kNimi));
+    Settings(m_game).setName(line(kNimi));
     s.sarja = line(kSarja);
     s.sarja2 = line(kSarja2);
     s.paikka = line(kPaikka);
@@ -199,8 +200,8 @@ void SaveGames::apply(const QStringList &lines)
     }
     s.siima1Tag = intAt(lines, kSiima1Tag);
     s.vir = intAt(lines, kVir);
-    s.box.p6Tag = intAt(lines, kP6Tag);
-    s.box.p7Tag = intAt(lines, kP7Tag);
+    s.box.baitUses[0] = intAt(lines, kP6Tag);
+    s.box.baitUses[1] = intAt(lines, kP7Tag);
     s.luotainTag = intAt(lines, kLuotainTag);
     s.kalakorttiTag = intAt(lines, kKalakorttiTag);
     s.pakTag = intAt(lines, kPakTag);
@@ -234,19 +235,19 @@ void SaveGames::apply(const QStringList &lines)
 // folder: "../x.kuh" is short enough for the length rule, so separators and dots are tested too.
 std::optional<QString> SaveGames::nameProblem() const
 {
-    if (saveName.isEmpty())
+    if (panel().saveName.isEmpty())
         return kNoName;
-    const bool badChar = std::any_of(saveName.begin(), saveName.end(), [](QChar c) {
+    const bool badChar = std::any_of(panel().saveName.begin(), panel().saveName.end(), [](QChar c) {
         return c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20;
     });
-    if (badChar || saveName.startsWith(QLatin1Char('.')) || saveName.contains(QLatin1String("..")))
+    if (badChar || panel().saveName.startsWith(QLatin1Char('.')) || panel().saveName.contains(QLatin1String("..")))
         return kBadName;
     return std::nullopt;
 }
 
 void SaveGames::setSaveName(const QString &name)
 {
-    saveName = name.left(std::max(kNameLength, int(saveName.size())));
+    panel().saveName = name.left(std::max(kNameLength, int(panel().saveName.size())));
 }
 
 void SaveGames::refreshList()
@@ -258,19 +259,19 @@ void SaveGames::refreshList()
             files << entry;
     }
     files.sort(Qt::CaseInsensitive);
-    m_files = files;
+    panel().files = files;
 }
 
 void SaveGames::select(const QString &name)
 {
-    saveName = name;
+    panel().saveName = name;
     if (name.isEmpty()) {
         m_game.dialogs().message(kSelectFirst);
         return;
     }
-    previewName.clear();
-    previewMoney.clear();
-    previewSeries.clear();
+    panel().previewName.clear();
+    panel().previewMoney.clear();
+    panel().previewSeries.clear();
     if (nameProblem())
         return;
     const auto lines = TextFile::read(TextFile::pathIn(m_game.folder(), name));
@@ -278,11 +279,11 @@ void SaveGames::select(const QString &name)
         return;
     // A short file shows what it has.
     if (lines->size() > 0)
-        previewMoney = lines->at(0);
+        panel().previewMoney = lines->at(0);
     if (lines->size() > 1)
-        previewName = lines->at(1);
+        panel().previewName = lines->at(1);
     if (lines->size() > 2)
-        previewSeries = lines->at(2);
+        panel().previewSeries = lines->at(2);
 }
 
 void SaveGames::help()
@@ -290,10 +291,20 @@ void SaveGames::help()
     m_game.dialogs().message(kHelp);
 }
 
+SavePanelState &SaveGames::panel()
+{
+    return m_game.state.savePanel;
+}
+
+const SavePanelState &SaveGames::panel() const
+{
+    return m_game.state.savePanel;
+}
+
 bool SaveGames::save()
 {
     Dialogs &dialogs = m_game.dialogs();
-    if (saveName.size() >= 9) {
+    if (panel().saveName.size() >= 9) {
         dialogs.message(kTooLong);
         return false;
     }
@@ -310,9 +321,9 @@ bool SaveGames::save()
         dialogs.message(kOddLetters);
         return false;
     }
-    const QString path = TextFile::pathIn(m_game.folder(), saveName);
+    const QString path = TextFile::pathIn(m_game.folder(), panel().saveName);
     if (!TextFile::write(path, lines)) {
-        dialogs.message(kWriteFailed.arg(saveName));
+        dialogs.message(kWriteFailed.arg(panel().saveName));
         return false;
     }
     m_game.state.shown(HubPanel::Shop) = false;
@@ -328,9 +339,9 @@ bool SaveGames::open()
         dialogs.message(*why);
         return false;
     }
-    const auto lines = TextFile::read(TextFile::pathIn(m_game.folder(), saveName));
+    const auto lines = TextFile::read(TextFile::pathIn(m_game.folder(), panel().saveName));
     if (!lines) {
-        dialogs.message(kMissing.arg(saveName));
+        dialogs.message(kMissing.arg(panel().saveName));
         return false;
     }
     // The whole file is checked before anything of the game changes.

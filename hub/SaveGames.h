@@ -1,5 +1,5 @@
 #pragma once
-#include "hub/GameState.h"
+#include "core/GameState.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,12 +22,7 @@ public:
     static const QString kOpened;
     static const QString kSelectFirst;
 
-    // The name box `savenimi`.
-    QString saveName = QStringLiteral("Save.kuh");
-    // The save files in the folder ("*.kuh" in any case), sorted; refreshed on refreshList().
-    const QStringList &files() const { return m_files; }
-    // The preview of the selected file: name, money, trolling series.
-    QString previewName, previewMoney, previewSeries;
+    // The name box, the file list and the preview are state (savePanel).
 
     // Typing in the name box: the text cannot grow past what the box holds, but a longer name
     // picked from the list may be edited shorter without losing more than was deleted.
@@ -50,6 +45,8 @@ private:
     std::optional<QString> nameProblem() const;
     void apply(const QStringList &lines);
 
+    SavePanelState &panel();
+    const SavePanelState &panel() const;
+
     Game &m_game;
-    QStringList m_files;
 };

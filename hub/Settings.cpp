@@ -1,7 +1,9 @@
 #include "hub/Settings.h"
 
 #include "common/Ports.h"
-#include "hub/Game.h"
+#include "core/Game.h"
+#include "hub/Hub.h"
+#include "hub/Phrases.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -130,7 +132,7 @@ void Settings::showInfo()
 
 void Settings::openPhrases()
 {
-    m_game.phrases.open();
+    Phrases(m_game).open();
 }
 
 bool Settings::eternalCigarettes() const

@@ -2,9 +2,9 @@
 
 #include "common/Ports.h"
 
-Sound::Sound(Launcher &launcher, const bool &effectsOn)
+Sound::Sound(Launcher &launcher, std::function<bool()> effectsOn)
     : m_launcher(launcher)
-    , m_effectsOn(effectsOn)
+    , m_effectsOn(std::move(effectsOn))
 {
 }
 
@@ -35,6 +35,6 @@ void Sound::stopMusic()
 
 void Sound::effect(const QString &file)
 {
-    if (m_effectsOn)
+    if (m_effectsOn())
         m_launcher.start(effectCommand(file));
 }

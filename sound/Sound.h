@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <functional>
+
 class Launcher;
 
 // Builds the sound player's command lines and hands them to the launcher. Effects play only while
@@ -8,7 +10,8 @@ class Launcher;
 class Sound
 {
 public:
-    Sound(Launcher &launcher, const bool &effectsOn);
+    // `effectsOn` answers whether the sound effects are switched on at the moment.
+    Sound(Launcher &launcher, std::function<bool()> effectsOn);
 
     // "mk <module> -1 -1 -1 -100": a new module replaces any music playing.
     void music(const QString &module);
@@ -23,5 +26,5 @@ public:
 
 private:
     Launcher &m_launcher;
-    const bool &m_effectsOn;
+    std::function<bool()> m_effectsOn;
 };

@@ -1,5 +1,5 @@
 #pragma once
-#include "gear/Item.h"
+#include "core/Item.h"
 
 #include <QLabel>
 

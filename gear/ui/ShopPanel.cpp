@@ -3,7 +3,9 @@
 #include "common/ui/View.h"
 #include "gear/Catalogue.h"
 #include "gear/ui/ItemPicture.h"
-#include "hub/Game.h"
+#include "core/Game.h"
+#include "gear/TackleBox.h"
+#include "gear/Shop.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -44,7 +46,7 @@ constexpr Place kPlaces[] = {
     // baits and the sign
     {Item::Punatahna, 4080, 120}, {Item::Vihertahna, 4560, 120}, {Item::Sinitahna, 5040, 120},
     {Item::Matopurkki, 4320, 840}, {Item::Toukkapurkki, 4920, 840}, {Item::Savukeaski, 4680, 1440},
-    {Item::Picture28, 4320, 1440},
+    {Item::ShopSign, 4320, 1440},
     // tools, spears, dynamite
     {Item::Lampo, 4200, 2520}, {Item::Kalakortti, 4800, 2640}, {Item::Luotain, 4080, 2880},
     {Item::Pak, 3240, 3480},
@@ -67,18 +69,16 @@ ShopPanel::ShopPanel(Game &game, QWidget *parent)
         const Item item = place.item;
         auto *picture = new ItemPicture(this);
         picture->setObjectName(QFileInfo(Catalogue::artPath(item)).baseName());
-        picture->setCursor(item == Item::Picture28 ? Qt::ArrowCursor : Qt::PointingHandCursor);
+        picture->setCursor(item == Item::ShopSign ? Qt::ArrowCursor : Qt::PointingHandCursor);
         picture->setGeometry(QRect(QPoint(View::px(place.left), View::px(place.top)),
                                    View::artSize(Catalogue::artPath(item))));
         picture->setItem(item);
         picture->setToolTip(Catalogue::tooltip(item));
         connect(picture, &ItemPicture::hovered, this, [this, item] {
-            m_game.shop.hover(item);
-            m_game.notify();
+            m_game.act([&] { Shop(m_game).hover(item); });
         });
         connect(picture, &ItemPicture::clicked, this, [this, item] {
-            m_game.shop.buy(item);
-            m_game.notify();
+            m_game.act([&] { Shop(m_game).buy(item); });
         });
         m_pictures.insert(int(item), picture);
     }
@@ -101,8 +101,7 @@ ShopPanel::ShopPanel(Game &game, QWidget *parent)
     m_text->setAttribute(Qt::WA_NoMousePropagation);
 
     m_empty = addButton(TackleBox::kEmptyCaption, QRect(4320, 3480, 1215, 495), [this] {
-        m_game.tackleBox.pressEmptyButton();
-        m_game.notify();
+        m_game.act([&] { TackleBox(m_game).pressEmptyButton(); });
     });
     m_empty->setObjectName(QStringLiteral("tyhjenna"));
     // The longer caption must fit the narrow button at any view scale.
@@ -113,8 +112,7 @@ ShopPanel::ShopPanel(Game &game, QWidget *parent)
     m_empty->installEventFilter(this);
 
     QPushButton *close = addButton(QStringLiteral("Pois"), QRect(4440, 4200, 1095, 495), [this] {
-        m_game.hub.closeShop();
-        m_game.notify();
+        m_game.act([&] { Shop(m_game).close(); });
     });
     close->setObjectName(QStringLiteral("pois"));
     close->setAttribute(Qt::WA_NoMousePropagation);
@@ -125,31 +123,29 @@ void ShopPanel::sync()
     const GameState &s = m_game.state;
     for (auto it = m_pictures.cbegin(); it != m_pictures.cend(); ++it)
         it.value()->setVisible(s.sale(Item(it.key())));
-    m_pictures.value(int(Item::Tnt))->setToolTip(m_game.shop.tntTooltip());
-    const QString text = m_game.shop.text();
+    m_pictures.value(int(Item::Tnt))->setToolTip(m_game.state.shopInfo.tntTooltip);
+    const QString text = m_game.state.shopInfo.text;
     if (text != m_text->text()) {
         // The longest texts (the emptying button's) would be cut at 12 points: shrink just those.
         const int room = m_text->contentsRect().width() - View::px(60);
         m_text->setFont(View::fittingFont(text, 12, true, room, 6.5));
         m_text->setText(text);
     }
-    m_empty->setText(m_game.tackleBox.emptyButtonCaption());
+    m_empty->setText(TackleBox(m_game).emptyButtonCaption());
 }
 
 void ShopPanel::mouseMoveEvent(QMouseEvent *event)
 {
     // Only moves over the free area arrive here: pictures and the buttons keep theirs.
     event->accept();
-    m_game.shop.hoverBackground();
-    m_game.notify();
+    m_game.act([&] { Shop(m_game).hoverBackground(); });
 }
 
 bool ShopPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_empty && event->type() == QEvent::MouseMove
         && static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton) {
-        m_game.shop.hoverEmptyButton();
-        m_game.notify();
+        m_game.act([&] { Shop(m_game).hoverEmptyButton(); });
         // Taken here, or the button would pass it on to the panel, which clears the line again.
         return true;
     }

@@ -2,7 +2,8 @@
 
 #include "common/ui/View.h"
 #include "gear/ui/ItemPicture.h"
-#include "hub/Game.h"
+#include "core/Game.h"
+#include "gear/TackleBox.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -76,8 +77,7 @@ TackleBoxWindow::TackleBoxWindow(Game &game, QWidget *parent)
         picture->setItem(Holder{});
         const Slot slot = place.slot;
         connect(picture, &ItemPicture::clicked, this, [this, slot] {
-            m_game.tackleBox.click(slot);
-            m_game.notify();
+            m_game.act([&] { TackleBox(m_game).click(slot); });
         });
         m_slots[size_t(slot)] = picture;
     }
@@ -91,8 +91,7 @@ TackleBoxWindow::TackleBoxWindow(Game &game, QWidget *parent)
     connect(m_depth, &QScrollBar::valueChanged, this, [this](int value) {
         if (value == m_game.state.box.saato)
             return;
-        m_game.tackleBox.setDepth(value);
-        m_game.notify();
+        m_game.act([&] { TackleBox(m_game).setDepth(value); });
     });
 }
 
@@ -105,17 +104,17 @@ void TackleBoxWindow::sync()
     // The small box's edge would still reach a pixel of the two extra slots.
     slot(Slot::P5)->setVisible(s.box.wide);
     slot(Slot::P9)->setVisible(s.box.wide);
-    const int uses[2] = {s.box.p6Tag, s.box.p7Tag};
-    const Slot baits[2] = {Slot::P6, Slot::P7};
-    for (int i = 0; i < 2; ++i)
-        m_uses[size_t(i)]->setText(s.box.at(baits[i]) ? QString::number(uses[i]) : QString());
+    for (int i = 0; i < 2; ++i) {
+        const Slot bait = kBaitSlots[size_t(i)];
+        m_uses[size_t(i)]->setText(s.box.at(bait) ? QString::number(s.box.uses(bait)) : QString());
+    }
     m_depth->setVisible(s.box.saatoVisible);
     if (m_depth->value() != s.box.saato)
         m_depth->setValue(s.box.saato);
 
     if (s.tackleBoxVisible != isVisible())
         setVisible(s.tackleBoxVisible);
-    const int front = m_game.tackleBox.frontRequests();
+    const int front = m_game.state.box.frontRequests;
     if (front != m_frontSeen) {
         m_frontSeen = front;
         if (isVisible()) {

@@ -5,7 +5,8 @@
 #include "competition/ui/TablesPanel.h"
 #include "gear/ui/ShopPanel.h"
 #include "gear/ui/TackleBoxWindow.h"
-#include "hub/Game.h"
+#include "core/Game.h"
+#include "hub/Hub.h"
 #include "hub/ui/PhrasePanel.h"
 #include "hub/ui/RecordsPanel.h"
 #include "hub/ui/SettingsPanel.h"
@@ -71,8 +72,7 @@ HubWindow::HubWindow(Game &game)
 
     const auto hubAction = [this](void (Hub::*action)()) {
         return [this, action] {
-            (m_game.hub.*action)();
-            m_game.notify();
+            m_game.act([&] { (Hub(m_game).*action)(); });
         };
     };
     connect(addMainButton(QStringLiteral("Kauppa"), QStringLiteral("Kalastuskauppa"),
@@ -89,10 +89,10 @@ HubWindow::HubWindow(Game &game)
             &QToolButton::clicked, this, hubAction(&Hub::pressRecords));
     connect(addMainButton(QStringLiteral("Atrain kisa"), QStringLiteral("Atrain kisa"),
                           QStringLiteral("icon_atrain"), 3000),
-            &QToolButton::clicked, this, hubAction(&Hub::pressSpear));
+            &QToolButton::clicked, this, &HubWindow::spearRequested);
     connect(addMainButton(QStringLiteral("Uisteleen"), QStringLiteral("Uistelu kisa"),
                           QStringLiteral("icon_uistelu"), 3720),
-            &QToolButton::clicked, this, hubAction(&Hub::pressTrolling));
+            &QToolButton::clicked, this, &HubWindow::trollingRequested);
 
     m_quit = new QToolButton(this);
     m_quit->setObjectName(QStringLiteral("lopeta"));
@@ -103,12 +103,12 @@ HubWindow::HubWindow(Game &game)
     m_quit->setIconSize(View::size(360, 360));
     View::place(m_quit, 6360, 120, 1455, 615);
     connect(m_quit, &QToolButton::clicked, this, [this] {
-        if (m_game.hub.pressQuit()) {
+        bool leave = false;
+        m_game.act([&] { leave = Hub(m_game).pressQuit(); });
+        if (leave) {
             m_leaving = true;
             emit quitRequested();
         }
-        else
-            m_game.notify();
     });
 
     // Created from the bottom of the stack to the top, so later ones lie over earlier ones.
@@ -158,7 +158,7 @@ void HubWindow::sync()
         if (s.hubVisible != isVisible())
             setVisible(s.hubVisible);
         m_tackleBox->sync();
-    } while (m_game.hub.watch());
+    } while (Hub(m_game).watch());
     m_syncing = false;
 }
 

@@ -39,6 +39,9 @@ public:
 signals:
     // The player confirmed quitting.
     void quitRequested();
+    // The two competition buttons; the competitions start them.
+    void trollingRequested();
+    void spearRequested();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

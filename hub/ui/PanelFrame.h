@@ -1,5 +1,5 @@
 #pragma once
-#include "hub/GameState.h"
+#include "core/GameState.h"
 
 #include <QFrame>
 #include <functional>

@@ -1,7 +1,8 @@
 #include "hub/ui/PhrasePanel.h"
 
 #include "common/ui/View.h"
-#include "hub/Game.h"
+#include "core/Game.h"
+#include "hub/Phrases.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,8 +18,7 @@ PhrasePanel::PhrasePanel(Game &game, QWidget *parent)
     m_list->setFont(View::font(8.25, true));
     View::place(m_list, 120, 480, 2775, 1500);
     connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        m_game.phrases.pick(m_list->row(item));
-        m_game.notify();
+        m_game.act([&] { Phrases(m_game).pick(m_list->row(item)); });
     });
 
     m_word = new QLineEdit(this);
@@ -26,22 +26,15 @@ PhrasePanel::PhrasePanel(Game &game, QWidget *parent)
     m_word->setFont(View::font(8.25, true));
     View::place(m_word, 960, 2160, 1935, 330);
     connect(m_word, &QLineEdit::textEdited, this, [this](const QString &text) {
-        m_game.phrases.setWord(text);
-        m_game.notify();
+        m_game.act([&] { Phrases(m_game).setWord(text); });
     });
-    connect(m_word, &QLineEdit::returnPressed, this, [this] { act(&Phrases::enter); });
+    connect(m_word, &QLineEdit::returnPressed, this, [this] { m_game.act([this] { Phrases(m_game).enter(); }); });
 
-    addButton(QStringLiteral("Lisää"), QRect(120, 2160, 735, 375), [this] { act(&Phrases::add); });
-    addButton(QStringLiteral("Poista"), QRect(120, 2640, 735, 375), [this] { act(&Phrases::remove); });
-    addButton(QStringLiteral("Tyhjennä!"), QRect(960, 2640, 1095, 375), [this] { act(&Phrases::clearAll); });
-    addButton(QStringLiteral("Sulje"), QRect(2160, 2640, 735, 375), [this] { act(&Phrases::close); });
+    addButton(QStringLiteral("Lisää"), QRect(120, 2160, 735, 375), [this] { m_game.act([this] { Phrases(m_game).add(); }); });
+    addButton(QStringLiteral("Poista"), QRect(120, 2640, 735, 375), [this] { m_game.act([this] { Phrases(m_game).remove(); }); });
+    addButton(QStringLiteral("Tyhjennä!"), QRect(960, 2640, 1095, 375), [this] { m_game.act([this] { Phrases(m_game).clearAll(); }); });
+    addButton(QStringLiteral("Sulje"), QRect(2160, 2640, 735, 375), [this] { m_game.act([this] { Phrases(m_game).close(); }); });
     sync();
-}
-
-void PhrasePanel::act(void (Phrases::*action)())
-{
-    (m_game.phrases.*action)();
-    m_game.notify();
 }
 
 void PhrasePanel::sync()
@@ -54,11 +47,11 @@ void PhrasePanel::sync()
         m_list->clear();
         m_list->addItems(puhe);
     }
-    const int selected = m_game.phrases.selected;
+    const int selected = m_game.state.phraseEditor.selected;
     if (selected >= 0 && selected < m_list->count())
         m_list->setCurrentRow(selected);
     else
         m_list->clearSelection();
-    if (m_word->text() != m_game.phrases.sana)
-        m_word->setText(m_game.phrases.sana);
+    if (m_word->text() != m_game.state.phraseEditor.sana)
+        m_word->setText(m_game.state.phraseEditor.sana);
 }

@@ -20,7 +20,6 @@ public:
     QLineEdit *wordBox() const { return m_word; }
 
 private:
-    void act(void (Phrases::*action)());
 
     Game &m_game;
     QListWidget *m_list = nullptr;

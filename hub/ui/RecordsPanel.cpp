@@ -2,7 +2,8 @@
 
 #include "common/Numbers.h"
 #include "common/ui/View.h"
-#include "hub/Game.h"
+#include "core/Game.h"
+#include "hub/Records.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -62,13 +63,11 @@ RecordsPanel::RecordsPanel(Game &game, QWidget *parent)
     }
 
     m_clear = addButton(QStringLiteral("Poista ennätykset!"), QRect(3840, 2040, 1695, 615), [this] {
-        m_game.records.clear();
-        m_game.notify();
+        m_game.act([&] { Records(m_game).clear(); });
     });
     m_clear->setToolTip(QStringLiteral("Et voi olla tosissaan!!"));
     m_close = addButton(QStringLiteral("Sulje"), QRect(4440, 4200, 1215, 495), [this] {
-        m_game.records.close();
-        m_game.notify();
+        m_game.act([&] { Records(m_game).close(); });
     });
     sync();
 }
@@ -96,8 +95,7 @@ QToolButton *RecordsPanel::addTrophy(int which, int left, int top)
     button->setGeometry(View::px(left), View::px(top), size.width(), size.height());
     button->hide();
     connect(button, &QToolButton::clicked, this, [this, which] {
-        m_game.records.trophyClicked(which);
-        m_game.notify();
+        m_game.act([&] { Records(m_game).trophyClicked(which); });
     });
     return button;
 }

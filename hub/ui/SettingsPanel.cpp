@@ -1,7 +1,10 @@
 #include "hub/ui/SettingsPanel.h"
 
 #include "common/ui/View.h"
-#include "hub/Game.h"
+#include "core/Game.h"
+#include "hub/Settings.h"
+#include "hub/SaveGames.h"
+#include "hub/Hub.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -59,21 +62,21 @@ SettingsPanel::SettingsPanel(Game &game, QWidget *parent)
     m_name->setFont(View::font(9.75, true));
     View::place(m_name, 240, 120, 2055, 285);
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString &text) {
-        act([&] { m_game.settings.setName(text); });
+        m_game.act([&] { Settings(m_game).setName(text); });
     });
 
     m_sound = new QCheckBox(QStringLiteral("Peli Äänet"), this);
     m_sound->setFont(font);
     View::place(m_sound, 480, 600, 1575, 255);
-    connect(m_sound, &QCheckBox::clicked, this, [this] { act([this] { m_game.settings.toggleSound(); }); });
+    connect(m_sound, &QCheckBox::clicked, this, [this] { m_game.act([this] { Settings(m_game).toggleSound(); }); });
 
     m_limit = new QCheckBox(QStringLiteral("Kala-Raja"), this);
     m_limit->setFont(font);
     View::place(m_limit, 480, 960, 1575, 255);
-    connect(m_limit, &QCheckBox::clicked, this, [this] { act([this] { m_game.settings.toggleLimit(); }); });
+    connect(m_limit, &QCheckBox::clicked, this, [this] { m_game.act([this] { Settings(m_game).toggleLimit(); }); });
 
-    m_music = addButton(m_game.hub.musicCaption(), QRect(360, 1320, 1815, 375),
-                        [this] { act([this] { m_game.settings.pressMusic(); }); });
+    m_music = addButton(Hub(m_game).musicCaption(), QRect(360, 1320, 1815, 375),
+                        [this] { m_game.act([this] { Settings(m_game).pressMusic(); }); });
 
     QLabel *speedLabel = addLabel(QStringLiteral("Nopeus ="), QRect(120, 1800, 975, 255));
     speedLabel->setToolTip(Settings::kSpeedTooltip);
@@ -84,11 +87,11 @@ SettingsPanel::SettingsPanel(Game &game, QWidget *parent)
     m_speed->setTickPosition(QSlider::TicksBelow);
     View::place(m_speed, 120, 2040, 2295, 255);
     connect(m_speed, &QSlider::valueChanged, this, [this](int value) {
-        act([&] { m_game.settings.setSpeed(value); });
+        m_game.act([&] { Settings(m_game).setSpeed(value); });
     });
 
     addButton(QStringLiteral("Tiedot pelistä"), QRect(480, 2400, 1695, 375),
-              [this] { act([this] { m_game.settings.showInfo(); }); });
+              [this] { m_game.act([this] { Settings(m_game).showInfo(); }); });
 
     // --- saving and opening, right of the divider ---
     m_files = new QListWidget(this);
@@ -97,7 +100,7 @@ SettingsPanel::SettingsPanel(Game &game, QWidget *parent)
     m_files->viewport()->installEventFilter(this);
     connect(m_files, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         const QString name = item->text();
-        act([&] { m_game.saves.select(name); });
+        m_game.act([&] { SaveGames(m_game).select(name); });
     });
 
     m_saveName = new QLineEdit(this);
@@ -106,9 +109,9 @@ SettingsPanel::SettingsPanel(Game &game, QWidget *parent)
     m_saveName->setFont(font);
     View::place(m_saveName, 2760, 1150, 1455, 330);
     connect(m_saveName, &QLineEdit::textEdited, this, [this](const QString &text) {
-        act([&] { m_game.saves.setSaveName(text); });
+        m_game.act([&] { SaveGames(m_game).setSaveName(text); });
     });
-    addButton(QStringLiteral("?"), QRect(4320, 1180, 375, 280), [this] { act([this] { m_game.saves.help(); }); });
+    addButton(QStringLiteral("?"), QRect(4320, 1180, 375, 280), [this] { m_game.act([this] { SaveGames(m_game).help(); }); });
 
     // The preview values reach to the panel's right edge: the last series names are long.
     addLabel(QStringLiteral("Nimi:"), QRect(2640, 1560, 600, 255));
@@ -119,15 +122,15 @@ SettingsPanel::SettingsPanel(Game &game, QWidget *parent)
     m_previewSeries = addLabel(QString(), QRect(3240, 2040, kPreviewRight - 3240, 255));
 
     m_open = addButton(QStringLiteral("Avaa"), QRect(2640, 2400, 855, 375),
-                       [this] { act([this] { m_game.saves.open(); }); });
+                       [this] { m_game.act([this] { SaveGames(m_game).open(); }); });
     m_save = addButton(QStringLiteral("Tallenna"), QRect(3840, 2400, 855, 375),
-                       [this] { act([this] { m_game.saves.save(); }); });
+                       [this] { m_game.act([this] { SaveGames(m_game).save(); }); });
 
     // --- bottom row ---
     addButton(QStringLiteral("Puhe Kuplat"), QRect(240, 3000, 1335, 495),
-              [this] { act([this] { m_game.settings.openPhrases(); }); });
+              [this] { m_game.act([this] { Settings(m_game).openPhrases(); }); });
     addButton(QStringLiteral("Sulje"), QRect(3480, 3000, 1335, 495),
-              [this] { act([this] { m_game.hub.closeSettings(); }); });
+              [this] { m_game.act([this] { Hub(m_game).closeSettings(); }); });
 
     sync();
 }
@@ -140,16 +143,10 @@ QLabel *SettingsPanel::addLabel(const QString &text, QRect twips)
     return label;
 }
 
-void SettingsPanel::act(const std::function<void()> &action)
-{
-    action();
-    m_game.notify();
-}
-
 void SettingsPanel::sync()
 {
     const GameState &s = m_game.state;
-    const SaveGames &saves = m_game.saves;
+    const SavePanelState &saves = s.savePanel;
     setTextKeepingCursor(m_name, s.nimi);
     {
         const QSignalBlocker block(m_sound);
@@ -157,7 +154,7 @@ void SettingsPanel::sync()
     }
     m_limit->setChecked(s.rajaValue == 1);
     m_limit->setEnabled(s.rajaEnabled);
-    m_music->setText(m_game.hub.musicCaption());
+    m_music->setText(Hub(m_game).musicCaption());
     {
         const QSignalBlocker block(m_speed);
         m_speed->setValue(s.hidas);
@@ -167,9 +164,9 @@ void SettingsPanel::sync()
     QStringList shown;
     for (int i = 0; i < m_files->count(); ++i)
         shown << m_files->item(i)->text();
-    if (shown != saves.files()) {
+    if (shown != saves.files) {
         m_files->clear();
-        m_files->addItems(saves.files());
+        m_files->addItems(saves.files);
     }
     // A name picked from the list may be longer than the box lets the player type.
     m_saveName->setMaxLength(std::max(SaveGames::kNameLength, int(saves.saveName.size())));
@@ -193,7 +190,7 @@ bool SettingsPanel::eventFilter(QObject *watched, QEvent *event)
     // A click in an empty file list still counts as a selection: of nothing.
     if (watched == m_files->viewport() && event->type() == QEvent::MouseButtonRelease
         && m_files->count() == 0) {
-        act([this] { m_game.saves.select(QString()); });
+        m_game.act([this] { SaveGames(m_game).select(QString()); });
         return true;
     }
     return PanelFrame::eventFilter(watched, event);

@@ -39,8 +39,6 @@ protected:
 
 private:
     QLabel *addLabel(const QString &text, QRect twips);
-    // Runs a rules action, then lets every view catch up.
-    void act(const std::function<void()> &action);
 
     Game &m_game;
     QLineEdit *m_name = nullptr;

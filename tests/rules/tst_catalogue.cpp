@@ -74,7 +74,7 @@ private slots:
         QTest::newRow("sonar") << Item::Luotain << "luotain" << "Luotain 500 mk" << 500
             << "Luotain, näet vieheen syvyyden (PELIN TÄRKEIN VEMPAIN)";
         QTest::newRow("dynamite") << Item::Tnt << "tnt" << "T.N.T:tä 100mk/kpl" << 100 << "";
-        QTest::newRow("sign") << Item::Picture28 << "Picture28" << "Off - Ei myynnissä.." << 0 << "???";
+        QTest::newRow("sign") << Item::ShopSign << "Picture28" << "Off - Ei myynnissä.." << 0 << "???";
     }
     void rows()
     {

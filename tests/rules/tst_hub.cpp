@@ -1,7 +1,10 @@
 // The hub: start-up, the game folder, the main buttons' panels, quitting and the watch.
+#include "gear/Shop.h"
+#include "hub/Records.h"
+#include "hub/Hub.h"
 #include "common/GameFolder.h"
 #include "common/TextFile.h"
-#include "competition/Rosters.h"
+#include "core/Rosters.h"
 #include "support/Fakes.h"
 
 #include <QTest>
@@ -57,9 +60,9 @@ private slots:
         GameFixture f;
         if (present)
             f.writeFile(QStringLiteral("Sound.dat"), soundDat);
-        f.game->hub.startUp();
+        Hub(*f.game).startUp();
         QCOMPARE(f.launcher.commands, commands);
-        QCOMPARE(f.game->hub.musicCaption(), caption);
+        QCOMPARE(Hub(*f.game).musicCaption(), caption);
         QVERIFY(f.game->state.hubVisible);
         QVERIFY(f.dialogs.messages.isEmpty());
     }
@@ -72,7 +75,7 @@ private slots:
         QVERIFY(TextFile::write(f.path(QStringLiteral("enkat.dat")),
                                 QStringList(18, QStringLiteral("1,5")) + QStringList(18, QStringLiteral("Pekka"))
                                     + QStringList{"20,25", "Liisa", "3", "Olli"}));
-        f.game->hub.startUp();
+        Hub(*f.game).startUp();
         const GameState &s = f.game->state;
         QCOMPARE(s.sarja, QStringLiteral("Kylä Sarja"));
         QVERIFY(!s.box.wide);
@@ -104,13 +107,13 @@ private slots:
         QVERIFY(shipped.weight[0] > 0); // the shipped table is real, not zeros
 
         GameFixture missing;
-        missing.game->hub.startUp();
+        Hub(*missing.game).startUp();
         QCOMPARE(missing.game->state.records.weight, shipped.weight);
         QCOMPARE(missing.game->state.records.holder, shipped.holder);
 
         GameFixture shortFile;
         shortFile.writeFile(QStringLiteral("Enkat.dat"), "9,5\r\nkala\r\n");
-        shortFile.game->hub.startUp();
+        Hub(*shortFile.game).startUp();
         const RecordTable &r = shortFile.game->state.records;
         QCOMPARE(r.weight[0], 9.5);
         QCOMPARE(r.weight[1], shipped.weight[1]); // "kala" is no weight: the shipped one stays
@@ -174,12 +177,12 @@ private slots:
         GameState &s = f.game->state;
         for (HubPanel p : before)
             s.shown(p) = true;
-        Hub &hub = f.game->hub;
+        Hub hub(*f.game);
         if (button == QLatin1String("shop")) hub.pressShop();
         else if (button == QLatin1String("tables")) hub.pressTables();
         else if (button == QLatin1String("settings")) hub.pressSettings();
         else if (button == QLatin1String("records")) hub.pressRecords();
-        else if (button == QLatin1String("pois")) hub.closeShop();
+        else if (button == QLatin1String("pois")) Shop(*f.game).close();
         else if (button == QLatin1String("sulje")) hub.closeSettings();
         Shown shown;
         for (int i = 0; i < kPanelCount; ++i)
@@ -192,9 +195,9 @@ private slots:
     void poisEndsTheEmptyingMode()
     {
         GameFixture f;
-        f.game->hub.pressShop();
+        Hub(*f.game).pressShop();
         f.game->state.box.emptying = true;
-        f.game->hub.closeShop();
+        Shop(*f.game).close();
         QVERIFY(!f.game->state.box.emptying);
         QVERIFY(!f.game->state.tackleBoxVisible);
     }
@@ -210,10 +213,10 @@ private slots:
         QFETCH(bool, yes);
         GameFixture f;
         f.writeFile(QStringLiteral("Sound.dat"), " 1 \r\nBlues.it\r\n");
-        f.game->hub.startUp();
+        Hub(*f.game).startUp();
         f.launcher.commands.clear();
         f.dialogs.answers = {yes};
-        QCOMPARE(f.game->hub.pressQuit(), yes);
+        QCOMPARE(Hub(*f.game).pressQuit(), yes);
         QCOMPARE(f.dialogs.questions,
                  QStringList{QStringLiteral("Lopeta Kuhamo|Pelaaminen ei kiinnosta, oletko varma?")});
         if (yes) {
@@ -224,7 +227,7 @@ private slots:
         } else {
             QVERIFY(f.launcher.commands.isEmpty());
             QVERIFY(f.dialogs.messages.isEmpty());
-            QCOMPARE(f.game->hub.musicCaption(), QStringLiteral("Musiikki Pois"));
+            QCOMPARE(Hub(*f.game).musicCaption(), QStringLiteral("Musiikki Pois"));
         }
     }
 
@@ -233,32 +236,32 @@ private slots:
         GameFixture f;
         GameState &s = f.game->state;
         s.pokaali1 = true;
-        QVERIFY(!f.game->hub.watch());
+        QVERIFY(!Hub(*f.game).watch());
         s.pokaali2 = true;
-        QVERIFY(f.game->hub.watch());
-        QVERIFY(!f.game->hub.watch());
+        QVERIFY(Hub(*f.game).watch());
+        QVERIFY(!Hub(*f.game).watch());
         QCOMPARE(f.dialogs.messages, QStringList{Hub::kChampion});
 
         // A spear competition closes: its screen is hidden, and the message comes once more.
         s.spearVisible = true;
-        s.timer3Tag = 2;
-        QVERIFY(f.game->hub.watch());
+        s.hubWatch = HubWatch::CloseSpear;
+        QVERIFY(Hub(*f.game).watch());
         QVERIFY(!s.spearVisible);
-        QCOMPARE(s.timer3Tag, 0);
-        QVERIFY(f.game->hub.watch());
+        QCOMPARE(s.hubWatch, HubWatch::Idle);
+        QVERIFY(Hub(*f.game).watch());
         QCOMPARE(f.dialogs.messages.size(), 2);
-        QCOMPARE(s.timer3Tag, 1);
+        QCOMPARE(s.hubWatch, HubWatch::ChampionShown);
     }
 
     void spearScreenClosedWithoutTrophies()
     {
         GameFixture f;
         GameState &s = f.game->state;
-        s.timer3Tag = 2;
-        QVERIFY(!f.game->hub.watch()); // nothing to hide yet: the request waits
-        QCOMPARE(s.timer3Tag, 2);
+        s.hubWatch = HubWatch::CloseSpear;
+        QVERIFY(!Hub(*f.game).watch()); // nothing to hide yet: the request waits
+        QCOMPARE(s.hubWatch, HubWatch::CloseSpear);
         s.spearVisible = true;
-        QVERIFY(f.game->hub.watch());
+        QVERIFY(Hub(*f.game).watch());
         QVERIFY(!s.spearVisible);
         QVERIFY(f.dialogs.messages.isEmpty());
     }

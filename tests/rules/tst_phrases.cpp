@@ -36,7 +36,7 @@ private slots:
         if (present)
             f.writeFile(QStringLiteral("SANAT.DAT"), bytes);
         f.game->state.puhe = QStringList{"vanha"};
-        f.game->phrases.load();
+        Phrases(*f.game).load();
         QCOMPARE(f.game->state.puhe, puhe);
         QVERIFY(f.dialogs.messages.isEmpty());
     }
@@ -44,7 +44,8 @@ private slots:
     void closeHidesAndSaves()
     {
         GameFixture f;
-        Phrases &p = f.game->phrases;
+        Phrases p(*f.game);
+        const PhraseEditorState &ed = f.game->state.phraseEditor;
         p.open();
         QVERIFY(f.game->state.shown(HubPanel::Phrases));
         p.setWord(QStringLiteral("Äh"));
@@ -55,21 +56,21 @@ private slots:
         p.close();
         QVERIFY(!f.game->state.shown(HubPanel::Phrases));
         QCOMPARE(f.readFile(QStringLiteral("Sanat.dat")), QByteArray(" 3 \r\n\xc4h\r\n\xc4h\r\nEnterill\xe4\r\n"));
-        QCOMPARE(p.sana, QStringLiteral("Enterillä"));
+        QCOMPARE(ed.sana, QStringLiteral("Enterillä"));
     }
 
     void closingAnEmptyListWritesTheCountOnly()
     {
         GameFixture f;
-        f.game->phrases.open();
-        f.game->phrases.close();
+        Phrases(*f.game).open();
+        Phrases(*f.game).close();
         QCOMPARE(f.readFile(QStringLiteral("Sanat.dat")), QByteArray(" 0 \r\n"));
     }
 
     void emptyWord()
     {
         GameFixture f;
-        Phrases &p = f.game->phrases;
+        Phrases p(*f.game);
         p.add();
         QCOMPARE(f.dialogs.messages, QStringList{"Kirjoita ensin sana"});
         p.enter(); // no message from Enter
@@ -80,48 +81,50 @@ private slots:
     void inputHoldsTwentyFiveCharacters()
     {
         GameFixture f;
-        f.game->phrases.setWord(QString(30, QLatin1Char('a')));
-        QCOMPARE(f.game->phrases.sana.size(), 25);
+        Phrases(*f.game).setWord(QString(30, QLatin1Char('a')));
+        QCOMPARE(f.game->state.phraseEditor.sana.size(), 25);
     }
 
     void pickAndRemove()
     {
         GameFixture f;
-        Phrases &p = f.game->phrases;
+        Phrases p(*f.game);
+        const PhraseEditorState &ed = f.game->state.phraseEditor;
         f.game->state.puhe = QStringList{"a", "b", "c"};
         p.setWord(QStringLiteral("x"));
         p.remove(); // nothing selected: only empties the box
         QCOMPARE(f.game->state.puhe, (QStringList{"a", "b", "c"}));
-        QCOMPARE(p.sana, QString());
+        QCOMPARE(ed.sana, QString());
         p.pick(1);
-        QCOMPARE(p.sana, QStringLiteral("b"));
+        QCOMPARE(ed.sana, QStringLiteral("b"));
         p.remove();
         QCOMPARE(f.game->state.puhe, (QStringList{"a", "c"}));
-        QCOMPARE(p.sana, QString());
-        QCOMPARE(p.selected, -1);
+        QCOMPARE(ed.sana, QString());
+        QCOMPARE(ed.selected, -1);
     }
 
     void clearAsksFirst()
     {
         GameFixture f;
-        Phrases &p = f.game->phrases;
+        Phrases p(*f.game);
+        const PhraseEditorState &ed = f.game->state.phraseEditor;
         f.game->state.puhe = QStringList{"a"};
         p.setWord(QStringLiteral("x"));
         f.dialogs.answers = {false, true};
         p.clearAll();
         QCOMPARE(f.game->state.puhe, QStringList{"a"});
-        QCOMPARE(p.sana, QStringLiteral("x"));
+        QCOMPARE(ed.sana, QStringLiteral("x"));
         p.clearAll();
         QVERIFY(f.game->state.puhe.isEmpty());
-        QCOMPARE(p.sana, QString());
+        QCOMPARE(ed.sana, QString());
         QCOMPARE(f.dialogs.questions, QStringList(2, "Tyhjennä koko sanavarasto|Koko sanavarasto tyhjäksi?"));
     }
 
     void lettersTheFileCannotHoldAreRefused()
     {
         GameFixture f;
-        f.game->phrases.setWord(QStringLiteral("Kala ☺"));
-        f.game->phrases.add();
+        Phrases(*f.game).setWord(QStringLiteral("Kala ☺"));
+        Phrases(*f.game).add();
         QVERIFY(f.game->state.puhe.isEmpty());
         QCOMPARE(f.dialogs.messages.size(), 1);
     }

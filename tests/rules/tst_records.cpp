@@ -1,4 +1,7 @@
 // The record table: clearing, writing on close, reading again on open, updates and trophies.
+#include "hub/SaveGames.h"
+#include "hub/Records.h"
+#include "hub/Hub.h"
 #include "common/TextFile.h"
 #include "support/Fakes.h"
 
@@ -29,13 +32,13 @@ private slots:
     {
         GameFixture f;
         f.writeFile(QStringLiteral("Enkat.dat"), sampleFile());
-        f.game->hub.pressRecords();
+        Hub(*f.game).pressRecords();
         QCOMPARE(f.game->state.records.holder[0], QStringLiteral("Kalastaja 1"));
-        f.game->records.clear();
+        Records(*f.game).clear();
         QCOMPARE(f.dialogs.questions,
                  QStringList{"Tyjennä ennätyslista|Menetät kaikki ennätykset, oletko ihan varma?"});
         QCOMPARE(f.readFile(QStringLiteral("Enkat.dat")), sampleFile()); // not written yet
-        f.game->records.close();
+        Records(*f.game).close();
         QVERIFY(!f.game->state.shown(HubPanel::Records));
         QByteArray expected = QByteArray("0\r\n").repeated(kSpeciesCount)
                               + QByteArray("Ei enn\xe4tyst\xe4\r\n").repeated(kSpeciesCount);
@@ -48,10 +51,10 @@ private slots:
     {
         GameFixture f;
         f.writeFile(QStringLiteral("Enkat.dat"), sampleFile());
-        f.game->records.open();
+        Records(*f.game).open();
         const QStringList before = Records::toLines(f.game->state.records);
         f.dialogs.answers = {false};
-        f.game->records.clear();
+        Records(*f.game).clear();
         QCOMPARE(Records::toLines(f.game->state.records), before);
     }
 
@@ -59,9 +62,9 @@ private slots:
     {
         GameFixture f;
         f.writeFile(QStringLiteral("enkat.dat"), sampleFile()); // any case is the records file
-        f.game->records.open();
-        f.game->records.clear();
-        f.game->hub.pressRecords();
+        Records(*f.game).open();
+        Records(*f.game).clear();
+        Hub(*f.game).pressRecords();
         QCOMPARE(f.game->state.records.weight[17], 18.5);
         QCOMPARE(f.game->state.records.atraimellan, QStringLiteral("Sukeltaja"));
     }
@@ -69,10 +72,10 @@ private slots:
     void failedWriteOnCloseSaysSoAndKeepsMemory()
     {
         GameFixture f;
-        f.game->records.open();
-        f.game->records.updateSpecies(0, 9, QStringLiteral("Kuhamo"));
+        Records(*f.game).open();
+        Records(*f.game).updateSpecies(0, 9, QStringLiteral("Kuhamo"));
         QDir(f.dir.path()).mkdir(QStringLiteral("Enkat.dat")); // the name is taken by a folder
-        f.game->records.close();
+        Records(*f.game).close();
         QCOMPARE(f.dialogs.messages, QStringList{Records::kWriteFailed});
         QCOMPARE(f.game->state.records.weight[0], 9.0);
         QVERIFY(!f.game->state.shown(HubPanel::Records));
@@ -91,7 +94,7 @@ private slots:
         QFETCH(double, kg);
         QFETCH(bool, taken);
         GameFixture f;
-        Records &r = f.game->records;
+        Records r(*f.game);
         RecordTable &t = f.game->state.records;
         t.weight[4] = 1.5;
         t.holder[4] = QStringLiteral("Vanha");
@@ -113,11 +116,11 @@ private slots:
     void trophies()
     {
         GameFixture f;
-        f.game->records.showTrophy(2);
+        Records(*f.game).showTrophy(2);
         QVERIFY(f.game->state.pokaali2);
         QVERIFY(!f.game->state.pokaali1);
-        f.game->records.trophyClicked(1);
-        f.game->records.trophyClicked(2);
+        Records(*f.game).trophyClicked(1);
+        Records(*f.game).trophyClicked(2);
         QCOMPARE(f.dialogs.messages, (QStringList{"Uistelun maailmanmestaruus pokaali",
                                                    "Atraimen maailmanmestaruus pokaali"}));
     }
@@ -125,10 +128,10 @@ private slots:
     void openingASaveKeepsRecordsAndTrophies()
     {
         GameFixture f;
-        QVERIFY(f.game->saves.save());
+        QVERIFY(SaveGames(*f.game).save());
         f.game->state.records.weight[2] = 4.25;
         f.game->state.pokaali1 = true;
-        QVERIFY(f.game->saves.open());
+        QVERIFY(SaveGames(*f.game).open());
         QCOMPARE(f.game->state.records.weight[2], 4.25);
         QVERIFY(f.game->state.pokaali1);
     }

@@ -1,4 +1,7 @@
 // Save games: the 82-line file, opening it back in order, and refusing bad names and broken files.
+#include "hub/Settings.h"
+#include "hub/SaveGames.h"
+#include "hub/Hub.h"
 #include "common/TextFile.h"
 #include "gear/Catalogue.h"
 #include "support/Fakes.h"
@@ -51,8 +54,8 @@ void setKnownState(GameState &s)
     s.box.at(Slot::P7) = Item::Matopurkki;
     s.siima1Tag = 2;
     s.vir = 70;
-    s.box.p6Tag = 3;
-    s.box.p7Tag = 10;
+    s.box.baitUses[0] = 3;
+    s.box.baitUses[1] = 10;
     s.luotainTag = 1;
     s.kalakorttiTag = 1;
     s.pisteet = 29.782;
@@ -63,7 +66,7 @@ void setKnownState(GameState &s)
 QStringList snapshot(Game &g)
 {
     const GameState &s = g.state;
-    QStringList l = g.saves.toLines();
+    QStringList l = SaveGames(g).toLines();
     l << QString::number(s.trolling.figureScale) << QString::number(s.trolling.figureOffsetX)
       << QString::number(s.trolling.netPicture) << QString::number(s.trolling.batLure)
       << QString::number(s.box.wide) << QString::number(s.lampoTag)
@@ -91,11 +94,11 @@ private slots:
         GameFixture f;
         setKnownState(f.game->state);
         f.game->state.shown(HubPanel::Shop) = true;
-        QVERIFY(f.game->saves.save());
+        QVERIFY(SaveGames(*f.game).save());
         QCOMPARE(f.readFile(QStringLiteral("Save.kuh")), fixture(QStringLiteral("known.kuh")));
         QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Tilanne tallennettu")});
         QVERIFY(!f.game->state.shown(HubPanel::Shop));
-        QCOMPARE(f.game->saves.files(), QStringList{QStringLiteral("Save.kuh")});
+        QCOMPARE(f.game->state.savePanel.files, QStringList{QStringLiteral("Save.kuh")});
     }
 
     void saveThenOpenRestoresTheGame()
@@ -105,8 +108,8 @@ private slots:
         setKnownState(s);
         s.box.at(Slot::P4) = Item::Kumikala2; // all six lures in the big box
         s.box.wide = true;
-        QVERIFY(f.game->saves.save());
-        const QStringList saved = f.game->saves.toLines();
+        QVERIFY(SaveGames(*f.game).save());
+        const QStringList saved = SaveGames(*f.game).toLines();
 
         // A different run: fresh gear, plus things a save does not hold.
         GameFixture g;
@@ -122,15 +125,15 @@ private slots:
         t.records.weight[3] = 2.5;
         t.records.holder[3] = QStringLiteral("Joku");
         t.sale(Item::Catchafish) = true;
-        QVERIFY(g.game->saves.open());
+        QVERIFY(SaveGames(*g.game).open());
         QCOMPARE(g.dialogs.messages.last(), QStringLiteral("Tilanne avattu"));
-        QCOMPARE(g.game->saves.toLines(), saved);
+        QCOMPARE(SaveGames(*g.game).toLines(), saved);
         const std::array<Holder, 6> lures = {Item::Ongenkoukku, Item::Kayravaappu, Item::Catchafish,
                                              Item::Kumikala2, Item::Hopeaperho, Item::Ahmattilusikka};
         for (size_t i = 0; i < lures.size(); ++i)
             QCOMPARE(t.box.at(kLureSlots[i]), lures[i]);
         QCOMPARE(t.box.at(Slot::P6), Holder(Item::Savukeaski));
-        QCOMPARE(t.box.p6Tag, 3);
+        QCOMPARE(t.box.baitUses[0], 3);
         // Brought in line on the other screens.
         QVERIFY(t.trolling.netPicture);
         QVERIFY(t.box.wide);
@@ -155,13 +158,13 @@ private slots:
     void openKeepsWhatTheRunSwitchedOn()
     {
         GameFixture f;
-        QVERIFY(f.game->saves.save()); // a fresh game: nothing owned
+        QVERIFY(SaveGames(*f.game).save()); // a fresh game: nothing owned
         GameState &s = f.game->state;
         s.trolling.netPicture = true;
         s.sale(Item::Haavi) = false;
         s.box.wide = true;
         s.spearHead = Item::Kolmipiikki;
-        QVERIFY(f.game->saves.open());
+        QVERIFY(SaveGames(*f.game).open());
         QVERIFY(s.sale(Item::Haavi));
         QVERIFY(s.trolling.netPicture);
         QVERIFY(s.box.wide);
@@ -185,7 +188,7 @@ private slots:
         lines[1] = QStringLiteral("Kuppiloi");
         f.writeFile(QStringLiteral("Save.kuh"), *TextFile::encode(lines));
         f.game->state.nimi = current;
-        QVERIFY(f.game->saves.open());
+        QVERIFY(SaveGames(*f.game).open());
         QCOMPARE(f.game->state.raha, money);
     }
 
@@ -209,10 +212,10 @@ private slots:
         QStringList lines = knownLines();
         lines[1] = QStringLiteral("Jättilä");
         f.writeFile(QStringLiteral("Save.kuh"), *TextFile::encode(lines));
-        f.game->settings.setName(QStringLiteral("Jättilä"));
-        f.game->settings.setName(current);
+        Settings(*f.game).setName(QStringLiteral("Jättilä"));
+        Settings(*f.game).setName(current);
         f.dialogs.messages.clear();
-        QVERIFY(f.game->saves.open());
+        QVERIFY(SaveGames(*f.game).open());
         QVERIFY(qAbs(f.game->state.trolling.figureScale - scale) < 1e-9);
         QCOMPARE(f.dialogs.messages, messages);
     }
@@ -229,7 +232,7 @@ private slots:
         lines[23] = QStringLiteral(" 1 ");
         f.writeFile(QStringLiteral("Save.kuh"), *TextFile::encode(lines));
         GameState &s = f.game->state;
-        QVERIFY(f.game->saves.open());
+        QVERIFY(SaveGames(*f.game).open());
         QVERIFY(!s.sale(Item::Kingfisher));
         QVERIFY(s.sale(Item::Catchafish));
         QVERIFY(s.shown(HubPanel::Shop));
@@ -252,7 +255,7 @@ private slots:
             GameFixture f;
             f.writeFile(QStringLiteral("Save.kuh"), whole.left(cut));
             const QStringList before = snapshot(*f.game);
-            QVERIFY2(!f.game->saves.open(), qPrintable(QString::number(cut)));
+            QVERIFY2(!SaveGames(*f.game).open(), qPrintable(QString::number(cut)));
             QCOMPARE(snapshot(*f.game), before);
             QCOMPARE(f.dialogs.messages.size(), 1);
             QVERIFY(f.dialogs.messages[0].contains(QStringLiteral("Mitään ei avattu")));
@@ -299,7 +302,7 @@ private slots:
         lines[line - 1] = text;
         f.writeFile(QStringLiteral("Save.kuh"), *TextFile::encode(lines));
         const QStringList before = snapshot(*f.game);
-        QVERIFY(!f.game->saves.open());
+        QVERIFY(!SaveGames(*f.game).open());
         QCOMPARE(snapshot(*f.game), before);
         QCOMPARE(f.dialogs.messages.size(), 1);
         QVERIFY2(f.dialogs.messages[0].contains(QStringLiteral("rivi %1 ").arg(line)),
@@ -313,8 +316,8 @@ private slots:
         lines[5] = QStringLiteral(" 3 ");
         lines[64] = QStringLiteral("1");
         f.writeFile(QStringLiteral("SAVE.KUH"), lines.join(QLatin1Char('\n')).toLatin1() + "\n");
-        f.game->saves.saveName = QStringLiteral("save.kuh");
-        QVERIFY(f.game->saves.open());
+        f.game->state.savePanel.saveName = QStringLiteral("save.kuh");
+        QVERIFY(SaveGames(*f.game).open());
         QCOMPARE(f.game->state.kisa, 3);
         QCOMPARE(f.game->state.box.at(Slot::P1), Holder(Item::Ongenkoukku));
     }
@@ -322,9 +325,9 @@ private slots:
     void missingFileIsRefused()
     {
         GameFixture f;
-        f.game->saves.saveName = QStringLiteral("ei.kuh");
+        f.game->state.savePanel.saveName = QStringLiteral("ei.kuh");
         const QStringList before = snapshot(*f.game);
-        QVERIFY(!f.game->saves.open());
+        QVERIFY(!SaveGames(*f.game).open());
         QCOMPARE(snapshot(*f.game), before);
         QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Tiedostoa ei.kuh ei löydy, joten mitään ei avattu.")});
     }
@@ -357,8 +360,8 @@ private slots:
         GameFixture f;
         QDir(f.dir.path()).mkdir(QStringLiteral("a"));
         f.game->state.shown(HubPanel::Shop) = true;
-        f.game->saves.saveName = name;
-        QCOMPARE(f.game->saves.save(), saved);
+        f.game->state.savePanel.saveName = name;
+        QCOMPARE(SaveGames(*f.game).save(), saved);
         QCOMPARE(f.dialogs.messages, QStringList{message});
         QCOMPARE(f.game->state.shown(HubPanel::Shop), !saved);
         QStringList written = QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden);
@@ -374,7 +377,7 @@ private slots:
         GameFixture f;
         f.game->state.nimi = QStringLiteral("Kalle ☺");
         f.writeFile(QStringLiteral("Save.kuh"), "vanha\r\n");
-        QVERIFY(!f.game->saves.save());
+        QVERIFY(!SaveGames(*f.game).save());
         QCOMPARE(f.readFile(QStringLiteral("Save.kuh")), QByteArray("vanha\r\n"));
         QCOMPARE(f.dialogs.messages.size(), 1);
         QVERIFY(f.dialogs.messages[0].startsWith(QStringLiteral("Tilannetta ei tallennettu")));
@@ -397,7 +400,7 @@ private slots:
         } else {
             QDir(f.dir.path()).mkdir(QStringLiteral("Save.kuh"));
         }
-        const bool saved = f.game->saves.save();
+        const bool saved = SaveGames(*f.game).save();
         QFile::setPermissions(f.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         if (saved && readOnlyFolder)
             QSKIP("the folder stays writable for this user (root)");
@@ -415,8 +418,8 @@ private slots:
         for (const char *name : {"b.kuh", "A.KUH", "c.Kuh", "peli", "x.kuh.bak", "Enkat.dat"})
             f.writeFile(QString::fromLatin1(name), "1\r\n");
         QDir(f.dir.path()).mkdir(QStringLiteral("kansio.kuh"));
-        f.game->hub.pressSettings();
-        QCOMPARE(f.game->saves.files(), (QStringList{"A.KUH", "b.kuh", "c.Kuh"}));
+        Hub(*f.game).pressSettings();
+        QCOMPARE(f.game->state.savePanel.files, (QStringList{"A.KUH", "b.kuh", "c.Kuh"}));
     }
 
     void selectShowsThePreview_data()
@@ -434,12 +437,12 @@ private slots:
         QFETCH(QStringList, preview);
         GameFixture f;
         f.writeFile(QStringLiteral("a.kuh"), bytes);
-        SaveGames &saves = f.game->saves;
-        saves.previewName = QStringLiteral("vanha");
+        SaveGames saves(*f.game);
+        f.game->state.savePanel.previewName = QStringLiteral("vanha");
         const QStringList before = snapshot(*f.game);
         saves.select(QStringLiteral("a.kuh"));
-        QCOMPARE(saves.saveName, QStringLiteral("a.kuh"));
-        QCOMPARE((QStringList{saves.previewName, saves.previewMoney, saves.previewSeries}), preview);
+        QCOMPARE(f.game->state.savePanel.saveName, QStringLiteral("a.kuh"));
+        QCOMPARE((QStringList{f.game->state.savePanel.previewName, f.game->state.savePanel.previewMoney, f.game->state.savePanel.previewSeries}), preview);
         QCOMPARE(snapshot(*f.game), before);
         QVERIFY(f.dialogs.messages.isEmpty());
     }
@@ -447,21 +450,21 @@ private slots:
     void nameBoxHoldsTwelveButEditsAPickedLongerName()
     {
         GameFixture f;
-        SaveGames &saves = f.game->saves;
+        SaveGames saves(*f.game);
         saves.setSaveName(QStringLiteral("Kalastuspeli.kuh"));
-        QCOMPARE(saves.saveName, QStringLiteral("Kalastuspeli"));
+        QCOMPARE(f.game->state.savePanel.saveName, QStringLiteral("Kalastuspeli"));
         f.writeFile(QStringLiteral("Kalastuspelit.kuh"), "1\r\n");
         saves.select(QStringLiteral("Kalastuspelit.kuh"));
         saves.setSaveName(QStringLiteral("Kalastuspeli.kuh")); // one letter deleted
-        QCOMPARE(saves.saveName, QStringLiteral("Kalastuspeli.kuh"));
+        QCOMPARE(f.game->state.savePanel.saveName, QStringLiteral("Kalastuspeli.kuh"));
         saves.setSaveName(QStringLiteral("Kalastuspelix.kuh")); // and it cannot grow back
-        QCOMPARE(saves.saveName, QStringLiteral("Kalastuspelix.ku"));
+        QCOMPARE(f.game->state.savePanel.saveName, QStringLiteral("Kalastuspelix.ku"));
     }
 
     void selectingNothingAsksForAFile()
     {
         GameFixture f;
-        f.game->saves.select(QString());
+        SaveGames(*f.game).select(QString());
         QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Valitse ensin avattava kohde")});
     }
 };

@@ -1,4 +1,5 @@
 // The settings panel: hidden names, sound, fish limit, music and speed.
+#include "hub/Hub.h"
 #include "hub/Settings.h"
 #include "support/Fakes.h"
 
@@ -9,7 +10,7 @@ namespace {
 void typeLetters(Game &g, const QString &name)
 {
     for (int i = 1; i <= name.size(); ++i)
-        g.settings.setName(name.left(i));
+        Settings(g).setName(name.left(i));
 }
 } // namespace
 
@@ -70,11 +71,11 @@ private slots:
         GameFixture f;
         typeLetters(*f.game, QStringLiteral("Kuppilo"));
         QCOMPARE(f.game->state.raha, 500.0);
-        f.game->settings.setName(QStringLiteral("Kuppiloi"));
+        Settings(*f.game).setName(QStringLiteral("Kuppiloi"));
         QCOMPARE(f.game->state.raha, 10000.0);
         // Setting the same text again is no change.
         f.game->state.raha = 3;
-        f.game->settings.setName(QStringLiteral("Kuppiloi"));
+        Settings(*f.game).setName(QStringLiteral("Kuppiloi"));
         QCOMPARE(f.game->state.raha, 3.0);
     }
 
@@ -106,7 +107,7 @@ private slots:
         } dialogs;
         Game g(f.dir.path(), dialogs, f.launcher, f.rnd);
         dialogs.s = &g.state;
-        g.settings.setName(name);
+        Settings(g).setName(name);
         QCOMPARE(dialogs.changed, QList<bool>{changedAtMessage});
         QVERIFY(g.state.trolling.batLure || g.state.trolling.figureScale != 1.0);
     }
@@ -136,8 +137,8 @@ private slots:
         QFETCH(int, dy);
         GameFixture f;
         for (const QString &name : names) {
-            f.game->settings.setName(QStringLiteral("x"));
-            f.game->settings.setName(name);
+            Settings(*f.game).setName(QStringLiteral("x"));
+            Settings(*f.game).setName(name);
         }
         const TrollingState &t = f.game->state.trolling;
         QVERIFY(qAbs(t.figureScale - scale) < 1e-9);
@@ -149,7 +150,7 @@ private slots:
     void namesTestedLater()
     {
         GameFixture f;
-        Settings &st = f.game->settings;
+        Settings st(*f.game);
         const auto flags = [&] {
             return QList<bool>{st.eternalCigarettes(), st.walksOnWater(), st.strongArms(), st.playful()};
         };
@@ -172,17 +173,17 @@ private slots:
     void playfulNameAddsPointsOnTables()
     {
         GameFixture f;
-        f.game->settings.setName(QStringLiteral("Leikkisä"));
-        f.game->hub.pressTables();
+        Settings(*f.game).setName(QStringLiteral("Leikkisä"));
+        Hub(*f.game).pressTables();
         QCOMPARE(f.game->state.pisteet, 100.0);
     }
 
     void soundWarnsBothWays()
     {
         GameFixture f;
-        f.game->settings.toggleSound();
+        Settings(*f.game).toggleSound();
         QVERIFY(f.game->state.aanet);
-        f.game->settings.toggleSound();
+        Settings(*f.game).toggleSound();
         QVERIFY(!f.game->state.aanet);
         QCOMPARE(f.dialogs.messages, QStringList(2, Settings::kSoundWarning));
     }
@@ -190,23 +191,23 @@ private slots:
     void limitOnlyWhileEnabled()
     {
         GameFixture f;
-        f.game->settings.toggleLimit();
+        Settings(*f.game).toggleLimit();
         QCOMPARE(f.game->state.rajaValue, 1);
-        f.game->settings.setName(QStringLiteral("Pontelo"));
-        f.game->settings.toggleLimit();
+        Settings(*f.game).setName(QStringLiteral("Pontelo"));
+        Settings(*f.game).toggleLimit();
         QCOMPARE(f.game->state.rajaValue, 0);
-        f.game->settings.toggleLimit();
+        Settings(*f.game).toggleLimit();
         QCOMPARE(f.game->state.rajaValue, 1);
     }
 
     void musicButtonBothWays()
     {
         GameFixture f;
-        QCOMPARE(f.game->hub.musicCaption(), QStringLiteral("Musiikki Päälle"));
-        f.game->settings.pressMusic();
-        QCOMPARE(f.game->hub.musicCaption(), QStringLiteral("Musiikki Pois"));
-        f.game->settings.pressMusic();
-        QCOMPARE(f.game->hub.musicCaption(), QStringLiteral("Musiikki Päälle"));
+        QCOMPARE(Hub(*f.game).musicCaption(), QStringLiteral("Musiikki Päälle"));
+        Settings(*f.game).pressMusic();
+        QCOMPARE(Hub(*f.game).musicCaption(), QStringLiteral("Musiikki Pois"));
+        Settings(*f.game).pressMusic();
+        QCOMPARE(Hub(*f.game).musicCaption(), QStringLiteral("Musiikki Päälle"));
         QCOMPARE(f.launcher.commands, (QStringList{"mk Blues.it -1 -1 -1 -100", "mk 1"}));
     }
 
@@ -215,21 +216,21 @@ private slots:
         GameFixture f;
         const QStringList names{"Etana", "Hidas", "Normaali", "Nopea", "Turbo!"};
         for (int v = 0; v <= 4; ++v) {
-            f.game->settings.setSpeed(v);
+            Settings(*f.game).setSpeed(v);
             QCOMPARE(f.game->state.hidas, v);
             QCOMPARE(Settings::speedName(v), names[v]);
         }
-        f.game->settings.setSpeed(9);
+        Settings(*f.game).setSpeed(9);
         QCOMPARE(f.game->state.hidas, 4);
     }
 
     void infoAndPhraseEditor()
     {
         GameFixture f;
-        f.game->settings.showInfo();
+        Settings(*f.game).showInfo();
         QCOMPARE(f.dialogs.messages, QStringList{Hub::kCredits});
         f.writeFile(QStringLiteral("Sanat.dat"), " 1 \r\nMoi\r\n");
-        f.game->settings.openPhrases();
+        Settings(*f.game).openPhrases();
         QVERIFY(f.game->state.shown(HubPanel::Phrases));
         QCOMPARE(f.game->state.puhe, QStringList{"Moi"});
     }

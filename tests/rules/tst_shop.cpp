@@ -1,4 +1,5 @@
 // Purchases and the shop's information line.
+#include "gear/Shop.h"
 #include "gear/Catalogue.h"
 #include "support/Fakes.h"
 
@@ -42,7 +43,7 @@ private slots:
 
         GameFixture poor;
         poor.game->state.raha = price - 0.5;
-        QVERIFY(!poor.game->shop.buy(item));
+        QVERIFY(!Shop(*poor.game).buy(item));
         QCOMPARE(poor.dialogs.messages, QStringList{refusal});
         QCOMPARE(poor.game->state.raha, price - 0.5);
         QVERIFY(poor.game->state.sale(item));
@@ -51,7 +52,7 @@ private slots:
 
         GameFixture exact;
         exact.game->state.raha = price;
-        QVERIFY(exact.game->shop.buy(item));
+        QVERIFY(Shop(*exact.game).buy(item));
         QCOMPARE(exact.game->state.raha, 0.0);
         QCOMPARE(exact.dialogs.messages, QStringList{});
     }
@@ -60,7 +61,7 @@ private slots:
     {
         GameFixture f;
         f.game->state.raha = 30.75;
-        QVERIFY(f.game->shop.buy(Item::Hopealusikka));
+        QVERIFY(Shop(*f.game).buy(Item::Hopealusikka));
         QCOMPARE(f.game->state.raha, 5.0);
     }
 
@@ -86,7 +87,7 @@ private slots:
         s.pakTag = pakTag;
         s.box.wide = wideWindow;
         fillLureSlots(s, lures);
-        QVERIFY(!f.game->shop.buy(Item::Keltalusikka));
+        QVERIFY(!Shop(*f.game).buy(Item::Keltalusikka));
         QCOMPARE(f.dialogs.messages, QStringList{message});
         QCOMPARE(s.raha, 500.0);
         if (lures == 4) {
@@ -101,21 +102,21 @@ private slots:
         GameState &s = f.game->state;
         fillLureSlots(s, 4);
         s.box.at(Slot::P2).reset();
-        QVERIFY(f.game->shop.buy(Item::Sinilusikka));
+        QVERIFY(Shop(*f.game).buy(Item::Sinilusikka));
         QCOMPARE(s.box.at(Slot::P2), Holder(Item::Sinilusikka));
 
-        QVERIFY(f.game->shop.buy(Item::Pak));
+        QVERIFY(Shop(*f.game).buy(Item::Pak));
         QVERIFY(s.box.wide);
         QCOMPARE(s.pakTag, 1);
         QVERIFY(s.tackleBoxVisible);
-        QCOMPARE(f.game->tackleBox.frontRequests(), 1);
+        QCOMPARE(f.game->state.box.frontRequests, 1);
         QVERIFY(!s.sale(Item::Pak));
 
-        QVERIFY(f.game->shop.buy(Item::Kumikala));
-        QVERIFY(f.game->shop.buy(Item::Kumikala2));
+        QVERIFY(Shop(*f.game).buy(Item::Kumikala));
+        QVERIFY(Shop(*f.game).buy(Item::Kumikala2));
         QCOMPARE(s.box.at(Slot::P5), Holder(Item::Kumikala));
         QCOMPARE(s.box.at(Slot::P9), Holder(Item::Kumikala2));
-        QVERIFY(!f.game->shop.buy(Item::Kumikala));
+        QVERIFY(!Shop(*f.game).buy(Item::Kumikala));
         QCOMPARE(f.dialogs.messages, QStringList{Shop::kSixLures});
         QCOMPARE(s.raha, 500.0 - 25 - 200 - 15 - 15);
     }
@@ -125,9 +126,9 @@ private slots:
         GameFixture f;
         GameState &s = f.game->state;
         s.box.at(Slot::P8) = Item::Kevytpaino;
-        QVERIFY(f.game->shop.buy(Item::Raskaspaino));
+        QVERIFY(Shop(*f.game).buy(Item::Raskaspaino));
         QCOMPARE(s.box.at(Slot::P10), Holder(Item::Raskaspaino));
-        QVERIFY(!f.game->shop.buy(Item::Heittokoho));
+        QVERIFY(!Shop(*f.game).buy(Item::Heittokoho));
         QCOMPARE(f.dialogs.messages, QStringList{Shop::kWeightsFull});
         QCOMPARE(s.raha, 490.0);
     }
@@ -137,18 +138,18 @@ private slots:
         GameFixture f;
         GameState &s = f.game->state;
         s.box.at(Slot::P6) = Item::Matopurkki;
-        s.box.p6Tag = 2;
-        s.box.p7Tag = 3; // left over from an emptied pack
-        QVERIFY(f.game->shop.buy(Item::Savukeaski));
+        s.box.baitUses[0] = 2;
+        s.box.baitUses[1] = 3; // left over from an emptied pack
+        QVERIFY(Shop(*f.game).buy(Item::Savukeaski));
         QCOMPARE(s.box.at(Slot::P7), Holder(Item::Savukeaski));
-        QCOMPARE(s.box.p7Tag, 20);
-        QCOMPARE(s.box.p6Tag, 2);
-        QVERIFY(!f.game->shop.buy(Item::Punatahna));
+        QCOMPARE(s.box.baitUses[1], 20);
+        QCOMPARE(s.box.baitUses[0], 2);
+        QVERIFY(!Shop(*f.game).buy(Item::Punatahna));
         QCOMPARE(f.dialogs.messages, QStringList{Shop::kBaitsFull});
 
         s.box.at(Slot::P6).reset();
-        QVERIFY(f.game->shop.buy(Item::Punatahna));
-        QCOMPARE(s.box.p6Tag, 10);
+        QVERIFY(Shop(*f.game).buy(Item::Punatahna));
+        QCOMPARE(s.box.baitUses[0], 10);
     }
 
     void cigaretteSound()
@@ -156,14 +157,14 @@ private slots:
         GameFixture f;
         f.game->state.aanet = true;
         f.rnd.push({0.0, 0.5});
-        QVERIFY(f.game->shop.buy(Item::Savukeaski));
+        QVERIFY(Shop(*f.game).buy(Item::Savukeaski));
         QCOMPARE(f.launcher.commands, QStringList{QStringLiteral("mk tupakin.wav -2 -3 -0 -100")});
-        QVERIFY(f.game->shop.buy(Item::Savukeaski)); // draws 2: silent
+        QVERIFY(Shop(*f.game).buy(Item::Savukeaski)); // draws 2: silent
         QCOMPARE(f.launcher.commands.size(), 1);
 
         // Without sounds nothing is drawn (the fake fails on an unscripted draw).
         GameFixture quiet;
-        QVERIFY(quiet.game->shop.buy(Item::Savukeaski));
+        QVERIFY(Shop(*quiet.game).buy(Item::Savukeaski));
         QCOMPARE(quiet.rnd.drawn, 0);
         QVERIFY(quiet.launcher.commands.isEmpty());
     }
@@ -173,10 +174,10 @@ private slots:
         GameFixture f;
         GameState &s = f.game->state;
         s.raha = 1000;
-        QVERIFY(f.game->shop.buy(Item::Pilkki));
+        QVERIFY(Shop(*f.game).buy(Item::Pilkki));
         QCOMPARE(s.vir, 130);
         QVERIFY(!s.sale(Item::Pilkki));
-        QVERIFY(f.game->shop.buy(Item::Umpikela));
+        QVERIFY(Shop(*f.game).buy(Item::Umpikela));
         QCOMPARE(s.vir, 160);
         QCOMPARE(s.raha, 1000.0 - 50 - 200);
         QVERIFY(s.sale(Item::Pilkki));
@@ -191,15 +192,15 @@ private slots:
         GameState &s = f.game->state;
         s.raha = 7000;
         s.sale(Item::Kingfisher) = true;
-        QVERIFY(f.game->shop.buy(Item::Kingfisher));
+        QVERIFY(Shop(*f.game).buy(Item::Kingfisher));
         QCOMPARE(s.vir, 290);
         QVERIFY(!s.sale(Item::Kingfisher));
-        QVERIFY(f.game->shop.buy(Item::Pilkki));
+        QVERIFY(Shop(*f.game).buy(Item::Pilkki));
         QVERIFY(!s.sale(Item::Kingfisher));
         QVERIFY(s.sale(Item::Umpikela));
         // Hidden items cannot be bought at all.
-        QVERIFY(!f.game->shop.buy(Item::Kingfisher));
-        QVERIFY(!f.game->shop.buy(Item::Pilkki));
+        QVERIFY(!Shop(*f.game).buy(Item::Kingfisher));
+        QVERIFY(!Shop(*f.game).buy(Item::Pilkki));
         QCOMPARE(s.raha, 7000.0 - 6000 - 50);
         QVERIFY(f.dialogs.messages.isEmpty());
     }
@@ -208,17 +209,17 @@ private slots:
     {
         GameFixture f;
         GameState &s = f.game->state;
-        QVERIFY(f.game->shop.buy(Item::Neonkestosiima));
+        QVERIFY(Shop(*f.game).buy(Item::Neonkestosiima));
         QCOMPARE(s.siima1Tag, 3);
-        QVERIFY(f.game->shop.buy(Item::Normaalisiima));
+        QVERIFY(Shop(*f.game).buy(Item::Normaalisiima));
         QCOMPARE(s.siima1Tag, 1);
         QVERIFY(s.sale(Item::Neonkestosiima));
         QVERIFY(s.sale(Item::Kestosiima));
         QVERIFY(!s.sale(Item::Normaalisiima));
 
-        QVERIFY(f.game->shop.buy(Item::Kaksipiikki));
+        QVERIFY(Shop(*f.game).buy(Item::Kaksipiikki));
         QCOMPARE(s.spearHead, Holder(Item::Kaksipiikki));
-        QVERIFY(f.game->shop.buy(Item::Yksipiikki));
+        QVERIFY(Shop(*f.game).buy(Item::Yksipiikki));
         QCOMPARE(s.spearHead, Holder(Item::Yksipiikki));
         QVERIFY(s.sale(Item::Kaksipiikki));
         QVERIFY(!s.sale(Item::Yksipiikki));
@@ -230,9 +231,9 @@ private slots:
         GameFixture f;
         GameState &s = f.game->state;
         s.raha = 1000;
-        QVERIFY(!f.game->shop.buy(Item::Catchafish));
+        QVERIFY(!Shop(*f.game).buy(Item::Catchafish));
         s.sale(Item::Catchafish) = true;
-        QVERIFY(f.game->shop.buy(Item::Catchafish));
+        QVERIFY(Shop(*f.game).buy(Item::Catchafish));
         QCOMPARE(s.box.at(Slot::P1), Holder(Item::Catchafish));
         QVERIFY(!s.sale(Item::Catchafish));
         QCOMPARE(s.raha, 0.0);
@@ -243,14 +244,14 @@ private slots:
         GameFixture f;
         GameState &s = f.game->state;
         s.raha = 2000;
-        QVERIFY(f.game->shop.buy(Item::Kalakortti));
+        QVERIFY(Shop(*f.game).buy(Item::Kalakortti));
         QCOMPARE(s.kalakorttiTag, 1);
-        QVERIFY(f.game->shop.buy(Item::Haavi));
+        QVERIFY(Shop(*f.game).buy(Item::Haavi));
         QVERIFY(s.trolling.netPicture);
         QVERIFY(f.dialogs.messages.isEmpty());
-        QVERIFY(f.game->shop.buy(Item::Luotain));
+        QVERIFY(Shop(*f.game).buy(Item::Luotain));
         QCOMPARE(s.luotainTag, 1);
-        QVERIFY(f.game->shop.buy(Item::Lampo));
+        QVERIFY(Shop(*f.game).buy(Item::Lampo));
         QCOMPARE(s.lampoTag, 1);
         QCOMPARE(f.dialogs.messages, (QStringList{Shop::kSonarBought, Shop::kThermometerBought}));
         for (Item tool : {Item::Kalakortti, Item::Haavi, Item::Luotain, Item::Lampo})
@@ -262,42 +263,42 @@ private slots:
     {
         GameFixture f;
         GameState &s = f.game->state;
-        QVERIFY(f.game->shop.buy(Item::Tnt));
-        f.game->shop.hover(Item::Tnt);
-        QCOMPARE(f.game->shop.tntTooltip(), QStringLiteral("Atrain kalastukseen. Sinulla :1 tnt:tä"));
-        QVERIFY(f.game->shop.buy(Item::Tnt));
+        QVERIFY(Shop(*f.game).buy(Item::Tnt));
+        Shop(*f.game).hover(Item::Tnt);
+        QCOMPARE(f.game->state.shopInfo.tntTooltip, QStringLiteral("Atrain kalastukseen. Sinulla :1 tnt:tä"));
+        QVERIFY(Shop(*f.game).buy(Item::Tnt));
         QVERIFY(s.sale(Item::Tnt));
         QCOMPARE(s.tntTag, 2);
-        f.game->shop.hover(Item::Tnt);
-        QCOMPARE(f.game->shop.tntTooltip(), QStringLiteral("Atrain kalastukseen. Sinulla :2 tnt:tä"));
-        QCOMPARE(f.game->shop.text(), QStringLiteral("T.N.T:tä 100mk/kpl"));
+        Shop(*f.game).hover(Item::Tnt);
+        QCOMPARE(f.game->state.shopInfo.tntTooltip, QStringLiteral("Atrain kalastukseen. Sinulla :2 tnt:tä"));
+        QCOMPARE(f.game->state.shopInfo.text, QStringLiteral("T.N.T:tä 100mk/kpl"));
     }
 
     void signIsNotForSale()
     {
         GameFixture f;
-        QVERIFY(!f.game->shop.buy(Item::Picture28));
+        QVERIFY(!Shop(*f.game).buy(Item::ShopSign));
         QCOMPARE(f.game->state.raha, 500.0);
         QVERIFY(f.dialogs.messages.isEmpty());
-        f.game->shop.hover(Item::Picture28);
-        QCOMPARE(f.game->shop.text(), QStringLiteral("Off - Ei myynnissä.."));
+        Shop(*f.game).hover(Item::ShopSign);
+        QCOMPARE(f.game->state.shopInfo.text, QStringLiteral("Off - Ei myynnissä.."));
     }
 
     void informationLine()
     {
         GameFixture f;
-        Shop &shop = f.game->shop;
-        QCOMPARE(shop.text(), QString());
+        Shop shop(*f.game);
+        QCOMPARE(f.game->state.shopInfo.text, QString());
         shop.hover(Item::Heittokoho);
-        QCOMPARE(shop.text(), QStringLiteral("HeittoKoho 10mk"));
+        QCOMPARE(f.game->state.shopInfo.text, QStringLiteral("HeittoKoho 10mk"));
         shop.hover(Item::Kingfisher); // hidden: no effect
-        QCOMPARE(shop.text(), QStringLiteral("HeittoKoho 10mk"));
+        QCOMPARE(f.game->state.shopInfo.text, QStringLiteral("HeittoKoho 10mk"));
         shop.hoverEmptyButton();
-        QCOMPARE(shop.text(), Shop::kEmptyButtonText);
+        QCOMPARE(f.game->state.shopInfo.text, Shop::kEmptyButtonText);
         QVERIFY(f.game->state.tackleBoxVisible);
         f.game->state.tackleBoxVisible = false;
         shop.hoverBackground();
-        QCOMPARE(shop.text(), QString());
+        QCOMPARE(f.game->state.shopInfo.text, QString());
         QVERIFY(f.game->state.tackleBoxVisible);
     }
 };

@@ -1,4 +1,6 @@
 // Slot clicks in the tackle box and what they put on the line.
+#include "gear/TackleBox.h"
+#include "gear/Shop.h"
 #include "gear/Catalogue.h"
 #include "support/Fakes.h"
 
@@ -64,7 +66,7 @@ private slots:
         s.box.at(Slot::P3) = lure;
         for (double d : draws)
             f.rnd.queue.push_back(d);
-        f.game->tackleBox.click(Slot::P3);
+        TackleBox(*f.game).click(Slot::P3);
         QCOMPARE(f.rnd.drawn, int(draws.size()));
         QCOMPARE(s.trolling.viehe, Holder(lure));
         QTEST(s.trolling.vieheTag, "attraction");
@@ -80,13 +82,13 @@ private slots:
         s.aanet = true;
         s.box.at(Slot::P9) = Item::Viherhyrra;
         f.rnd.push({drawing(1, 5, 1), drawing(4, 10, -5), drawing(1, 4, -2)});
-        f.game->tackleBox.click(Slot::P9);
+        TackleBox(*f.game).click(Slot::P9);
         QCOMPARE(s.trolling.vieheTag, 44);
         QCOMPARE(s.trolling.pituusTag, 8);
         QCOMPARE(f.launcher.commands, QStringList{QStringLiteral("mk tällätulee.wav -2 -3 -0 -100")});
 
         f.rnd.push({drawing(5, 5, 1), drawing(-5, 10, -5), drawing(-2, 4, -2)});
-        f.game->tackleBox.click(Slot::P9);
+        TackleBox(*f.game).click(Slot::P9);
         QCOMPARE(s.trolling.vieheTag, 35);
         QCOMPARE(s.trolling.pituusTag, 5);
         QCOMPARE(f.launcher.commands.size(), 1);
@@ -98,7 +100,7 @@ private slots:
         GameFixture f;
         f.game->state.box.at(Slot::P1) = Item::Kumikala;
         f.rnd.push({drawing(1, 5, 1), 0.5, 0.5});
-        f.game->tackleBox.click(Slot::P1);
+        TackleBox(*f.game).click(Slot::P1);
         QVERIFY(f.launcher.commands.isEmpty());
     }
 
@@ -109,7 +111,7 @@ private slots:
         s.trolling.viehe = Item::Kumikala;
         s.trolling.tahnaVisible = true;
         f.rnd.push({0.5, 0.5, 0.5});
-        f.game->tackleBox.click(Slot::P4);
+        TackleBox(*f.game).click(Slot::P4);
         QVERIFY(!s.trolling.viehe);
         QCOMPARE(s.trolling.syvyysTag, 0);
         // The bait marker belongs to whatever lure comes next.
@@ -122,7 +124,7 @@ private slots:
         GameState &s = f.game->state;
         s.box.at(Slot::P8) = Item::Kevytpaino;
         s.box.at(Slot::P10) = Item::Raskaspaino;
-        TackleBox &box = f.game->tackleBox;
+        TackleBox box(*f.game);
 
         box.click(Slot::P8);
         QCOMPARE(s.trolling.paino, Holder(Item::Kevytpaino));
@@ -151,13 +153,13 @@ private slots:
         s.box.at(Slot::P10) = Item::Heittokoho;
         s.trolling.paino = Item::Raskaspaino;
         s.trolling.painoVisible = true;
-        f.game->tackleBox.click(Slot::P10);
+        TackleBox(*f.game).click(Slot::P10);
         QVERIFY(s.box.saatoVisible);
         QVERIFY(!s.trolling.paino);
         QCOMPARE(s.trolling.painoTag, 1);
 
         s.box.saatoVisible = false;
-        f.game->tackleBox.click(Slot::P10);
+        TackleBox(*f.game).click(Slot::P10);
         QVERIFY(s.box.saatoVisible);
         QCOMPARE(s.trolling.paino, Holder(Item::Heittokoho));
         QCOMPARE(s.trolling.painoTag, 0);
@@ -170,7 +172,7 @@ private slots:
         s.trolling.paino = Item::Kevytpaino;
         s.trolling.painoTag = 4;
         for (Slot slot : {Slot::P8, Slot::P10, Slot::P6, Slot::P7})
-            f.game->tackleBox.click(slot);
+            TackleBox(*f.game).click(slot);
         QCOMPARE(s.trolling.paino, Holder(Item::Kevytpaino));
         QCOMPARE(s.trolling.painoTag, 4);
         QVERIFY(!s.trolling.rookiVisible);
@@ -191,13 +193,13 @@ private slots:
         if (lureOn)
             s.trolling.viehe = Item::Kumikala;
         s.box.at(Slot::P7) = Item::Savukeaski;
-        s.box.p7Tag = 2;
-        f.game->tackleBox.click(Slot::P7);
+        s.box.baitUses[1] = 2;
+        TackleBox(*f.game).click(Slot::P7);
         QVERIFY(s.trolling.rookiVisible);
-        QCOMPARE(s.box.p7Tag, 1);
+        QCOMPARE(s.box.baitUses[1], 1);
         QCOMPARE(s.box.at(Slot::P7), Holder(Item::Savukeaski));
-        f.game->tackleBox.click(Slot::P7);
-        QCOMPARE(s.box.p7Tag, 0);
+        TackleBox(*f.game).click(Slot::P7);
+        QCOMPARE(s.box.baitUses[1], 0);
         QVERIFY(!s.box.at(Slot::P7));
         QVERIFY(s.trolling.rookiVisible);
         QVERIFY(!s.trolling.tahnaVisible);
@@ -209,11 +211,11 @@ private slots:
         GameFixture f;
         GameState &s = f.game->state;
         s.box.at(Slot::P6) = Item::Punatahna;
-        s.box.p6Tag = 10;
-        f.game->tackleBox.click(Slot::P6);
+        s.box.baitUses[0] = 10;
+        TackleBox(*f.game).click(Slot::P6);
         QCOMPARE(f.dialogs.messages, QStringList{TackleBox::kNoLureForBait});
         QVERIFY(!s.trolling.tahnaVisible);
-        QCOMPARE(s.box.p6Tag, 10);
+        QCOMPARE(s.box.baitUses[0], 10);
     }
 
     void pastePortions()
@@ -222,24 +224,24 @@ private slots:
         GameState &s = f.game->state;
         s.trolling.viehe = Item::Ongenkoukku;
         s.box.at(Slot::P7) = Item::Matopurkki;
-        s.box.p7Tag = 2;
-        TackleBox &box = f.game->tackleBox;
+        s.box.baitUses[1] = 2;
+        TackleBox box(*f.game);
 
         box.click(Slot::P7);
         QVERIFY(s.trolling.tahnaVisible);
-        QCOMPARE(s.trolling.tahnaCaption, QStringLiteral("**"));
+        QCOMPARE(s.trolling.tahnaPortions, 2);
         QCOMPARE(s.trolling.tahnaTag, 7);
-        QCOMPARE(s.box.p7Tag, 1);
+        QCOMPARE(s.box.baitUses[1], 1);
 
         box.click(Slot::P7);
         QCOMPARE(f.dialogs.messages, QStringList{TackleBox::kBaitAlreadyOn});
-        QCOMPARE(s.box.p7Tag, 1);
+        QCOMPARE(s.box.baitUses[1], 1);
 
         // A worn marker takes a fresh portion; the last one empties the slot and the marker stays.
-        s.trolling.tahnaCaption = QStringLiteral("*");
+        s.trolling.tahnaPortions = 1;
         box.click(Slot::P7);
-        QCOMPARE(s.trolling.tahnaCaption, QStringLiteral("**"));
-        QCOMPARE(s.box.p7Tag, 0);
+        QCOMPARE(s.trolling.tahnaPortions, 2);
+        QCOMPARE(s.box.baitUses[1], 0);
         QVERIFY(!s.box.at(Slot::P7));
         QVERIFY(s.trolling.tahnaVisible);
         QCOMPARE(f.dialogs.messages.size(), 1);
@@ -263,13 +265,13 @@ private slots:
         GameFixture f;
         GameState &s = f.game->state;
         s.box.at(slot) = item;
-        s.box.p6Tag = 3;
-        s.box.p7Tag = 3;
+        s.box.baitUses[0] = 3;
+        s.box.baitUses[1] = 3;
         s.trolling.viehe = Item::Kumikala;
         s.trolling.paino = Item::Kevytpaino;
         s.trolling.painoVisible = true;
         s.trolling.painoTag = 4;
-        TackleBox &box = f.game->tackleBox;
+        TackleBox box(*f.game);
 
         box.pressEmptyButton();
         box.pressEmptyButton(); // a second press keeps the mode on
@@ -285,8 +287,8 @@ private slots:
         QVERIFY(!s.trolling.rookiVisible);
         QVERIFY(!s.trolling.tahnaVisible);
         QVERIFY(!s.box.saatoVisible);
-        QCOMPARE(s.box.p6Tag, 3);
-        QCOMPARE(s.box.p7Tag, 3);
+        QCOMPARE(s.box.baitUses[0], 3);
+        QCOMPARE(s.box.baitUses[1], 3);
         QCOMPARE(f.rnd.drawn, 0);
         QVERIFY(f.dialogs.messages.isEmpty());
     }
@@ -294,8 +296,8 @@ private slots:
     void emptyingAnEmptySlotEndsTheMode()
     {
         GameFixture f;
-        f.game->tackleBox.pressEmptyButton();
-        f.game->tackleBox.click(Slot::P2);
+        TackleBox(*f.game).pressEmptyButton();
+        TackleBox(*f.game).click(Slot::P2);
         QVERIFY(!f.game->state.box.emptying);
         QCOMPARE(f.rnd.drawn, 0);
     }
@@ -303,21 +305,21 @@ private slots:
     void emptyButtonShowsBoxInFront()
     {
         GameFixture f;
-        QCOMPARE(f.game->tackleBox.emptyButtonCaption(), TackleBox::kEmptyCaption);
-        f.game->tackleBox.pressEmptyButton();
+        QCOMPARE(TackleBox(*f.game).emptyButtonCaption(), TackleBox::kEmptyCaption);
+        TackleBox(*f.game).pressEmptyButton();
         QVERIFY(f.game->state.tackleBoxVisible);
-        QCOMPARE(f.game->tackleBox.frontRequests(), 1);
+        QCOMPARE(f.game->state.box.frontRequests, 1);
         // "Pois" ends the mode.
-        f.game->hub.closeShop();
-        QCOMPARE(f.game->tackleBox.emptyButtonCaption(), TackleBox::kEmptyCaption);
+        Shop(*f.game).close();
+        QCOMPARE(TackleBox(*f.game).emptyButtonCaption(), TackleBox::kEmptyCaption);
     }
 
     void depth()
     {
         GameFixture f;
-        f.game->tackleBox.setDepth(4);
+        TackleBox(*f.game).setDepth(4);
         QCOMPARE(f.game->state.box.saato, 4);
-        f.game->tackleBox.setDepth(9);
+        TackleBox(*f.game).setDepth(9);
         QCOMPARE(f.game->state.box.saato, 5);
     }
 };

@@ -1,6 +1,6 @@
 #pragma once
 #include "common/Ports.h"
-#include "hub/Game.h"
+#include "core/Game.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

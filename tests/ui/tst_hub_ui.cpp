@@ -1,4 +1,5 @@
 // The hub window as the player sees it, driven through its real buttons.
+#include "hub/Hub.h"
 #include "common/ui/View.h"
 #include "competition/ui/TablesPanel.h"
 #include "gear/ui/ShopPanel.h"
@@ -17,14 +18,14 @@ class TestHubUi : public QObject
 {
     Q_OBJECT
 
-    struct Hub
+    struct OpenHub
     {
-        Hub()
+        OpenHub()
             : window(*f.game)
         {
             QObject::connect(f.game.get(), &Game::changed, &window, &HubWindow::sync);
             f.writeFile(QStringLiteral("Sound.dat"), " 1 \r\nBlues.it\r\n");
-            f.game->hub.startUp();
+            ::Hub(*f.game).startUp();
             window.sync();
         }
         GameFixture f;
@@ -34,7 +35,7 @@ class TestHubUi : public QObject
 private slots:
     void opensAtItsSizeWithMoneyAndButtons()
     {
-        Hub h;
+        OpenHub h;
         QVERIFY(h.window.isVisible());
         QCOMPARE(h.window.size(), QSize(792, 573));
         QCOMPARE(h.window.moneyLabel()->text(), QStringLiteral("500"));
@@ -58,7 +59,7 @@ private slots:
 
     void buttonsShowPanelsAtTheirPlaces()
     {
-        Hub h;
+        OpenHub h;
         QTest::mouseClick(h.window.button(0), Qt::LeftButton);
         QVERIFY(h.window.shopPanel()->isVisible());
         QCOMPARE(h.window.shopPanel()->geometry(), QRect(160, 40, 377, 321));
@@ -77,7 +78,7 @@ private slots:
 
     void panelsStackInTheirFixedOrder()
     {
-        Hub h;
+        OpenHub h;
         // Open in the reverse of the stacking order: the settings still lie over the records.
         QTest::mouseClick(h.window.button(3), Qt::LeftButton);
         QTest::mouseClick(h.window.button(2), Qt::LeftButton);
@@ -94,7 +95,7 @@ private slots:
     {
         const auto layout = [](double scale) {
             View::setScale(scale);
-            Hub h;
+            OpenHub h;
             for (int b : {0, 1, 2, 3})
                 QTest::mouseClick(h.window.button(b), Qt::LeftButton);
             h.f.game->state.shown(HubPanel::Phrases) = true;
@@ -145,7 +146,7 @@ private slots:
 
     void quitAsksFirst()
     {
-        Hub h;
+        OpenHub h;
         QSignalSpy quit(&h.window, &HubWindow::quitRequested);
         h.f.dialogs.answers = {false, true};
         QTest::mouseClick(h.window.quitButton(), Qt::LeftButton);
@@ -161,7 +162,7 @@ private slots:
 
     void closeButtonAsksLikeQuit()
     {
-        Hub h;
+        OpenHub h;
         QSignalSpy quit(&h.window, &HubWindow::quitRequested);
         h.f.dialogs.answers = {false};
         QVERIFY(!h.window.close());

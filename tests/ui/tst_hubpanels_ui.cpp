@@ -1,5 +1,8 @@
 // The settings, records and phrase panels, used as a player would: typing and clicking.
 // Set KUHAMO_GRAB=<folder> to also save a picture of each panel there.
+#include "hub/SaveGames.h"
+#include "hub/Records.h"
+#include "hub/Hub.h"
 #include "common/TextFile.h"
 #include "hub/ui/HubWindow.h"
 #include "hub/ui/PhrasePanel.h"
@@ -25,7 +28,7 @@ struct OpenHub
         : window(*f.game)
     {
         QObject::connect(f.game.get(), &Game::changed, &window, &HubWindow::sync);
-        f.game->hub.startUp();
+        Hub(*f.game).startUp();
         window.sync();
     }
     void press(int mainButton) { window.button(mainButton)->click(); }
@@ -70,7 +73,7 @@ private slots:
         GameState &s = h.f.game->state;
         s.box.at(Slot::P1) = Item::Pikkuvaappu;
         s.box.at(Slot::P6) = Item::Savukeaski;
-        s.box.p6Tag = 3;
+        s.box.baitUses[0] = 3;
         h.press(2); // "Säädöt"
         SettingsPanel *panel = h.window.settingsPanel();
         QVERIFY(panel->isVisible());
@@ -101,7 +104,7 @@ private slots:
     void selectAndOpenAnEditedFile()
     {
         OpenHub h;
-        QVERIFY(h.f.game->saves.save());
+        QVERIFY(SaveGames(*h.f.game).save());
         QStringList lines = *TextFile::read(h.f.path(QStringLiteral("Save.kuh")));
         lines[0] = QStringLiteral("4321");
         lines[1] = QStringLiteral("Ville");
@@ -156,7 +159,7 @@ private slots:
         s.nimi = longName;
         s.raha = 1234567;
         s.sarja = QStringLiteral("Scandinavian Fishingtournament");
-        QVERIFY(h.f.game->saves.save());
+        QVERIFY(SaveGames(*h.f.game).save());
         for (QString &holder : s.records.holder)
             holder = longName;
         s.records.weight.fill(123.456);

@@ -1,4 +1,6 @@
 // The shop panel and the tackle box as a player uses them: real widgets, real clicks.
+#include "gear/Shop.h"
+#include "hub/Hub.h"
 #include "common/ui/View.h"
 #include "gear/Catalogue.h"
 #include "gear/ui/ItemPicture.h"
@@ -22,7 +24,7 @@ class TestShopUi : public QObject
         Open()
         {
             QObject::connect(f.game.get(), &Game::changed, &hub, &HubWindow::sync);
-            f.game->hub.startUp();
+            Hub(*f.game).startUp();
             hub.sync();
             hub.button(0)->click(); // "Kauppa"
         }
@@ -77,7 +79,7 @@ private slots:
         QCOMPARE(o.f.game->state.trolling.viehe, Holder(Item::Ahvenvaappu));
         click(o.box()->slot(Slot::P6));
         QVERIFY(o.f.game->state.trolling.tahnaVisible);
-        QCOMPARE(o.f.game->state.box.p6Tag, 9);
+        QCOMPARE(o.f.game->state.box.baitUses[0], 9);
         QVERIFY(!o.box()->depthBar()->isVisible());
         click(o.box()->slot(Slot::P8));
         QVERIFY(o.box()->depthBar()->isVisible());
@@ -160,15 +162,15 @@ private slots:
             return line->fontMetrics().horizontalAdvance(line->text()) <= line->contentsRect().width();
         };
         for (Item item : Catalogue::all()) {
-            o.f.game->shop.hover(item);
+            Shop(*o.f.game).hover(item);
             o.f.game->notify();
             QVERIFY2(fits(), qPrintable(line->text()));
         }
-        o.f.game->shop.hoverEmptyButton();
+        Shop(*o.f.game).hoverEmptyButton();
         o.f.game->notify();
         QVERIFY2(fits(), qPrintable(line->text()));
         // Short texts keep the full size.
-        o.f.game->shop.hover(Item::Tnt);
+        Shop(*o.f.game).hover(Item::Tnt);
         o.f.game->notify();
         QCOMPARE(line->font().pixelSize(), View::font(12, true).pixelSize());
     }

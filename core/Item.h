@@ -23,10 +23,10 @@ enum class Item {
     // tools
     Kalakortti, Haavi, Luotain, Lampo, Pak,
     // consumable and display only
-    Tnt, Picture28,
+    Tnt, ShopSign,
 };
 
-constexpr int kItemCount = int(Item::Picture28) + 1;
+constexpr int kItemCount = int(Item::ShopSign) + 1;
 
 // A tackle-box slot, a rigging field or the owned spear: one item or none.
 using Holder = std::optional<Item>;

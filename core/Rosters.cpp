@@ -1,4 +1,4 @@
-#include "competition/Rosters.h"
+#include "core/Rosters.h"
 
 namespace Rosters {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "gear/Item.h"
-#include "trolling/TrollingState.h"
+#include "core/Item.h"
+#include "core/TrollingState.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,15 +34,45 @@ struct RecordTable
 struct TackleBoxState
 {
     std::array<Holder, kSlotCount> contents;
-    int p6Tag = 0;            // uses left in bait slot p6
-    int p7Tag = 0;            // uses left in bait slot p7
+    std::array<int, 2> baitUses{}; // uses left in the bait slots p6 and p7
     bool wide = false;        // window width: 3615 twips when wide, else 2775
     bool saatoVisible = false; // float depth scroll bar
     int saato = 0;            // float depth 0..5
     bool emptying = false;    // the shop button reads "Valitse Uistin"
 
+    int frontRequests = 0;    // times the window was asked to come to the front
+
     Holder &at(Slot s) { return contents[size_t(s)]; }
     const Holder &at(Slot s) const { return contents[size_t(s)]; }
+    // Uses left in a bait slot (p6 or p7).
+    int &uses(Slot bait) { return baitUses[bait == Slot::P6 ? 0 : 1]; }
+    int uses(Slot bait) const { return baitUses[bait == Slot::P6 ? 0 : 1]; }
+};
+
+// What the hub's watch is doing: nothing, the champion message has been shown, or the spear
+// screen's end asked it to close that screen.
+enum class HubWatch { Idle, ChampionShown, CloseSpear };
+
+// The phrase editor: the input box and the row picked in the list (-1 none).
+struct PhraseEditorState
+{
+    QString sana;
+    int selected = -1;
+};
+
+// The save part of the settings panel: the name box, the file list and the preview.
+struct SavePanelState
+{
+    QString saveName = QStringLiteral("Save.kuh");
+    QStringList files;        // "*.kuh" in any case, sorted
+    QString previewName, previewMoney, previewSeries;
+};
+
+// The shop's information line and the dynamite's tooltip.
+struct ShopInfoState
+{
+    QString text;
+    QString tntTooltip;
 };
 
 // Everything one game in progress knows. Plain fields; the modules of the rules layer change them.
@@ -100,8 +130,13 @@ struct GameState
     bool aanet = false;       // sound effects
     int hidas = 2;            // speed 0..4
     bool musicOn = false;     // the music button reads "Musiikki Pois" while true
-    int timer3Tag = 0;
+    HubWatch hubWatch = HubWatch::Idle;
     QStringList puhe;
+
+    // --- what the hub's panels are editing ---
+    PhraseEditorState phraseEditor;
+    SavePanelState savePanel;
+    ShopInfoState shopInfo;
 
     // --- what is on screen ---
     std::array<bool, kPanelCount> panels{};

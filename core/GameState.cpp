@@ -1,4 +1,4 @@
-#include "hub/GameState.h"
+#include "core/GameState.h"
 
 const std::array<const char *, kSpeciesCount> kSpeciesNames = {
     "Särki", "Siika", "Ahven", "Lahna", "Harjus", "Ankerias", "Taimen", "Järvitaimen", "Made",

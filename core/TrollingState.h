@@ -1,5 +1,5 @@
 #pragma once
-#include "gear/Item.h"
+#include "core/Item.h"
 
 #include <QString>
 
@@ -16,7 +16,7 @@ struct TrollingState
     bool painoVisible = false;
     int painoTag = 0;         // sink modifier
     bool tahnaVisible = false; // bait marker on the lure
-    QString tahnaCaption = QStringLiteral("**");
+    int tahnaPortions = 2;    // portions of bait left on the lure, shown as that many stars
     int tahnaTag = 0;         // the bait slot (6 or 7) the portion came from
     bool rookiVisible = false; // a cigarette burns
 

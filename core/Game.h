@@ -1,0 +1,63 @@
+#pragma once
+#include "core/GameState.h"
+#include "sound/Sound.h"
+
+#include <QObject>
+#include <utility>
+
+class Dialogs;
+class Launcher;
+class Rnd;
+
+// The root of the rules: the folder, the ports to the outside, the sound command and the game
+// state. The rule modules (Hub, Shop, TrollingGame, …) hold nothing of their own: each is a thin
+// object over a Game, made where it is used — `Shop(game).buy(item)` — so a snapshot, a reset or a
+// test fixture of the whole game is one assignment of `state`.
+class Game : public QObject
+{
+    Q_OBJECT
+
+public:
+    Game(QString folder, Dialogs &dialogs, Launcher &launcher, Rnd &rnd);
+
+    const QString &folder() const { return m_folder; }
+    Dialogs &dialogs() { return m_dialogs; }
+    Rnd &rnd() { return m_rnd; }
+    Sound &sound() { return m_sound; }
+
+    GameState state;
+
+    // The one way a view acts: runs a rule, then tells the views once. An action that runs inside
+    // another (a message box's nested event loop) leaves the telling to the outermost one, but the
+    // views are synced before any message box opens, through the dialogs.
+    template <typename Rule>
+    void act(Rule &&rule)
+    {
+        ++m_depth;
+        struct Leave
+        {
+            Game &game;
+            ~Leave()
+            {
+                if (--game.m_depth == 0)
+                    game.notify();
+            }
+        } leave{*this};
+        std::forward<Rule>(rule)();
+    }
+
+    // Tells the views that the state may have changed.
+    void notify() { emit changed(); }
+
+signals:
+    void changed();
+
+private:
+    // Declared before the state and in the order they are needed: everything a rule reaches
+    // through the game exists before the first rule can run.
+    QString m_folder;
+    Dialogs &m_dialogs;
+    Rnd &m_rnd;
+    Sound m_sound;
+    int m_depth = 0;
+};
