@@ -3,6 +3,7 @@
 #include "sound/Sound.h"
 
 #include <QObject>
+#include <functional>
 #include <utility>
 
 class Dialogs;
@@ -26,6 +27,10 @@ public:
     Sound &sound() { return m_sound; }
 
     GameState state;
+
+    // Where the trolling clock hands over when it runs out. The competition installs its results
+    // here; left empty, the trolling screen only stops its timers and shows the hub again.
+    std::function<void()> trollingOver;
 
     // The one way a view acts: runs a rule, then tells the views once. An action that runs inside
     // another (a message box's nested event loop) leaves the telling to the outermost one, but the

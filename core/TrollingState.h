@@ -2,6 +2,7 @@
 #include "core/Item.h"
 
 #include <QString>
+#include <QStringList>
 
 // The state of the trolling screen `kala` that lives for the whole run. The tackle box rigs the
 // line by writing the fields below; the hub's hidden names change the angler's figure and lure.
@@ -19,6 +20,15 @@ struct TrollingState
     int tahnaPortions = 2;    // portions of bait left on the lure, shown as that many stars
     int tahnaTag = 0;         // the bait slot (6 or 7) the portion came from
     bool rookiVisible = false; // a cigarette burns
+
+    // --- the running competition: what its end reads and clears ---
+    int aika = 200;           // clock ticks left; the competition ends when it falls below 1
+    bool timersRunning = false; // the screen's two timers run (the view follows this)
+    double kilo = 0;          // total caught in this competition, grams while playing
+    QString isoin = QStringLiteral("Isoin"); // species of the biggest fish of this competition
+    double isoinTag = 0;      // … and its weight, kg
+    QStringList lista;        // the catch list: "Hauki - 1234g"
+    bool listaVisible = false;
 
     // --- pictures the hub puts in place ---
     bool netPicture = false;  // the landing-net picture holds the net once the net is owned
