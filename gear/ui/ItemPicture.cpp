@@ -28,7 +28,7 @@ void ItemPicture::redraw()
         return;
     }
     const QRect box = contentsRect();
-    setPixmap(View::artFit(Catalogue::artPath(*m_item), box.size()));
+    setPixmap(View::artFit(Catalogue::artPath(*m_item), box.size(), this));
 }
 
 void ItemPicture::resizeEvent(QResizeEvent *event)
