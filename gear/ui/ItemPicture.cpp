@@ -50,6 +50,13 @@ void ItemPicture::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
+void ItemPicture::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double-click is part of the same gesture: one purchase, one rigging.
+    m_pressed = false;
+    event->accept();
+}
+
 void ItemPicture::mouseReleaseEvent(QMouseEvent *event)
 {
     // A click is a press and a release on the same picture.
