@@ -16,9 +16,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <numeric>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -37,17 +41,31 @@ const QString kCommands[] = {
     QStringLiteral("mk blumps.wav -2 -3 -0 -100"),
 };
 
-// Nanoseconds per click: `clicks` queued calls, each handled by one start() on `launcher`.
-double clicks(Launcher &launcher, int count)
+struct Cost {
+    double mean = 0, median = 0; // microseconds per click
+};
+
+// `count` queued calls, each handled by one start() on `launcher`. Clicks come a little apart, as
+// a player's do, so that one stand-in has ended before the next starts: on a machine with few
+// cores, players still starting would otherwise be measured as the game's cost.
+Cost clicks(Launcher &launcher, int count)
 {
     QObject target;
-    QElapsedTimer timer;
-    timer.start();
+    std::vector<double> times;
     for (int i = 0; i < count; ++i) {
+        QElapsedTimer timer;
+        timer.start();
         QMetaObject::invokeMethod(&target, [&launcher, i] { launcher.start(kCommands[i % 4]); }, Qt::QueuedConnection);
         QCoreApplication::processEvents();
+        times.push_back(double(timer.nsecsElapsed()) / 1000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        QCoreApplication::processEvents();
     }
-    return double(timer.nsecsElapsed()) / count;
+    Cost cost;
+    cost.mean = std::accumulate(times.begin(), times.end(), 0.0) / count;
+    std::sort(times.begin(), times.end());
+    cost.median = times[times.size() / 2];
+    return cost;
 }
 
 } // namespace
@@ -74,15 +92,15 @@ int main(int argc, char **argv)
 
     ProcessLauncher real(folder.path(), {bin.path()});
     SilentLauncher silent;
-    clicks(real, 5); // warm up: first lookups, the first start of any helper
-    clicks(silent, 5);
+    clicks(real, 3); // warm up: first lookups, the first start of any helper
+    clicks(silent, 3);
 
-    const double nothing = clicks(silent, count);
-    const double command = clicks(real, count);
-    std::printf("%d commands, game of about %d MB\n", count, sizeMb);
-    std::printf("click that launches nothing: %8.1f us\n", nothing / 1000);
-    std::printf("click with a sound command:  %8.1f us\n", command / 1000);
-    std::printf("a sound command costs %.1f us on the interface thread, %.0f times a bare click\n",
-                (command - nothing) / 1000, command / nothing);
+    const Cost nothing = clicks(silent, count);
+    const Cost command = clicks(real, count);
+    std::printf("%d commands, game of about %d MB; per click, mean and median\n", count, sizeMb);
+    std::printf("click that launches nothing: %8.1f us %8.1f us\n", nothing.mean, nothing.median);
+    std::printf("click with a sound command:  %8.1f us %8.1f us\n", command.mean, command.median);
+    std::printf("a sound command costs %.1f us on the interface thread (median), %.0f times a bare click\n",
+                command.median - nothing.median, command.median / nothing.median);
     return 0;
 }
