@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
@@ -197,8 +198,13 @@ private:
     void run()
     {
         for (;;) {
-            if (poll(m_fds.data(), m_fds.size(), m_unwatched.empty() ? -1 : 1000) < 0 && errno != EINTR)
-                return;
+            if (poll(m_fds.data(), m_fds.size(), m_unwatched.empty() ? -1 : 1000) < 0) {
+                // Never give up: the commands still to come would be lost. Only a signal or a
+                // shortage of memory gets here, and neither lasts.
+                if (errno != EINTR)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                continue;
+            }
             if (m_fds[0].revents & POLLIN) {
                 std::uint64_t count;
                 (void)!read(m_wake, &count, sizeof count);
