@@ -248,7 +248,13 @@ QString ProcessLauncher::findPlayer(const QString &name) const
         if (beside.isFile() && beside.isExecutable())
             return beside.absoluteFilePath();
     }
-    return QStandardPaths::findExecutable(name);
+    // Absolute PATH entries only: a relative one (".") is whatever folder the game was started from.
+    QStringList path;
+    for (const QString &entry : qEnvironmentVariable("PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        if (QDir::isAbsolutePath(entry))
+            path << entry;
+    }
+    return path.isEmpty() ? QString() : QStandardPaths::findExecutable(name, path);
 }
 
 void ProcessLauncher::start(const QString &commandLine)
