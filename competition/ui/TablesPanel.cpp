@@ -43,7 +43,6 @@ TablesPanel::TablesPanel(Game &game, QWidget *parent)
     m_count->setObjectName(QStringLiteral("kisa"));
     m_count->setToolTip(QStringLiteral("Kisoja jäljellä"));
     m_count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // The location's own font shrinks for the long names so they read whole.
     m_location->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     m_list = new QListWidget(this);
@@ -51,6 +50,8 @@ TablesPanel::TablesPanel(Game &game, QWidget *parent)
     m_list->setFont(View::font(8.25, true));
     m_list->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A click picks a sabotage victim or says why not; a lasting highlight would suggest a choice.
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
     View::place(m_list, 120, 815, 3135, 2340);
     connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         const int row = m_list->row(item);
@@ -86,6 +87,7 @@ void TablesPanel::sync()
     titleLabel()->setFont(View::fittingFont(titleLabel()->text(), 10, true, titleLabel()->width() - View::px(120)));
     m_location->setVisible(!spear);
     m_location->setText(s.paikka);
+    // The long location names shrink to read whole.
     m_location->setFont(View::fittingFont(s.paikka, 9, true, m_location->width()));
     m_count->setText(QString::number(spear ? s.kisa2 : s.kisa));
 
