@@ -101,7 +101,7 @@ bool TrollingCompetition::start()
     // A location the scene does not know (an edited save) would build a broken scene.
     if (!Ladders::isLocation(s.paikka))
         s.paikka = Ladders::locations()[0];
-    prepareScene();
+    prepareScene(); // TODO(merge): TrollingGame(m_game).prepareScene()
 
     // Someone may have seen the tangled lures; the draw is made on every start.
     if (m_game.rnd().draw(4, 1) == 1 && s.list1Tag != 0) {
