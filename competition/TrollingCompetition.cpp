@@ -4,6 +4,7 @@
 #include "common/Ports.h"
 #include "competition/Series.h"
 #include "core/Game.h"
+#include "trolling/TrollingGame.h"
 #include "core/Ladders.h"
 #include "hub/Hub.h"
 #include "hub/Phrases.h"
@@ -101,7 +102,7 @@ bool TrollingCompetition::start()
     // A location the scene does not know (an edited save) would build a broken scene.
     if (!Ladders::isLocation(s.paikka))
         s.paikka = Ladders::locations()[0];
-    prepareScene(); // TODO(merge): TrollingGame(m_game).prepareScene()
+    TrollingGame(m_game).prepareScene();
 
     // Someone may have seen the tangled lures; the draw is made on every start.
     if (m_game.rnd().draw(4, 1) == 1 && s.list1Tag != 0) {
@@ -111,15 +112,6 @@ bool TrollingCompetition::start()
     }
     s.raha = std::max(0.0, s.raha);
     return true;
-}
-
-// TODO(merge): becomes TrollingGame(m_game).prepareScene() once the trolling screen is in.
-void TrollingCompetition::prepareScene()
-{
-    GameState &s = m_game.state;
-    s.trollingVisible = true;
-    s.trolling.aika = 200;
-    s.trolling.timersRunning = true;
 }
 
 void TrollingCompetition::end()

@@ -59,7 +59,6 @@ public:
 
 private:
     // The trolling screen's set-up for the location in `paikka`.
-    void prepareScene();
     void duel(int level);
 
     Game &m_game;

@@ -210,6 +210,7 @@ private slots:
         QCOMPARE(s.list1Tag, 2);
         QVERIFY(!s.sabotageAvailable);
 
+        pushSceneDraws(f.rnd, f.game->state.paikka);
         f.rnd.push({0.9});
         QVERIFY(TrollingCompetition(*f.game).start());
         f.rnd.push({0.9});

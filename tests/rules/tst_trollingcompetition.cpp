@@ -131,6 +131,7 @@ private slots:
         s.raha = raha;
         s.kalakorttiTag = card ? 1 : 0;
         s.list1Tag = victim;
+        pushSceneDraws(f.rnd, f.game->state.paikka);
         f.rnd.push({discovery});
         QVERIFY(TrollingCompetition(*f.game).start());
         QCOMPARE(f.dialogs.messages, messages);
@@ -152,6 +153,7 @@ private slots:
         s.shown(HubPanel::Shop) = true;
         s.puhe = QStringList{QStringLiteral("vanha")};
         s.paikka = QStringLiteral("Kivi Koski");
+        pushSceneDraws(f.rnd, f.game->state.paikka);
         f.rnd.push({0.9});
         QVERIFY(TrollingCompetition(*f.game).start());
         QVERIFY(!s.shown(HubPanel::Tables));
@@ -170,6 +172,7 @@ private slots:
         GameState &s = f.game->state;
         rigged(s);
         s.paikka = QStringLiteral("Kuu Järvi");
+        pushSceneDraws(f.rnd, f.game->state.paikka);
         f.rnd.push({0.9});
         QVERIFY(TrollingCompetition(*f.game).start());
         QCOMPARE(s.paikka, QStringLiteral("Meri"));
@@ -577,6 +580,7 @@ private slots:
         rigged(s);
         TrollingCompetition::install(*f.game);
         for (int i = 0; i < 6; ++i) {
+            pushSceneDraws(f.rnd, f.game->state.paikka);
             f.rnd.push({0.9});
             QVERIFY(TrollingCompetition(*f.game).start());
             s.trolling.kilo = 20000;

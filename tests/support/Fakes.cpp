@@ -1,5 +1,7 @@
 #include "support/Fakes.h"
 
+#include "core/Locations.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -47,4 +49,12 @@ QByteArray GameFixture::readFile(const QString &name) const
 {
     QFile file(path(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void pushSceneDraws(FakeRnd &rnd, const QString &paikka)
+{
+    const Location *place = Locations::find(paikka);
+    const int draws = (place && place->depthDrawn ? 1 : 0) + 6;
+    for (int i = 0; i < draws; ++i)
+        rnd.push({0.5});
 }

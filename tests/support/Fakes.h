@@ -38,6 +38,10 @@ public:
     int drawn = 0;
 };
 
+// Scripts the draws a trolling scene makes when it is set up at `paikka` (the sea for a name that
+// is not a location): its depth and its decorations, all at their middle.
+void pushSceneDraws(FakeRnd &rnd, const QString &paikka);
+
 // A game over a fresh temporary folder with fake ports.
 struct GameFixture
 {

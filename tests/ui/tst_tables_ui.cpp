@@ -175,6 +175,7 @@ private slots:
         s.vir = 20;
         s.box.at(Slot::P1) = Item::Pikkuvaappu;
         h.f.dialogs.messages.clear();
+        pushSceneDraws(h.f.rnd, h.f.game->state.paikka);
         h.f.rnd.push({0.9});
         QTest::mouseClick(h.window.button(5), Qt::LeftButton);
         QCOMPARE(h.f.dialogs.messages, QStringList{TrollingCompetition::kDayCard});
