@@ -53,7 +53,7 @@ void setKnownState(GameState &s)
     s.box.at(Slot::P6) = Item::Savukeaski;
     s.box.at(Slot::P7) = Item::Matopurkki;
     s.siima1Tag = 2;
-    s.vir = 70;
+    s.vir = 190; // the Hyrrä-Kela's
     s.box.baitUses[0] = 3;
     s.box.baitUses[1] = 10;
     s.luotainTag = 1;
@@ -125,7 +125,7 @@ private slots:
         t.records.weight[3] = 2.5;
         t.records.holder[3] = QStringLiteral("Joku");
         t.sale(Item::Catchafish) = true;
-        QVERIFY(SaveGames(*g.game).open());
+        QVERIFY2(SaveGames(*g.game).open(), qPrintable(g.dialogs.messages.join("|")));
         QCOMPARE(g.dialogs.messages.last(), QStringLiteral("Tilanne avattu"));
         QCOMPARE(SaveGames(*g.game).toLines(), saved);
         const std::array<Holder, 6> lures = {Item::Ongenkoukku, Item::Kayravaappu, Item::Catchafish,

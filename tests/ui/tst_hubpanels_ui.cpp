@@ -108,7 +108,7 @@ private slots:
         QStringList lines = *TextFile::read(h.f.path(QStringLiteral("Save.kuh")));
         lines[0] = QStringLiteral("4321");
         lines[1] = QStringLiteral("Ville");
-        lines[2] = QStringLiteral("Kunta Sarja");
+        lines[2] = QStringLiteral("Läänimestaruus");
         h.f.writeFile(QStringLiteral("Muokattu.kuh"), *TextFile::encode(lines));
         h.f.dialogs.messages.clear();
         h.press(2);
@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(panel->saveNameBox()->text(), QStringLiteral("Muokattu.kuh"));
         QCOMPARE(panel->previewName()->text(), QStringLiteral("Ville"));
         QCOMPARE(panel->previewMoney()->text(), QStringLiteral("4321"));
-        QCOMPARE(panel->previewSeries()->text(), QStringLiteral("Kunta Sarja"));
+        QCOMPARE(panel->previewSeries()->text(), QStringLiteral("Läänimestaruus"));
         QCOMPARE(h.window.moneyLabel()->text(), QStringLiteral("500"));
         panel->openButton()->click();
         QCOMPARE(h.f.dialogs.messages, QStringList{"Tilanne avattu"});
