@@ -199,6 +199,9 @@ std::optional<QString> SaveGames::problem(const QStringList &lines)
     for (int no = 1; no <= kLines; ++no) {
         if (TextFile::hasControl(line(no)))
             return bad(no, "rivillä on ohjausmerkki, jota peli ei koskaan kirjoita");
+        // Only from a file saved elsewhere as UTF-8: the game could not save it again.
+        if (!TextFile::encode({line(no)}))
+            return bad(no, "rivillä on merkki, jota tallennustiedosto ei osaa pitää");
     }
     if (!isWholeAmount(line(kRaha)))
         return bad(kRaha, "rahan pitää olla kokonainen markkamäärä nollasta biljoonaan");
@@ -218,17 +221,20 @@ std::optional<QString> SaveGames::problem(const QStringList &lines)
         if (!TextFile::parseFlagLine(line(no)))
             return bad(no, "pitää olla True tai False");
     }
-    // In a group of alternatives the one off sale is the one owned: one at most.
-    const auto owned = [&](int first, int count) {
-        int n = 0;
-        for (int no = first; no < first + count; ++no)
-            n += *TextFile::parseFlagLine(line(no)) ? 0 : 1;
-        return n;
+    // In a group of alternatives the one off sale is the one owned: one at most. The second one
+    // owned is the line named.
+    const auto secondOwned = [&](int first, int count) {
+        int owned = 0;
+        for (int no = first; no < first + count; ++no) {
+            if (!*TextFile::parseFlagLine(line(no)) && ++owned == 2)
+                return no;
+        }
+        return 0;
     };
-    if (owned(kFlags, 3) > 1)
-        return bad(kFlags + 2, "atraimia voi olla vain yksi");
-    if (owned(kFlags + 4, 3) > 1)
-        return bad(kFlags + 6, "siimoja voi olla vain yksi");
+    if (const int no = secondOwned(kFlags, 3))
+        return bad(no, "atraimia voi olla vain yksi");
+    if (const int no = secondOwned(kFlags + 4, 3))
+        return bad(no, "siimoja voi olla vain yksi");
     if (!wholeIn(line(kRajaValue), 0, 1))
         return bad(kRajaValue, "kalarajan pitää olla 0 tai 1");
     for (int no : {kB, kDTag}) {
