@@ -25,6 +25,7 @@ int main(int argc, char *argv[])
     SeededRnd rnd;
     Game game(folder, dialogs, launcher, rnd);
 
+    QtDialogs::setBeforeShow([&game] { game.notify(); });
     HubWindow hub(game);
     QObject::connect(&game, &Game::changed, &hub, &HubWindow::sync);
     // Leave the event loop at once: every window goes with the program and nothing is saved.

@@ -67,15 +67,16 @@ void Settings::hiddenNames()
         dialogs.message(kBat);
         s.trolling.batLure = true;
     } else if (isOneOf(name, {"Jättilä", "Mahtavuus"})) {
-        changeFigure(1.4, -300, -450);
-        dialogs.message(kGiant);
+        // At the size limit the name changes nothing, and no message promises a change.
+        if (changeFigure(1.4, -300, -450))
+            dialogs.message(kGiant);
     } else if (isOneOf(name, {"Nappulasi", "Tenavasti"})) {
-        changeFigure(0.6, 300, 470);
-        dialogs.message(kSmall);
+        if (changeFigure(0.6, 300, 470))
+            dialogs.message(kSmall);
     }
 }
 
-void Settings::changeFigure(double factor, int dx, int dy)
+bool Settings::changeFigure(double factor, int dx, int dy)
 {
     TrollingState &t = m_game.state.trolling;
     const double scale = t.figureScale * factor;
@@ -83,10 +84,11 @@ void Settings::changeFigure(double factor, int dx, int dy)
     // place included, so his feet stay where the last allowed change put them.
     constexpr double slack = 1e-9;
     if (scale > kFigureMax + slack || scale < kFigureMin - slack)
-        return;
+        return false;
     t.figureScale = scale;
     t.figureOffsetX += dx;
     t.figureOffsetY += dy;
+    return true;
 }
 
 void Settings::toggleSound()

@@ -43,7 +43,8 @@ public:
 
 private:
     void hiddenNames();
-    void changeFigure(double factor, int dx, int dy);
+    // False when the figure is at its limit and stays as it is.
+    bool changeFigure(double factor, int dx, int dy);
 
     Game &m_game;
 };

@@ -10,6 +10,10 @@
 //
 // The game never waits for us and never reads our result, so every failure ends the program at
 // once with one line on stderr and a non-zero exit; nothing here may block for long.
+//
+// While a sound plays the main thread sleeps; only the audio device's callback runs. It wakes
+// for what can end the sound: a stop signal, the sound played out, the device gone, or the game
+// that asked for it gone (KUHAMO_GAME_PID, set by the game).
 
 #include "musiclock.h"
 #include "soundfiles.h"
@@ -19,6 +23,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <climits>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -32,6 +39,9 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -43,9 +53,22 @@ enum Exit { Ok = 0, FileProblem = 1, Usage = 2, NoAudio = 3 };
 
 volatile std::sig_atomic_t stopRequested = 0;
 
+// Wakes the sleeping main thread; written from the signal handler and the audio callback.
+int wakeFd = -1;
+
+void wakeMain()
+{
+    const int saved = errno;
+    const std::uint64_t one = 1;
+    if (wakeFd >= 0)
+        (void)!write(wakeFd, &one, sizeof one);
+    errno = saved;
+}
+
 void onStopSignal(int)
 {
     stopRequested = 1;
+    wakeMain();
 }
 
 void catchStopSignals()
@@ -139,6 +162,11 @@ std::unique_ptr<Source> loadWav(const std::vector<char> &data, bool loop, std::s
         error = SDL_GetError();
         return nullptr;
     }
+    if (len == 0 || !buf) { // a header alone
+        SDL_FreeWAV(buf);
+        error = "no sound in the file";
+        return nullptr;
+    }
     SDL_AudioCVT cvt;
     const int needed = SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, kChannels, kRate);
     if (needed < 0) {
@@ -187,8 +215,10 @@ std::unique_ptr<Source> loadModule(const std::vector<char> &data, bool loop, std
 struct Playback {
     Source *source = nullptr;
     int gain = 256; // volume in 1/256
-    std::atomic<bool> ended{false};
-    std::atomic<int> callsAfterEnd{0};
+    std::atomic<SDL_AudioDeviceID> device{0};
+    std::atomic<bool> ended{false};       // the last sound has been handed to the device
+    std::atomic<int> callsAfterEnd{0};    // two of them: the device has played it out
+    std::atomic<bool> deviceLost{false};
 };
 
 void SDLCALL fill(void *userdata, Uint8 *stream, int len)
@@ -196,16 +226,111 @@ void SDLCALL fill(void *userdata, Uint8 *stream, int len)
     auto *p = static_cast<Playback *>(userdata);
     auto *out = reinterpret_cast<int16_t *>(stream);
     const size_t frames = static_cast<size_t>(len) / (kChannels * sizeof(int16_t));
-    if (p->ended)
-        ++p->callsAfterEnd;
+    // A device that went away still calls us, so that we notice it here.
+    const SDL_AudioDeviceID device = p->device;
+    if (device != 0 && SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_PLAYING && !p->deviceLost.exchange(true))
+        wakeMain();
+    if (p->ended && ++p->callsAfterEnd == 2)
+        wakeMain();
     const size_t done = p->ended ? 0 : p->source->render(out, frames);
     if (done < frames) {
         std::memset(out + done * kChannels, 0, (frames - done) * kChannels * sizeof(int16_t));
-        p->ended = true;
+        if (!p->ended.exchange(true))
+            wakeMain();
     }
     if (p->gain != 256) {
         for (size_t i = 0; i < done * kChannels; ++i)
             out[i] = static_cast<int16_t>((out[i] * p->gain) / 256);
+    }
+}
+
+// The game that asked for the sound, when it says so (KUHAMO_GAME_PID). A game that was killed
+// or crashed never sends "mk 1", so its sound must not outlive it.
+class GameWatch {
+public:
+    GameWatch()
+    {
+        const char *text = std::getenv("KUHAMO_GAME_PID");
+        if (!text || !*text)
+            return;
+        char *end = nullptr;
+        errno = 0;
+        const long pid = std::strtol(text, &end, 10);
+        if (*end != '\0' || errno != 0 || pid <= 1 || pid > INT_MAX)
+            return; // not a process we can watch: play as if started by hand
+        m_pid = static_cast<pid_t>(pid);
+        m_child = getppid() == m_pid;
+        m_fd = static_cast<int>(syscall(SYS_pidfd_open, m_pid, 0));
+        if (m_fd < 0 && errno == ESRCH)
+            m_gone = true;
+        // While the game is our parent its process id cannot have gone to another process, so
+        // the pidfd is the game's if it still is our parent now.
+        if (m_child && getppid() != m_pid)
+            m_gone = true;
+    }
+    ~GameWatch()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    GameWatch(const GameWatch &) = delete;
+    GameWatch &operator=(const GameWatch &) = delete;
+
+    // Readable once the game is gone; -1 when there is nothing to watch or no pidfd.
+    int fd() const { return m_fd; }
+
+    bool gone()
+    {
+        if (m_gone || m_pid == 0)
+            return m_gone;
+        if (m_fd >= 0) {
+            pollfd p{m_fd, POLLIN, 0};
+            m_gone = poll(&p, 1, 0) > 0;
+        } else {
+            m_gone = (m_child && getppid() != m_pid) || (kill(m_pid, 0) != 0 && errno == ESRCH);
+        }
+        return m_gone;
+    }
+
+    // Milliseconds between looks when the kernel offers no pidfd; -1 when none are needed.
+    int lookEvery() const { return m_pid != 0 && m_fd < 0 && !m_gone ? 1000 : -1; }
+
+private:
+    pid_t m_pid = 0;
+    int m_fd = -1;
+    bool m_child = false;
+    bool m_gone = false;
+};
+
+// Sleeps until the sound has played out, a stop signal comes, the device is lost or the game is
+// gone.
+void waitForTheEnd(Playback &p, GameWatch &game, const SDL_AudioSpec &have)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto bufferTime = std::chrono::milliseconds(1000 * have.samples / std::max(have.freq, 1));
+    bool endSeen = false;
+    Clock::time_point deadline;
+    for (;;) {
+        if (stopRequested || p.deviceLost || p.callsAfterEnd >= 2 || game.gone())
+            return;
+        int timeout = wakeFd >= 0 ? game.lookEvery() : 20;
+        if (p.ended) {
+            // The last buffer has only been handed over; once the device asks for two more it
+            // has played it out (bounded, in case the device stops asking).
+            if (!endSeen) {
+                endSeen = true;
+                deadline = Clock::now() + 3 * bufferTime + std::chrono::milliseconds(50);
+            }
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            if (left <= 0)
+                return;
+            timeout = timeout < 0 ? static_cast<int>(left) : std::min(timeout, static_cast<int>(left));
+        }
+        pollfd fds[2] = {{wakeFd, POLLIN, 0}, {game.fd(), POLLIN, 0}}; // poll skips a -1
+        if (poll(fds, 2, timeout) > 0 && (fds[0].revents & POLLIN)) {
+            std::uint64_t count;
+            (void)!read(wakeFd, &count, sizeof count);
+        }
     }
 }
 
@@ -243,6 +368,7 @@ int usage()
 
 int main(int argc, char **argv)
 {
+    wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     catchStopSignals(); // a stop that comes while we start up ends us cleanly too
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty())
@@ -262,8 +388,13 @@ int main(int argc, char **argv)
         const long v = std::strtol(args.back().c_str(), &end, 10);
         if (end == args.back().c_str() || *end != '\0')
             return usage();
-        percent = static_cast<int>(std::min(100L, std::labs(v)));
+        // Sign ignored; anything beyond 100 (even a number too long for a long) is full volume.
+        percent = v < -100 || v > 100 ? 100 : static_cast<int>(v < 0 ? -v : v);
     }
+
+    GameWatch game;
+    if (game.gone())
+        return Ok; // nobody left to play for
 
     const std::string path = findSound(name, soundFolders());
     if (path.empty())
@@ -292,7 +423,7 @@ int main(int argc, char **argv)
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Kuhamo");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, name.c_str());
-    if (stopRequested) {
+    if (stopRequested || game.gone()) {
         if (music)
             musiclock::release();
         return Ok;
@@ -327,16 +458,9 @@ int main(int argc, char **argv)
     if (music)
         alarm(0);
 
+    playback.device = device;
     SDL_PauseAudioDevice(device, 0);
-    while (!stopRequested && !playback.ended && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING)
-        SDL_Delay(20);
-    if (playback.ended && !stopRequested) {
-        // The last buffer has only been handed over; once the device asks for two more it has
-        // played it out (bounded, in case the device stops asking).
-        const Uint32 bufferMs = static_cast<Uint32>(1000 * have.samples / std::max(have.freq, 1));
-        for (Uint32 waited = 0; playback.callsAfterEnd < 2 && waited < 3 * bufferMs + 50; waited += 5)
-            SDL_Delay(5);
-    }
+    waitForTheEnd(playback, game, have);
 
     alarm(3);
     SDL_CloseAudioDevice(device);

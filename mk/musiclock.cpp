@@ -20,9 +20,13 @@
 namespace musiclock {
 namespace {
 
+// What the record file holds: the music playing ("pid start"), or the last stop
+// ("stop pid start boot"), which music asked for before it and still starting must honour.
 struct Record {
     long pid = 0;
     unsigned long long start = 0;
+    bool stop = false;
+    std::string boot; // a stop's boot: start times count from the boot
 };
 
 // Field 22 of /proc/<pid>/stat (start time in clock ticks since boot) and the state letter.
@@ -132,22 +136,46 @@ int openRecord()
     return fd;
 }
 
+// Changes with every boot of the machine; a stop recorded before a reboot means nothing now.
+std::string bootId()
+{
+    std::ifstream in("/proc/sys/kernel/random/boot_id");
+    std::string id;
+    std::getline(in, id);
+    return id;
+}
+
 Record readRecord(int fd)
 {
     Record r;
     char buf[128] = {};
     const ssize_t n = pread(fd, buf, sizeof buf - 1, 0);
     if (n > 0) {
-        char *end = nullptr;
-        r.pid = std::strtol(buf, &end, 10);
-        r.start = std::strtoull(end, nullptr, 10);
+        std::istringstream in(buf);
+        std::string first;
+        in >> first;
+        r.stop = first == "stop";
+        if (r.stop) {
+            in >> r.pid >> r.start >> r.boot;
+        } else {
+            r.pid = std::strtol(first.c_str(), nullptr, 10);
+            in >> r.start;
+        }
+        if (!in && !in.eof())
+            r = Record{};
     }
     return r;
 }
 
 void writeRecord(int fd, const Record &r)
 {
-    const std::string text = r.pid > 0 ? std::to_string(r.pid) + " " + std::to_string(r.start) + "\n" : "";
+    std::string text;
+    if (r.pid > 0) {
+        text = std::to_string(r.pid) + " " + std::to_string(r.start);
+        if (r.stop)
+            text = "stop " + text + " " + r.boot;
+        text += "\n";
+    }
     if (ftruncate(fd, 0) != 0)
         return;
     if (!text.empty() && pwrite(fd, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size()))
@@ -167,6 +195,12 @@ Record self()
 bool startedAfter(const Record &a, const Record &b)
 {
     return a.start > b.start || (a.start == b.start && a.pid > b.pid);
+}
+
+// A stop that was asked for after `me`: music started before it and still loading must not play.
+bool stoppedAfter(const Record &r, const Record &me)
+{
+    return r.stop && r.boot == bootId() && startedAfter(r, me);
 }
 
 } // namespace
@@ -191,11 +225,12 @@ TakeOver takeOver()
     }
     const Record me = self();
     const Record old = readRecord(fd);
-    if (isRecordedMusic(old) && startedAfter(old, me)) {
+    if (stoppedAfter(old, me) || (!old.stop && isRecordedMusic(old) && startedAfter(old, me))) {
         close(fd);
         return TakeOver::Superseded;
     }
-    stopRecorded(old);
+    if (!old.stop)
+        stopRecorded(old);
     writeRecord(fd, me);
     close(fd); // drops the lock
     return TakeOver::Playing;
@@ -208,7 +243,7 @@ void release()
         return;
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
         const Record r = readRecord(fd);
-        if (r.pid == static_cast<long>(getpid()))
+        if (!r.stop && r.pid == static_cast<long>(getpid()))
             writeRecord(fd, Record{});
     }
     close(fd);
@@ -224,14 +259,20 @@ bool stopMusic()
         return false;
     }
     const Record r = readRecord(fd);
-    if (isRecordedMusic(r) && startedAfter(r, self())) {
-        close(fd); // music asked for after this stop: it stays
+    Record me = self();
+    if (r.stop ? stoppedAfter(r, me) : isRecordedMusic(r) && startedAfter(r, me)) {
+        close(fd); // music or a stop asked for after this stop: it decides
         return true;
     }
-    stopRecorded(r);
-    const bool stopped = !isRecordedMusic(r);
-    if (stopped)
-        writeRecord(fd, Record{});
+    if (!r.stop)
+        stopRecorded(r);
+    const bool stopped = r.stop || !isRecordedMusic(r);
+    if (stopped) {
+        // Music asked for before us may still be loading; the mark tells it not to play.
+        me.stop = true;
+        me.boot = bootId();
+        writeRecord(fd, me);
+    }
     close(fd);
     return stopped;
 }

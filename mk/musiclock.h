@@ -5,15 +5,16 @@
 // One music at a time per user. A music process records itself ("pid starttime") in a small
 // file in the user's runtime folder; whoever starts new music or stops it reads the record and
 // signals that process only after checking it still is a music-playing mk of this user, so a
-// stale record never hits an unrelated process. The file is only ever truncated, never removed,
-// so that its lock always guards one and the same file.
+// stale record never hits an unrelated process. A stop leaves its own mark there, so that music
+// asked for just before it, and still loading, does not start afterwards. The file is only ever
+// truncated, never removed, so that its lock always guards one and the same file.
 namespace musiclock {
 
 std::string recordPath();
 
 enum class TakeOver {
     Playing,    // earlier music stopped, this process recorded as the music
-    Superseded, // music started after this process already plays: this one must not
+    Superseded, // music or a stop asked for after this process came first: this one must not play
     Unguarded,  // the record file cannot be used; play anyway
 };
 
@@ -24,8 +25,8 @@ TakeOver takeOver();
 // lock it is replacing us and rewrites the record itself.
 void release();
 
-// "mk 1": stops the recorded music unless it was started after this command. Returns false
-// only when the music could not be stopped.
+// "mk 1": stops the recorded music unless it was started after this command, and leaves the
+// mark of this stop. Returns false only when the music could not be stopped.
 bool stopMusic();
 
 } // namespace musiclock

@@ -62,7 +62,11 @@ std::vector<std::string> soundFolders()
     if (!exe.empty())
         folders.push_back((fs::path(exe).parent_path() / MK_INSTALLED_SOUNDS_REL).lexically_normal().string());
 #ifdef MK_SOURCE_SOUNDS
-    folders.push_back(MK_SOURCE_SOUNDS);
+    // Only the copy in the build tree may use the repository's sounds: an installed player must
+    // work from its own files, or fail plainly when they are missing.
+    std::error_code ec;
+    if (!exe.empty() && fs::equivalent(fs::path(exe).parent_path(), MK_BUILD_BIN, ec))
+        folders.push_back(MK_SOURCE_SOUNDS);
 #endif
     return folders;
 }

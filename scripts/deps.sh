@@ -6,6 +6,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 fonts-comic-neue
   libsdl2-dev libopenmpt-dev
+  desktop-file-utils appstream
 )
 
 missing=()

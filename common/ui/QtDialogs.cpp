@@ -6,10 +6,16 @@
 
 namespace {
 int g_open = 0;
+std::function<void()> g_beforeShow;
 
 struct OpenGuard
 {
-    OpenGuard() { ++g_open; }
+    OpenGuard()
+    {
+        if (g_beforeShow && g_open == 0)
+            g_beforeShow();
+        ++g_open;
+    }
     ~OpenGuard() { --g_open; }
 };
 
@@ -21,6 +27,8 @@ QWidget *parentWindow()
 } // namespace
 
 bool QtDialogs::isOpen() { return g_open > 0; }
+
+void QtDialogs::setBeforeShow(std::function<void()> hook) { g_beforeShow = std::move(hook); }
 
 void QtDialogs::message(const QString &text)
 {

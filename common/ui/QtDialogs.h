@@ -1,6 +1,8 @@
 #pragma once
 #include "common/Ports.h"
 
+#include <functional>
+
 class QWidget;
 
 // Modal Finnish message boxes. While one is open, views hold their timers (see isOpen()).
@@ -12,4 +14,8 @@ public:
     void beep() override;
 
     static bool isOpen();
+
+    // Runs before any box opens, so the windows behind it already show the change the message
+    // speaks of (the game syncs its views here).
+    static void setBeforeShow(std::function<void()> hook);
 };

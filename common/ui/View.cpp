@@ -1,15 +1,11 @@
 #include "common/ui/View.h"
 
 #include "common/Twips.h"
+#include "common/ui/Sprites.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
-#include <QHash>
-#include <QPainter>
-#include <QScreen>
-#include <QSvgRenderer>
 #include <QWidget>
 
 namespace View {
@@ -17,15 +13,15 @@ namespace View {
 namespace {
 double g_scale = 1.0;
 
-qreal deviceRatio()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->devicePixelRatio() : 1.0;
-}
 } // namespace
 
 double scale() { return g_scale; }
-void setScale(double s) { g_scale = s; }
+void setScale(double s)
+{
+    if (s != g_scale)
+        Sprites::clear();
+    g_scale = s;
+}
 
 double fittingScale(QSize windowTwips, QSize available)
 {
@@ -64,50 +60,24 @@ QFont fittingFont(const QString &text, double points, bool bold, int room, doubl
     return f;
 }
 
-QPixmap art(const QString &path, QSize size)
+QPixmap art(const QString &path, QSize size, const QWidget *widget)
 {
-    static QHash<QString, QPixmap> cache;
-    if (size.isEmpty())
-        return {};
-    const qreal ratio = deviceRatio();
-    const QString key = path + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x')
-                        + QString::number(size.height()) + QLatin1Char('x') + QString::number(ratio);
-    auto it = cache.constFind(key);
-    if (it != cache.constEnd())
-        return *it;
-    QSvgRenderer renderer(path);
-    QPixmap pixmap;
-    if (renderer.isValid()) {
-        pixmap = QPixmap(size * ratio);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter);
-        painter.end();
-        pixmap.setDevicePixelRatio(ratio);
-    }
-    cache.insert(key, pixmap);
-    return pixmap;
+    return Sprites::get(path, size, widget);
 }
 
 QSize artSize(const QString &path)
 {
-    static QHash<QString, QSize> sizes;
-    auto it = sizes.constFind(path);
-    if (it == sizes.constEnd()) {
-        QSvgRenderer renderer(path);
-        it = sizes.insert(path, renderer.isValid() ? renderer.defaultSize() : QSize());
-    }
-    return QSize(int(std::lround(it->width() * g_scale)), int(std::lround(it->height() * g_scale)));
+    const QSizeF own = Sprites::ownSize(path);
+    return QSize(int(std::lround(own.width() * g_scale)), int(std::lround(own.height() * g_scale)));
 }
 
-QPixmap artFit(const QString &path, QSize box)
+QPixmap artFit(const QString &path, QSize box, const QWidget *widget)
 {
     QSize own = artSize(path);
     if (own.isEmpty())
         return {};
     own.scale(box, Qt::KeepAspectRatio);
-    return art(path, own);
+    return art(path, own, widget);
 }
 
 void place(QWidget *widget, double left, double top, double width, double height)

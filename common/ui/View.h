@@ -9,7 +9,8 @@ class QWidget;
 // Helpers every window shares: the view scale, twips to pixels, fonts and the artwork cache.
 namespace View {
 
-// 1 for now; the whole game can be drawn larger without touching a rule.
+// 1 for now; the whole game can be drawn larger without touching a rule. A new scale drops the
+// cached pictures.
 double scale();
 void setScale(double scale);
 
@@ -29,11 +30,12 @@ QFont font(double points, bool bold = false, const QString &family = QStringLite
 // `text` fits `room` pixels; the smallest one when nothing fits.
 QFont fittingFont(const QString &text, double points, bool bold, int room, double smallest = 6);
 
-// An SVG of the resources (":/art/…") drawn at the given size in logical pixels, sharp on
-// high-density screens; cached by name and size. Empty when the picture does not exist.
-QPixmap art(const QString &path, QSize size);
+// An SVG of the resources (":/art/…", or ":/art/…svg#id" for one element) drawn at the given size
+// in logical pixels, sharp on the widget's screen (the primary screen's density without one);
+// cached (see Sprites). Empty when the picture does not exist.
+QPixmap art(const QString &path, QSize size, const QWidget *widget = nullptr);
 // Same, keeping the picture's aspect ratio inside the box.
-QPixmap artFit(const QString &path, QSize box);
+QPixmap artFit(const QString &path, QSize box, const QWidget *widget = nullptr);
 // The picture's own size in logical pixels at the view scale.
 QSize artSize(const QString &path);
 

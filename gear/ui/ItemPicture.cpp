@@ -28,7 +28,7 @@ void ItemPicture::redraw()
         return;
     }
     const QRect box = contentsRect();
-    setPixmap(View::artFit(Catalogue::artPath(*m_item), box.size()));
+    setPixmap(View::artFit(Catalogue::artPath(*m_item), box.size(), this));
 }
 
 void ItemPicture::resizeEvent(QResizeEvent *event)
@@ -47,6 +47,13 @@ void ItemPicture::mouseMoveEvent(QMouseEvent *event)
 void ItemPicture::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void ItemPicture::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double-click is part of the same gesture: one purchase, one rigging.
+    m_pressed = false;
     event->accept();
 }
 

@@ -165,7 +165,7 @@ void HubWindow::sync()
 void HubWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QPixmap background = View::art(QStringLiteral(":/art/hub/background.svg"), size());
+    const QPixmap background = View::art(QStringLiteral(":/art/hub/background.svg"), size(), this);
     if (background.isNull())
         painter.fillRect(rect(), QColor(0x3b, 0x6e, 0x8f));
     else

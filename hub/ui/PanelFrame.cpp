@@ -51,7 +51,7 @@ void PanelFrame::paintEvent(QPaintEvent *event)
 {
     if (!m_art.isEmpty()) {
         QPainter painter(this);
-        painter.drawPixmap(rect(), View::art(m_art, size()));
+        painter.drawPixmap(rect(), View::art(m_art, size(), this));
     }
     QFrame::paintEvent(event);
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <libopenmpt/libopenmpt.hpp>
@@ -38,9 +39,9 @@ int peak(const QString &rawFile)
     return top;
 }
 
-QByteArray silentWav()
+// 16-bit mono 22050 Hz; by default 0.2 s
+QByteArray silentWav(quint32 samples = 4410)
 {
-    const quint32 samples = 4410; // 0.2 s, 16-bit mono 22050 Hz
     QByteArray wav;
     QDataStream out(&wav, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
@@ -74,6 +75,16 @@ bool running(const QProcess *p)
     return line.mid(line.lastIndexOf(')') + 2, 1) != "Z";
 }
 
+// The same for a process that is not ours to wait for.
+bool running(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = f.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) != "Z";
+}
+
 } // namespace
 
 class TestMk : public QObject
@@ -93,6 +104,12 @@ private slots:
     void staleRecordNeverStopsAnotherProcess();
     void commandStartedLaterWins_data();
     void commandStartedLaterWins();
+    void stopRightAfterMusicIsNeverLost_data();
+    void stopRightAfterMusicIsNeverLost();
+    void volumeSignIgnored_data();
+    void volumeSignIgnored();
+    void musicEndsWithItsGame_data();
+    void musicEndsWithItsGame();
     void modulesAreLongLoopingImpulseTracker_data();
     void modulesAreLongLoopingImpulseTracker();
 
@@ -220,6 +237,8 @@ void TestMk::failsAtOnceWithOneLine_data()
     QTest::newRow("missing module") << (QStringList{"Eiole.it"} + kMusicArgs) << "disk";
     QTest::newRow("effect that is no sound") << (QStringList{"roska.wav"} + kEffectArgs) << "disk";
     QTest::newRow("module that is no music") << (QStringList{"roska.it"} + kMusicArgs) << "disk";
+    QTest::newRow("effect that is only a header") << (QStringList{"tyhjä.wav"} + kEffectArgs) << "disk";
+    QTest::newRow("music that is only a header") << (QStringList{"tyhjä.wav"} + kMusicArgs) << "disk";
     QTest::newRow("no audio device, effect") << (QStringList{"blumps.wav"} + kEffectArgs) << "eiolemassa";
     QTest::newRow("no audio device, music") << (QStringList{"Blues.it"} + kMusicArgs) << "eiolemassa";
     // ALSA without a usable configuration fails on any machine, and talks about it on stderr
@@ -237,6 +256,10 @@ void TestMk::failsAtOnceWithOneLine()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("RIFF\x10\0\0\0WAVEjunk and more junk, this is not a sound\r\n", 50);
     }
+    QFile header(QDir(gameFolder()).filePath(QString::fromUtf8("tyhjä.wav")));
+    QVERIFY(header.open(QIODevice::WriteOnly));
+    header.write(silentWav(0));
+    header.close();
     QProcessEnvironment env = environment(m_dir->filePath(QStringLiteral("out.raw")), true);
     env.insert(QStringLiteral("SDL_AUDIODRIVER"), driver);
     env.insert(QStringLiteral("ALSA_CONFIG_PATH"), m_dir->filePath(QStringLiteral("no-alsa.conf")));
@@ -353,6 +376,123 @@ void TestMk::commandStartedLaterWins()
     QVERIFY(running(later));
     later->kill();
     later->waitForFinished(5000);
+}
+
+void TestMk::stopRightAfterMusicIsNeverLost_data()
+{
+    QTest::addColumn<bool>("musicFirst");
+    QTest::addColumn<int>("gapMs");
+    QTest::newRow("music, then stop at once") << true << 0;
+    QTest::newRow("music, then stop 5 ms later") << true << 5;
+    QTest::newRow("music, then stop 20 ms later") << true << 20;
+    QTest::newRow("stop, then music at once") << false << 0;
+}
+
+// The new music is still loading when the stop reaches the record, so there is nothing yet to
+// stop; whichever of the two was asked for last must decide all the same.
+void TestMk::stopRightAfterMusicIsNeverLost()
+{
+    QFETCH(bool, musicFirst);
+    QFETCH(int, gapMs);
+    const QString raw = m_dir->filePath(QStringLiteral("music.raw"));
+    const QStringList music = QStringList{"Kalassa.it"} + kMusicArgs;
+    const QStringList stop{QStringLiteral("1")};
+    QProcess *first = start(musicFirst ? music : stop, environment(raw, false));
+    QThread::msleep(static_cast<unsigned long>(gapMs));
+    QProcess *second = start(musicFirst ? stop : music, environment(raw, false));
+    QProcess *player = musicFirst ? first : second;
+    QProcess *stopper = musicFirst ? second : first;
+
+    QVERIFY(stopper->waitForFinished(5000));
+    QCOMPARE(stopper->exitCode(), 0);
+    if (musicFirst) {
+        QVERIFY2(player->waitForFinished(5000), "the stop was lost: the music plays on");
+        QCOMPARE(player->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(player->exitCode(), 0);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(raw).size() > 64 * 1024, 10000);
+        QVERIFY(running(player));
+    }
+}
+
+void TestMk::volumeSignIgnored_data()
+{
+    QTest::addColumn<QString>("volume");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("-50") << "-50" << 50;
+    QTest::newRow("50") << "50" << 50;
+    QTest::newRow("-0") << "-0" << 0;
+    QTest::newRow("beyond 100") << "-250" << 100;
+    QTest::newRow("most negative long") << "-9223372036854775808" << 100;
+    QTest::newRow("too long for a long") << "-99999999999999999999" << 100;
+}
+
+void TestMk::volumeSignIgnored()
+{
+    QFETCH(QString, volume);
+    QFETCH(int, percent);
+    const QString full = m_dir->filePath(QStringLiteral("full.raw"));
+    const QString raw = m_dir->filePath(QStringLiteral("out.raw"));
+    QProcess *reference = start({"blumps.wav", "-2", "-3", "-0", "-100"}, environment(full, true));
+    QVERIFY(reference->waitForFinished(10000));
+    QProcess *mk = start({"blumps.wav", "-2", "-3", "-0", volume}, environment(raw, true));
+    QVERIFY(mk->waitForFinished(10000));
+    QCOMPARE(mk->readAllStandardError(), QByteArray());
+    QCOMPARE(mk->exitCode(), 0);
+    const int top = peak(full);
+    QVERIFY(top > 3000);
+    QVERIFY2(std::abs(peak(raw) - top * percent / 100) <= top / 50,
+             qPrintable(QStringLiteral("peak %1 of %2").arg(peak(raw)).arg(top)));
+}
+
+void TestMk::musicEndsWithItsGame_data()
+{
+    // How the stand-in game sets KUHAMO_GAME_PID for the music it starts: "own" names itself,
+    // "none" leaves it out (mk started by hand), "gone" names a process that has already ended.
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<bool>("plays");
+    QTest::addColumn<bool>("endsWithGame");
+    QTest::newRow("game killed") << "own" << true << true;
+    QTest::newRow("started by hand") << "none" << true << false;
+    QTest::newRow("not a process id") << "kuhamo" << true << false;
+    QTest::newRow("game gone before the music starts") << "gone" << false << true;
+}
+
+// A game that is killed never sends "mk 1"; its music must not loop on for ever.
+void TestMk::musicEndsWithItsGame()
+{
+    QFETCH(QString, variable);
+    QFETCH(bool, plays);
+    QFETCH(bool, endsWithGame);
+    const QString raw = m_dir->filePath(QStringLiteral("music.raw"));
+    m_processes.push_back(std::make_unique<QProcess>());
+    QProcess *game = m_processes.back().get();
+    game->setProcessEnvironment(environment(raw, false));
+    game->setWorkingDirectory(gameFolder());
+    const QString script = QStringLiteral(
+        "case $1 in own) export KUHAMO_GAME_PID=$$ ;; none) unset KUHAMO_GAME_PID ;;"
+        " gone) sh -c : & export KUHAMO_GAME_PID=$!; wait ;; *) export KUHAMO_GAME_PID=$1 ;; esac\n"
+        "\"$0\" Blues.it -1 -1 -1 -100 & echo $!\n"
+        "exec sleep 30\n");
+    game->start(QStringLiteral("sh"), {QStringLiteral("-c"), script, QStringLiteral(MK_PROGRAM), variable});
+    QVERIFY(game->waitForReadyRead(5000));
+    const qint64 music = game->readLine().trimmed().toLongLong();
+    QVERIFY(music > 0);
+
+    if (plays) {
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(raw).size() > 0, 10000);
+        QVERIFY(running(music));
+    }
+    game->kill();
+    QVERIFY(game->waitForFinished(5000));
+    if (endsWithGame) {
+        QTRY_VERIFY2_WITH_TIMEOUT(!running(music), "the music outlived its game", 2000);
+    } else {
+        QTest::qWait(1000);
+        QVERIFY2(running(music), "music without a game of its own should play on until stopped");
+    }
+    if (!plays)
+        QCOMPARE(QFileInfo(raw).size(), 0);
 }
 
 void TestMk::modulesAreLongLoopingImpulseTracker_data()

@@ -118,16 +118,17 @@ private slots:
         QTest::addColumn<double>("scale");
         QTest::addColumn<int>("dx");
         QTest::addColumn<int>("dy");
-        QTest::newRow("Jättilä") << QStringList{"Jättilä"} << 1.4 << -300 << -450;
-        QTest::newRow("Mahtavuus") << QStringList{"Mahtavuus"} << 1.4 << -300 << -450;
-        QTest::newRow("Jättilä twice") << QStringList{"Jättilä", "Jättilä"} << 1.96 << -600 << -900;
+        QTest::addColumn<int>("messages"); // a name that changes nothing promises nothing
+        QTest::newRow("Jättilä") << QStringList{"Jättilä"} << 1.4 << -300 << -450 << 1;
+        QTest::newRow("Mahtavuus") << QStringList{"Mahtavuus"} << 1.4 << -300 << -450 << 1;
+        QTest::newRow("Jättilä twice") << QStringList{"Jättilä", "Jättilä"} << 1.96 << -600 << -900 << 2;
         QTest::newRow("third time held at the largest")
-            << QStringList{"Jättilä", "Mahtavuus", "Jättilä"} << 1.96 << -600 << -900;
-        QTest::newRow("Nappulasi") << QStringList{"Nappulasi"} << 0.6 << 300 << 470;
-        QTest::newRow("Tenavasti twice") << QStringList{"Tenavasti", "Tenavasti"} << 0.36 << 600 << 940;
+            << QStringList{"Jättilä", "Mahtavuus", "Jättilä"} << 1.96 << -600 << -900 << 2;
+        QTest::newRow("Nappulasi") << QStringList{"Nappulasi"} << 0.6 << 300 << 470 << 1;
+        QTest::newRow("Tenavasti twice") << QStringList{"Tenavasti", "Tenavasti"} << 0.36 << 600 << 940 << 2;
         QTest::newRow("third time held at the smallest")
-            << QStringList{"Tenavasti", "Nappulasi", "Tenavasti"} << 0.36 << 600 << 940;
-        QTest::newRow("big then small") << QStringList{"Jättilä", "Nappulasi"} << 0.84 << 0 << 20;
+            << QStringList{"Tenavasti", "Nappulasi", "Tenavasti"} << 0.36 << 600 << 940 << 2;
+        QTest::newRow("big then small") << QStringList{"Jättilä", "Nappulasi"} << 0.84 << 0 << 20 << 2;
     }
     void figureNames()
     {
@@ -135,6 +136,7 @@ private slots:
         QFETCH(double, scale);
         QFETCH(int, dx);
         QFETCH(int, dy);
+        QFETCH(int, messages);
         GameFixture f;
         for (const QString &name : names) {
             Settings(*f.game).setName(QStringLiteral("x"));
@@ -144,7 +146,7 @@ private slots:
         QVERIFY(qAbs(t.figureScale - scale) < 1e-9);
         QCOMPARE(t.figureOffsetX, dx);
         QCOMPARE(t.figureOffsetY, dy);
-        QCOMPARE(f.dialogs.messages.size(), names.size());
+        QCOMPARE(f.dialogs.messages.size(), messages);
     }
 
     void namesTestedLater()

@@ -44,8 +44,10 @@ QPushButton *buttonOf(QWidget *panel, const QString &caption)
         if (b->text() == caption)
             return b;
     }
-    qFatal("no button %s", qPrintable(caption));
-    return nullptr;
+    // Fail this case only; the stand-in button lets the rest of the case run harmlessly.
+    QTest::qFail(qPrintable(QStringLiteral("no button ") + caption), __FILE__, __LINE__);
+    static QPushButton missing;
+    return &missing;
 }
 
 void clickItem(QListWidget *list, int row)
@@ -57,7 +59,7 @@ void clickItem(QListWidget *list, int row)
 
 void grab(QWidget *panel, const char *name)
 {
-    const QString folder = qEnvironmentVariable("KUHAMO_GRAB");
+    const QString folder = qEnvironmentVariable("KUHAMO_SCREENSHOTS");
     if (!folder.isEmpty())
         panel->grab().save(QDir(folder).filePath(QString::fromLatin1(name)));
 }

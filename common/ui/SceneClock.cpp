@@ -1,0 +1,72 @@
+#include "common/ui/SceneClock.h"
+
+#include "common/ui/QtDialogs.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+SceneClock::SceneClock(QWidget *scene, std::function<void()> animationTick, std::function<void()> clockTick)
+    : QObject(scene)
+    , m_scene(scene)
+    , m_animationTick(std::move(animationTick))
+    , m_clockTick(std::move(clockTick))
+{
+    // A 1 ms animation needs the precise timer; the coarse one would round it up to 5 %.
+    m_animation.setTimerType(Qt::PreciseTimer);
+    m_clock.setTimerType(Qt::PreciseTimer);
+    m_frame.setSingleShot(true);
+    connect(&m_animation, &QTimer::timeout, this, [this] { tick(m_animationTick); });
+    connect(&m_clock, &QTimer::timeout, this, [this] { tick(m_clockTick); });
+    connect(&m_frame, &QTimer::timeout, this, [this] { m_scene->update(); });
+    scene->installEventFilter(this);
+}
+
+void SceneClock::start(int animationMs, int clockMs)
+{
+    if (m_animation.isActive() && m_animation.interval() == animationMs && m_clock.interval() == clockMs)
+        return;
+    m_animation.start(animationMs);
+    m_clock.start(clockMs);
+}
+
+void SceneClock::stop()
+{
+    m_animation.stop();
+    m_clock.stop();
+}
+
+void SceneClock::tick(const std::function<void()> &rule)
+{
+    if (m_ticking || QtDialogs::isOpen()) {
+        ++m_skipped;
+        return;
+    }
+    m_ticking = true;
+    rule();
+    m_ticking = false;
+    requestFrame();
+}
+
+int SceneClock::frameInterval() const
+{
+    const QScreen *screen = m_scene->screen();
+    const double hz = screen ? screen->refreshRate() : 60.0;
+    return std::max(4, int(std::lround(1000.0 / (hz > 1 ? hz : 60.0))));
+}
+
+void SceneClock::requestFrame()
+{
+    if (m_frame.isActive())
+        return;
+    ++m_framesRequested;
+    m_frame.start(frameInterval());
+}
+
+bool SceneClock::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_scene && event->type() == QEvent::Hide)
+        stop();
+    return QObject::eventFilter(watched, event);
+}

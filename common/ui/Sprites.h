@@ -1,0 +1,41 @@
+#pragma once
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <vector>
+
+class QWidget;
+
+// The artwork cache. Each SVG file is parsed once into one renderer; a picture is addressed as
+// ":/art/folder/file.svg" for the whole file or ":/art/folder/file.svg#id" for one element of it,
+// so several pictures (frames, poses) may share a file. Pixmaps are cached per picture, size,
+// orientation and device pixel ratio, and dropped when the view scale changes.
+namespace Sprites {
+
+enum class Turn { None, Mirrored, UpsideDown };
+
+struct Request
+{
+    QString picture;
+    QSize size;               // logical pixels
+    Turn turn = Turn::None;
+};
+
+// The picture drawn at `size` logical pixels for a device pixel ratio; empty when it does not exist.
+QPixmap get(const QString &picture, QSize size, Turn turn = Turn::None, qreal ratio = 1.0);
+// Same, for the screen a widget is on.
+QPixmap get(const QString &picture, QSize size, const QWidget *widget, Turn turn = Turn::None);
+
+// The picture's own size in logical pixels at view scale 1 (for an element, its bounds).
+QSizeF ownSize(const QString &picture);
+
+// Renders everything a screen is about to draw, so its first frames hit the cache.
+void prepare(const std::vector<Request> &requests, const QWidget *widget);
+
+// Forgets every pixmap (the renderers stay): the view scale changed.
+void clear();
+
+// How many times an SVG file has been parsed; for tests and benchmarks.
+int parses();
+
+} // namespace Sprites

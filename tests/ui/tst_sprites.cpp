@@ -1,0 +1,86 @@
+// The artwork cache: one parse per file, pictures addressed by element, turned variants, scale.
+#include "common/ui/Sprites.h"
+#include "common/ui/View.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+// Two frames in one file: a red square on the left half, a blue one on the right.
+const QByteArray kFrames =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20' viewBox='0 0 40 20'>"
+    "<rect id='red' x='0' y='0' width='20' height='20' fill='#ff0000'/>"
+    "<g id='blue'><rect x='20' y='0' width='10' height='20' fill='#0000ff'/>"
+    "<rect x='30' y='0' width='10' height='20' fill='#00ff00'/></g></svg>";
+} // namespace
+
+class TestSprites : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_file;
+
+private slots:
+    void initTestCase()
+    {
+        m_file = m_dir.filePath(QStringLiteral("frames.svg"));
+        QFile f(m_file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(kFrames);
+    }
+
+    void oneParsePerFileWhateverIsDrawn()
+    {
+        const int before = Sprites::parses();
+        Sprites::get(m_file + QStringLiteral("#red"), QSize(10, 10));
+        Sprites::get(m_file + QStringLiteral("#blue"), QSize(10, 10));
+        Sprites::get(m_file, QSize(40, 20));
+        Sprites::get(m_file + QStringLiteral("#red"), QSize(30, 30), Sprites::Turn::Mirrored);
+        QCOMPARE(Sprites::parses() - before, 1);
+    }
+
+    void elementsAreAddressedById()
+    {
+        const QImage red = Sprites::get(m_file + QStringLiteral("#red"), QSize(10, 10)).toImage();
+        QCOMPARE(red.pixelColor(5, 5), QColor(Qt::red));
+        QCOMPARE(Sprites::ownSize(m_file + QStringLiteral("#blue")), QSizeF(20, 20));
+        QVERIFY(Sprites::get(m_file + QStringLiteral("#none"), QSize(10, 10)).isNull());
+        QVERIFY(Sprites::get(QStringLiteral(":/art/no/such.svg"), QSize(10, 10)).isNull());
+    }
+
+    void turnedVariants()
+    {
+        // The blue frame is blue on its left half and green on its right.
+        const QImage plain = Sprites::get(m_file + QStringLiteral("#blue"), QSize(20, 20)).toImage();
+        const QImage mirrored = Sprites::get(m_file + QStringLiteral("#blue"), QSize(20, 20), Sprites::Turn::Mirrored).toImage();
+        QCOMPARE(plain.pixelColor(2, 10), QColor(Qt::blue));
+        QCOMPARE(mirrored.pixelColor(2, 10), QColor(Qt::green));
+        QCOMPARE(mirrored.pixelColor(17, 10), QColor(Qt::blue));
+    }
+
+    void sharpForTheWidgetsDensity()
+    {
+        const QPixmap dense = Sprites::get(m_file, QSize(40, 20), Sprites::Turn::None, 2.0);
+        QCOMPARE(dense.size(), QSize(80, 40));
+        QCOMPARE(dense.deviceIndependentSize(), QSizeF(40, 20));
+        QWidget w;
+        QCOMPARE(Sprites::get(m_file, QSize(40, 20), &w).devicePixelRatio(), w.devicePixelRatioF());
+    }
+
+    void aNewScaleDropsThePixmapsButKeepsTheParse()
+    {
+        const QPixmap first = Sprites::get(m_file, QSize(40, 20));
+        QCOMPARE(Sprites::get(m_file, QSize(40, 20)).cacheKey(), first.cacheKey());
+        const int parses = Sprites::parses();
+        View::setScale(2);
+        View::setScale(1);
+        QVERIFY(Sprites::get(m_file, QSize(40, 20)).cacheKey() != first.cacheKey());
+        QCOMPARE(Sprites::parses(), parses);
+    }
+};
+
+QTEST_MAIN(TestSprites)
+#include "tst_sprites.moc"
