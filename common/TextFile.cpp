@@ -68,7 +68,7 @@ QStringList lines(const QByteArray &bytes)
         if (data[i] != QLatin1Char('\n'))
             continue;
         const qsizetype end = (i > start && data[i - 1] == QLatin1Char('\r')) ? i - 1 : i;
-        out << QString(data + start, end - start);
+        out << (end > start ? QString(data + start, end - start) : QString());
         start = i + 1;
     }
     if (start < size)

@@ -6,6 +6,7 @@
 #include "common/TextFile.h"
 #include "gear/Catalogue.h"
 #include "core/Game.h"
+#include "core/Locations.h"
 #include "hub/Settings.h"
 
 #include <QDir>
@@ -65,11 +66,6 @@ const std::array<const char *, 7> kTrollingTiers = {
 const std::array<const char *, 5> kSpearTiers = {
     "Paikallinen Sarja", "Suomenmestaruus", "Scandinavian Atraintournament", "European Atrain Cup",
     "World Atrain Championship"};
-
-const std::array<const char *, 15> kLocations = {
-    "Meri", "Kaisla Järvi", "Hiekka Järvi", "Suo Järvi", "Kivi Järvi", "Kaisla Joki", "Hiekka Joki",
-    "Kivi Joki", "Suo Joki", "Kaisla Puro", "Hiekka Puro", "Suo Puro", "Kaisla Koski", "Kivi Koski",
-    "Kaisla Poukama"};
 
 template <size_t N>
 bool isOneOf(const QString &text, const std::array<const char *, N> &names)
@@ -211,7 +207,7 @@ std::optional<QString> SaveGames::problem(const QStringList &lines)
         return bad(kSarja, "uistelusarjaa ei ole olemassa");
     if (!isOneOf(line(kSarja2), kSpearTiers))
         return bad(kSarja2, "atrainsarjaa ei ole olemassa");
-    if (!isOneOf(line(kPaikka), kLocations))
+    if (!Locations::find(line(kPaikka)))
         return bad(kPaikka, "kisapaikkaa ei ole olemassa");
     if (!wholeIn(line(kKisa), 0, kMaxKisa))
         return bad(kKisa, "kisoja voi olla jäljellä 0–18");
