@@ -1,4 +1,5 @@
 #pragma once
+#include "core/CompetitionState.h"
 #include "core/Item.h"
 #include "core/TrollingState.h"
 
@@ -151,4 +152,7 @@ struct GameState
     // --- state of the other screens that the hub changes ---
     TrollingState trolling;
     Holder spearHead;         // the owned spear's head on the spear screen
+
+    // --- the competitions' results panel and the hub's standings panel ---
+    CompetitionState competition;
 };

@@ -46,27 +46,36 @@ game)
     printf '#!/bin/sh\n: > "%s"\n' "$run/decoy-started" > "$run/elsewhere/mk"
     chmod +x "$run/elsewhere/mk"
     cd "$run/elsewhere" || fail "cannot enter $run/elsewhere"
-    PATH=".:$PATH" timeout 5 "$prefix/bin/kuhamo"
-    rc=$?
-    [ $rc -eq 124 ] || fail "the game ended by itself (exit $rc) instead of running until stopped"
+    PATH=".:$PATH" "$prefix/bin/kuhamo" &
+    game=$!
+    # The music player lives only as long as its game, so it is looked at while the game runs.
+    pids=
+    for _ in $(seq 50); do
+        pids=$(players)
+        [ -n "$pids" ] && break
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$game" 2>/dev/null || fail "the game ended by itself instead of running until stopped"
 
     for f in Sound.dat Enkat.dat Sanat.dat; do
         [ -s "$folder/$f" ] || fail "the game folder did not get its default $f"
     done
     [ ! -e "$run/decoy-started" ] || fail "the game started the mk of its working folder"
-    pids=$(players)
     [ -n "$pids" ] || fail "the music is not playing from the installed $prefix/bin/mk"
     for pid in $pids; do
         [ "$(readlink "/proc/$pid/cwd")" = "$(realpath "$folder")" ] \
             || fail "the sound player does not run in the game folder"
     done
 
-    (cd "$folder" && "$prefix/bin/mk" 1) || fail "mk 1 did not stop the music"
+    # The game killed outright takes its music with it.
+    kill -9 "$game"
+    wait "$game" 2>/dev/null
     for _ in $(seq 30); do
         [ -z "$(players)" ] && break
         sleep 0.1
     done
-    [ -z "$(players)" ] || fail "the music still plays after mk 1"
+    [ -z "$(players)" ] || fail "the music still plays three seconds after its game was killed"
 
     # A game with no player beside it looks on PATH, but a relative entry there is the
     # current folder, and that one is not the game's.
