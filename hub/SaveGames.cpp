@@ -6,6 +6,7 @@
 #include "common/TextFile.h"
 #include "gear/Catalogue.h"
 #include "core/Game.h"
+#include "core/Ladders.h"
 #include "core/Locations.h"
 #include "hub/Settings.h"
 
@@ -54,23 +55,16 @@ constexpr int kMaxPlayerName = 15;
 // No game gets near a billion markka, let alone a thousand billion: past that a file is not ours
 // (and a 309-digit sum would not fit on the hub).
 constexpr double kMaxAmount = 1e12;
-// The longest series of each ladder: 18 competitions in the world championship of trolling, 20 in
-// the spear champion's series.
-constexpr int kMaxKisa = 18;
+// The longest series of each ladder: the top tier of trolling, and the spear champion's series of
+// 20, longer than any tier's.
 constexpr int kMaxKisa2 = 20;
 
-// TODO: use core/Ladders once it is on main; these are its tier names, lowest first.
-const std::array<const char *, 7> kTrollingTiers = {
-    "Kylä Sarja", "Piirimestaruus", "Läänimestaruus", "Suomenmestaruus",
-    "Scandinavian Fishingtournament", "European Fishing Cup", "World Fishing Championship"};
-const std::array<const char *, 5> kSpearTiers = {
-    "Paikallinen Sarja", "Suomenmestaruus", "Scandinavian Atraintournament", "European Atrain Cup",
-    "World Atrain Championship"};
-
-template <size_t N>
-bool isOneOf(const QString &text, const std::array<const char *, N> &names)
+int longestTrollingSeries()
 {
-    return std::any_of(names.begin(), names.end(), [&](const char *name) { return text == QString::fromUtf8(name); });
+    int most = 0;
+    for (const Ladders::Tier &tier : Ladders::trolling())
+        most = std::max(most, tier.competitions);
+    return most;
 }
 
 // The flags of lines 8 to 22, in file order.
@@ -203,16 +197,16 @@ std::optional<QString> SaveGames::problem(const QStringList &lines)
         return bad(kRaha, "rahan pitää olla kokonainen markkamäärä nollasta biljoonaan");
     if (line(kNimi).size() > kMaxPlayerName)
         return bad(kNimi, "pelaajan nimessä saa olla enintään 15 merkkiä");
-    if (!isOneOf(line(kSarja), kTrollingTiers))
+    if (!Ladders::isTrollingTier(line(kSarja)))
         return bad(kSarja, "uistelusarjaa ei ole olemassa");
-    if (!isOneOf(line(kSarja2), kSpearTiers))
+    if (!Ladders::isSpearTier(line(kSarja2)))
         return bad(kSarja2, "atrainsarjaa ei ole olemassa");
     if (!Locations::find(line(kPaikka)))
         return bad(kPaikka, "kisapaikkaa ei ole olemassa");
-    if (!wholeIn(line(kKisa), 0, kMaxKisa))
-        return bad(kKisa, "kisoja voi olla jäljellä 0–18");
+    if (!wholeIn(line(kKisa), 0, longestTrollingSeries()))
+        return bad(kKisa, "kisoja voi olla jäljellä enintään pisimmän sarjan verran");
     if (!wholeIn(line(kKisa2), 0, kMaxKisa2))
-        return bad(kKisa2, "atrainkisoja voi olla jäljellä 0–20");
+        return bad(kKisa2, "atrainkisoja voi olla jäljellä enintään 20");
     for (int no = kFlags; no <= kRajaEnabled; ++no) {
         if (!TextFile::parseFlagLine(line(no)))
             return bad(no, "pitää olla True tai False");
