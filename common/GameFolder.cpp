@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace GameFolder {
@@ -16,25 +15,49 @@ QString standardPath()
            + QStringLiteral("/kuhamo");
 }
 
+int removeLeftovers(const QString &folder)
+{
+    int removed = 0;
+    QDir dir(folder);
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isSymLink() || !entry.isFile() || !TextFile::isTemporaryName(entry.fileName()))
+            continue;
+        if (QFile::remove(entry.filePath()))
+            ++removed;
+    }
+    return removed;
+}
+
+bool leadsOutside(const QString &folder, const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return false;
+    const QString target = info.canonicalFilePath(); // empty when the link leads nowhere
+    const QString home = QDir(folder).canonicalPath();
+    return target.isEmpty() || home.isEmpty() || !target.startsWith(home + QLatin1Char('/'));
+}
+
 bool prepare(const QString &folder)
 {
     if (!QDir().mkpath(folder))
         return false;
+    removeLeftovers(folder);
     bool allThere = true;
     const QStringList defaults = {QStringLiteral("Sound.dat"), QStringLiteral("Enkat.dat"),
                                   QStringLiteral("Sanat.dat")};
     for (const QString &name : defaults) {
         const QString target = TextFile::pathIn(folder, name);
-        if (QFileInfo::exists(target))
+        const QFileInfo info(target);
+        if (info.exists() || info.isSymLink())
             continue;
         QFile source(QStringLiteral(":/defaults/") + name);
         if (!source.open(QIODevice::ReadOnly)) {
             allThere = false;
             continue;
         }
-        const QByteArray bytes = source.readAll();
-        QSaveFile out(target);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        if (!TextFile::writeBytes(target, source.readAll()))
             allThere = false;
     }
     return allThere;

@@ -3,13 +3,34 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const char *const kCodec = "windows-1252";
-}
+const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+// ".Save.kuh.Ab12Cd.kuhamo-tmp": hidden, beside its file, and unlike any name a player gives.
+const QString kTempSuffix = QStringLiteral(".kuhamo-tmp");
+
+struct Fd
+{
+    int fd = -1;
+    ~Fd()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+} // namespace
 
 namespace TextFile {
 
@@ -28,9 +49,31 @@ QString pathIn(const QString &folder, const QString &name)
 
 QString decode(const QByteArray &bytes)
 {
+    if (bytes.startsWith(kUtf8Mark))
+        return QString::fromUtf8(bytes.constData() + kUtf8Mark.size(), bytes.size() - kUtf8Mark.size());
     QStringDecoder decoder(kCodec);
     Q_ASSERT(decoder.isValid());
     return decoder.decode(bytes);
+}
+
+QStringList lines(const QByteArray &bytes)
+{
+    const QString text = decode(bytes);
+    QStringList out;
+    out.reserve(bytes.count('\n') + 1);
+    const QChar *const data = text.constData();
+    const qsizetype size = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (data[i] != QLatin1Char('\n'))
+            continue;
+        const qsizetype end = (i > start && data[i - 1] == QLatin1Char('\r')) ? i - 1 : i;
+        out << (end > start ? QString(data + start, end - start) : QString());
+        start = i + 1;
+    }
+    if (start < size)
+        out << QString(data + start, size - start);
+    return out;
 }
 
 std::optional<QByteArray> encode(const QStringList &lines)
@@ -48,21 +91,93 @@ std::optional<QByteArray> encode(const QStringList &lines)
     return bytes;
 }
 
-std::optional<QStringList> read(const QString &path)
+std::optional<QStringList> read(const QString &path, ReadError *why)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const auto fail = [why](ReadError error) -> std::optional<QStringList> {
+        if (why)
+            *why = error;
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    QString text = decode(bytes);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    // The last line ends with a line break; that leaves one empty piece behind.
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    };
+    const QByteArray native = QFile::encodeName(path);
+    // Looked at before it is opened: opening a device may already do something, and a pipe with
+    // no writer would hold the game for good.
+    struct stat st {};
+    if (::stat(native.constData(), &st) != 0)
+        return fail(errno == ENOENT || errno == ENOTDIR ? ReadError::Missing : ReadError::Failed);
+    if (!S_ISREG(st.st_mode))
+        return fail(ReadError::NotAFile);
+    if (st.st_size > kMaxBytes)
+        return fail(ReadError::TooBig);
+    // The name may have been swapped between the look and the open: non-blocking, and looked at again.
+    Fd file;
+    file.fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file.fd < 0)
+        return fail(errno == ENOENT ? ReadError::Missing : ReadError::Failed);
+    if (::fstat(file.fd, &st) != 0)
+        return fail(ReadError::Failed);
+    if (!S_ISREG(st.st_mode))
+        return fail(ReadError::NotAFile);
+    // Read to the limit and one byte past it: a file growing while read is still refused.
+    QByteArray bytes;
+    bytes.resize(qsizetype(std::min<qint64>(st.st_size, kMaxBytes) + 1));
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(file.fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fail(ReadError::Failed);
+        if (n == 0)
+            break;
+        got += n;
+        if (got == bytes.size() && got <= kMaxBytes)
+            bytes.resize(std::min<qsizetype>(bytes.size() * 2, kMaxBytes + 1));
+    }
+    if (got > kMaxBytes)
+        return fail(ReadError::TooBig);
+    bytes.truncate(got);
+    if (why)
+        *why = ReadError::None;
+    return lines(bytes);
+}
+
+bool isTemporaryName(const QString &fileName)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[A-Za-z0-9]{6}\\.kuhamo-tmp$"));
+    return pattern.match(fileName).hasMatch();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
+{
+    const auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const QFileInfo info(path);
+    QTemporaryFile temp(info.dir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".XXXXXX") + kTempSuffix));
+    if (!temp.open())
+        return fail(temp.errorString());
+    if (temp.write(bytes) != bytes.size() || !temp.flush())
+        return fail(temp.errorString());
+    if (::fsync(temp.handle()) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    // A player's file keeps its permissions; a new one is readable by others as usual.
+    const QFileInfo old(path);
+    const QFileDevice::Permissions permissions =
+        old.exists() && !old.isSymLink() ? old.permissions()
+                                         : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                               | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    temp.setPermissions(permissions);
+    // rename() replaces the name in one step; a link of that name is replaced, not followed.
+    if (::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    temp.setAutoRemove(false);
+    Fd dir;
+    dir.fd = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir.fd >= 0)
+        ::fsync(dir.fd);
+    return true;
 }
 
 bool write(const QString &path, const QStringList &lines, QString *error)
@@ -73,24 +188,19 @@ bool write(const QString &path, const QStringList &lines, QString *error)
             *error = QStringLiteral("character not representable");
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (file.write(*bytes) != bytes->size()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return writeBytes(path, *bytes, error);
+}
+
+bool isControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F) || (u >= 0x202A && u <= 0x202E)
+           || (u >= 0x2066 && u <= 0x2069);
+}
+
+bool hasControl(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), isControl);
 }
 
 QString numberLine(int value)

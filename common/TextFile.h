@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -7,20 +8,49 @@
 // reading), read whole and written whole and atomically, names matched without regard to case.
 namespace TextFile {
 
+// Every file of the game is a few kilobytes; anything bigger is not one of ours and is not read.
+constexpr qint64 kMaxBytes = 1024 * 1024;
+
+// Why a file gave no lines.
+enum class ReadError {
+    None,
+    Missing,     // no such file
+    NotAFile,    // a folder, a pipe, a device (or a link to one)
+    TooBig,      // over kMaxBytes
+    Failed,      // no permission, or the read broke off
+};
+
 // The path of `name` inside `folder`; an existing file whose name differs only in case wins,
 // so "enkat.dat" is the records file too.
 QString pathIn(const QString &folder, const QString &name);
 
-// All lines of the file, or nothing when it is missing or unreadable.
-std::optional<QStringList> read(const QString &path);
+// All lines of the file, or nothing when it is missing or unreadable (`why` tells which).
+// Only a regular file is read, and it is opened so that a pipe under its name cannot stall us.
+std::optional<QStringList> read(const QString &path, ReadError *why = nullptr);
 
-// Replaces the file in one step: a failed write leaves the old file as it was.
+// Replaces the file in one step: a failed write leaves the old file as it was. The bytes go to a
+// temporary file beside it (see isTemporaryName) that is then renamed over the name, so a symbolic
+// link of that name is replaced, never written through.
 // Fails (and writes nothing) when a line has a character Windows-1252 cannot hold.
 bool write(const QString &path, const QStringList &lines, QString *error = nullptr);
+bool writeBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// The names write() gives its temporary files: a write cut short leaves one behind.
+bool isTemporaryName(const QString &fileName);
 
 // Bytes of the lines as they go to disk, for checks that need no file.
 std::optional<QByteArray> encode(const QStringList &lines);
+// The text of the bytes: Windows-1252, or UTF-8 when they start with its byte-order mark (an
+// editor's save of one of our files); the mark itself is dropped.
 QString decode(const QByteArray &bytes);
+// The lines of the bytes: split at LF, a CR right before it dropped, in one pass. The break after
+// the last line leaves no empty line behind.
+QStringList lines(const QByteArray &bytes);
+
+// A character no line of ours holds: C0 and C1 controls, DEL, and the bidirectional embeddings,
+// overrides and isolates, which would show a name other than the one stored.
+bool isControl(QChar c);
+bool hasControl(const QString &text);
 
 // How values are written: numbers with a blank before and after, flags as words.
 QString numberLine(int value);

@@ -66,6 +66,7 @@ struct SavePanelState
 {
     QString saveName = QStringLiteral("Save.kuh");
     QStringList files;        // "*.kuh" in any case, sorted
+    QString selected;         // the file picked in the list, empty when none
     QString previewName, previewMoney, previewSeries;
 };
 

@@ -1,7 +1,10 @@
 #include "hub/Phrases.h"
 
+#include "common/Numbers.h"
 #include "common/Ports.h"
 #include "common/TextFile.h"
+
+#include <optional>
 #include "core/Game.h"
 
 const QString Phrases::kEmptyWord = QStringLiteral("Kirjoita ensin sana");
@@ -12,9 +15,23 @@ namespace {
 const QString kFileName = QStringLiteral("Sanat.dat");
 const QString kOddLetters = QStringLiteral(
     "Kalajutussa on merkki, jota peli ei osaa tallentaa. Kirjoita se ilman sitä.");
-const QString kSaveFailed = QStringLiteral(
-    "Kalajuttuja ei voitu tallentaa tiedostoon Sanat.dat; vanha tiedosto jäi ennalleen.");
+
+// The count of a phrase file: a whole number, not below 0.
+std::optional<double> countOf(const QString &line)
+{
+    bool ok = false;
+    const double count = textToNumber(line, &ok);
+    if (!ok || count < 0 || count != whole(count))
+        return std::nullopt;
+    return count;
+}
 } // namespace
+
+const QString Phrases::kSaveFailed = QStringLiteral(
+    "Kalajuttuja ei voitu tallentaa tiedostoon Sanat.dat; vanha tiedosto jäi ennalleen.");
+const QString Phrases::kNotOverwritten = QStringLiteral(
+    "Kalajuttuja ei tallennettu: tiedostoa Sanat.dat ei voitu lukea, joten peli ei kirjoittanut sen "
+    "päälle. Korjaa tai poista tiedosto, niin kalajutut tallentuvat taas.");
 
 PhraseEditorState &Phrases::editor()
 {
@@ -29,19 +46,34 @@ void Phrases::load()
     const auto lines = TextFile::read(TextFile::pathIn(m_game.folder(), kFileName));
     if (!lines || lines->isEmpty())
         return;
-    // A damaged count says nothing about the lines after it; the list stays empty.
-    const auto count = TextFile::parseNumberLine(lines->first());
-    if (!count || *count < 0)
+    // A damaged count says nothing about the lines after it; the list stays empty (and save()
+    // leaves such a file alone).
+    const auto count = countOf(lines->first());
+    if (!count)
         return;
     for (int i = 1; i <= *count && i < lines->size(); ++i)
         puhe << lines->at(i);
 }
 
-bool Phrases::save()
+bool Phrases::save(QString *why)
 {
+    const auto fail = [why](const QString &message) {
+        if (why)
+            *why = message;
+        return false;
+    };
+    const QString path = TextFile::pathIn(m_game.folder(), kFileName);
+    TextFile::ReadError readError = TextFile::ReadError::None;
+    const auto old = TextFile::read(path, &readError);
+    const bool unreadable = old ? !old->isEmpty() && !countOf(old->first())
+                                : readError != TextFile::ReadError::Missing;
+    if (unreadable)
+        return fail(kNotOverwritten);
     QStringList lines{TextFile::numberLine(int(m_game.state.puhe.size()))};
     lines << m_game.state.puhe;
-    return TextFile::write(TextFile::pathIn(m_game.folder(), kFileName), lines);
+    if (!TextFile::write(path, lines))
+        return fail(kSaveFailed);
+    return true;
 }
 
 void Phrases::open()
@@ -114,6 +146,7 @@ void Phrases::clearAll()
 void Phrases::close()
 {
     m_game.state.shown(HubPanel::Phrases) = false;
-    if (!save())
-        m_game.dialogs().message(kSaveFailed);
+    QString why;
+    if (!save(&why))
+        m_game.dialogs().message(why);
 }

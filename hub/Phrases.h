@@ -16,11 +16,17 @@ public:
     static const QString kClearQuestion;
     static const QString kClearTitle;
 
-    // Clears the list and reads the file: a count line, then that many phrases. A missing file or
-    // a count that is not a whole number gives an empty list; a short file gives what it has.
+    // Clears the list and reads the file: a count line (read as every number of the game: blanks
+    // ignored, "3,0" is 3), then that many phrases. A missing or unreadable file, or a count that
+    // is not a whole number, gives an empty list; a short file gives what it has.
     void load();
-    // Replaces the file with the count and the phrases; false when it could not be written.
-    bool save();
+    // Replaces the file with the count and the phrases; false when it could not be written. A file
+    // that is there but could not be read (its count not a whole number) is never written over:
+    // an empty list read from it would wipe the player's phrases. `why` gets the message to show.
+    bool save(QString *why = nullptr);
+
+    static const QString kSaveFailed;
+    static const QString kNotOverwritten;
 
     // The editor; its input box and picked row are state (phraseEditor).
     void open();

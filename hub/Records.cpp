@@ -13,10 +13,13 @@ const QString Records::kClearTitle = QStringLiteral("Tyjennä ennätyslista");
 const QString Records::kWriteFailed = QStringLiteral(
     "Ennätyksiä ei voitu tallentaa tiedostoon Enkat.dat. Ne ovat yhä tallessa pelissä, "
     "ja ne yritetään tallentaa uudelleen, kun ennätyslista seuraavan kerran suljetaan.");
+const QString Records::kNotOverwritten = QStringLiteral(
+    "Ennätyksiä ei tallennettu: tiedostoa Enkat.dat ei voitu lukea, joten sen päälle ei kirjoitettu. "
+    "Ennätykset ovat yhä tallessa pelissä. Siirrä tai poista tiedosto, niin ne tallentuvat, kun "
+    "ennätyslista seuraavan kerran suljetaan.");
 
 namespace {
 const QString kFileName = QStringLiteral("Enkat.dat");
-constexpr int kLines = 40;
 }
 
 QStringList Records::toLines(const RecordTable &table)
@@ -34,26 +37,23 @@ QStringList Records::toLines(const RecordTable &table)
 RecordTable Records::fromLines(const QStringList &lines)
 {
     RecordTable table = shipped();
-    const auto line = [&](int i) { return i < lines.size() ? std::optional<QString>(lines[i]) : std::nullopt; };
-    const auto weight = [&](int i, double &into) {
+    // A record is its weight and its holder together: when either line is missing or not of its
+    // kind, the shipped record stays whole, so no name ever stands beside a weight that is not his.
+    const auto take = [&](int weightLine, int holderLine, double &weight, QString &holder) {
+        if (weightLine >= lines.size() || holderLine >= lines.size())
+            return;
         bool ok = false;
-        if (auto l = line(i)) {
-            const double w = textToNumber(*l, &ok);
-            if (ok)
-                into = w;
-        }
+        const double w = textToNumber(lines[weightLine], &ok);
+        const QString &h = lines[holderLine];
+        if (!ok || w < 0 || TextFile::hasControl(h))
+            return;
+        weight = w;
+        holder = h;
     };
-    for (int i = 0; i < kSpeciesCount; ++i) {
-        weight(i, table.weight[size_t(i)]);
-        if (auto l = line(kSpeciesCount + i))
-            table.holder[size_t(i)] = *l;
-    }
-    weight(36, table.uistimella);
-    if (auto l = line(37))
-        table.uistimellan = *l;
-    weight(38, table.atraimella);
-    if (auto l = line(39))
-        table.atraimellan = *l;
+    for (int i = 0; i < kSpeciesCount; ++i)
+        take(i, kSpeciesCount + i, table.weight[size_t(i)], table.holder[size_t(i)]);
+    take(36, 37, table.uistimella, table.uistimellan);
+    take(38, 39, table.atraimella, table.atraimellan);
     return table;
 }
 
@@ -62,21 +62,18 @@ RecordTable Records::shipped()
     static const RecordTable table = [] {
         RecordTable t;
         QFile file(QStringLiteral(":/defaults/Enkat.dat"));
-        if (file.open(QIODevice::ReadOnly)) {
-            QString text = TextFile::decode(file.readAll());
-            text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-            const QStringList lines = text.split(QLatin1Char('\n'));
-            for (int i = 0; i < kSpeciesCount && i < lines.size(); ++i)
-                t.weight[size_t(i)] = textToNumber(lines[i]);
-            for (int i = 0; i < kSpeciesCount && kSpeciesCount + i < lines.size(); ++i)
-                t.holder[size_t(i)] = lines[kSpeciesCount + i];
-            if (lines.size() >= kLines) {
-                t.uistimella = textToNumber(lines[36]);
-                t.uistimellan = lines[37];
-                t.atraimella = textToNumber(lines[38]);
-                t.atraimellan = lines[39];
-            }
+        if (!file.open(QIODevice::ReadOnly))
+            return t;
+        const QStringList lines = TextFile::lines(file.readAll());
+        const auto at = [&](int i) { return i < lines.size() ? lines[i] : QString(); };
+        for (int i = 0; i < kSpeciesCount; ++i) {
+            t.weight[size_t(i)] = textToNumber(at(i));
+            t.holder[size_t(i)] = at(kSpeciesCount + i);
         }
+        t.uistimella = textToNumber(at(36));
+        t.uistimellan = at(37);
+        t.atraimella = textToNumber(at(38));
+        t.atraimellan = at(39);
         return t;
     }();
     return table;
@@ -88,9 +85,22 @@ void Records::load()
     m_game.state.records = lines ? fromLines(*lines) : shipped();
 }
 
-bool Records::write()
+bool Records::write(QString *why)
 {
-    return TextFile::write(TextFile::pathIn(m_game.folder(), kFileName), toLines(m_game.state.records));
+    const QString path = TextFile::pathIn(m_game.folder(), kFileName);
+    TextFile::ReadError readError = TextFile::ReadError::None;
+    TextFile::read(path, &readError);
+    if (readError != TextFile::ReadError::None && readError != TextFile::ReadError::Missing) {
+        if (why)
+            *why = kNotOverwritten;
+        return false;
+    }
+    if (!TextFile::write(path, toLines(m_game.state.records))) {
+        if (why)
+            *why = kWriteFailed;
+        return false;
+    }
+    return true;
 }
 
 void Records::open()
@@ -102,8 +112,9 @@ void Records::open()
 void Records::close()
 {
     m_game.state.shown(HubPanel::Records) = false;
-    if (!write())
-        m_game.dialogs().message(kWriteFailed);
+    QString why;
+    if (!write(&why))
+        m_game.dialogs().message(why);
 }
 
 void Records::clear()

@@ -11,11 +11,12 @@ class Records
 public:
     explicit Records(Game &game) : m_game(game) {}
 
-    // Fills the table from the file. A missing file gives the shipped table; a short one keeps
-    // the shipped values for the lines it lacks.
+    // Fills the table from the file. A missing or unreadable file gives the shipped table; a short
+    // or damaged one keeps the shipped record (weight and holder together) for each record it lacks.
     void load();
-    // Replaces the file; false when it could not be written (the old file then stays).
-    bool write();
+    // Replaces the file; false when it could not be written (the old file then stays). A file that
+    // is there but cannot be read is never written over. `why` gets the message to show.
+    bool write(QString *why = nullptr);
 
     // "Ennätykset": shows the panel and reads the file again.
     void open();
@@ -38,6 +39,7 @@ public:
     static const QString kClearQuestion;
     static const QString kClearTitle;
     static const QString kWriteFailed;
+    static const QString kNotOverwritten;
 
     static QStringList toLines(const RecordTable &table);
     static RecordTable fromLines(const QStringList &lines);

@@ -1,10 +1,13 @@
 #include "hub/SaveGames.h"
 
+#include "common/GameFolder.h"
 #include "common/Numbers.h"
 #include "common/Ports.h"
 #include "common/TextFile.h"
 #include "gear/Catalogue.h"
 #include "core/Game.h"
+#include "core/Ladders.h"
+#include "core/Locations.h"
 #include "hub/Settings.h"
 
 #include <QDir>
@@ -34,12 +37,35 @@ const QString kWriteFailed = QStringLiteral(
     "Tilannetta ei voitu tallentaa tiedostoon %1: kansioon ei voi kirjoittaa tai levy on täynnä. "
     "Aiempi samanniminen tallennus jäi ennalleen.");
 const QString kMissing = QStringLiteral("Tiedostoa %1 ei löydy, joten mitään ei avattu.");
+const QString kNotAFile = QStringLiteral("%1 ei ole tallennustiedosto, joten mitään ei avattu.");
+const QString kTooBig = QStringLiteral(
+    "Tiedosto %1 on aivan liian suuri ollakseen tallennus, joten mitään ei avattu.");
+const QString kUnreadable = QStringLiteral("Tiedostoa %1 ei voitu lukea, joten mitään ei avattu.");
+const QString kLinkOutSave = QStringLiteral(
+    "Tilannetta ei tallennettu: %1 on linkki pelin kansion ulkopuolelle, eikä peli kirjoita sen "
+    "läpi. Valitse tallennukselle toinen nimi.");
+const QString kLinkOutOpen = QStringLiteral(
+    "%1 on linkki pelin kansion ulkopuolelle, joten mitään ei avattu.");
 const QString kShort = QStringLiteral(
     "Tiedosto on vajaa: siinä on %1 riviä, tallennuksessa pitää olla 82. Mitään ei avattu.");
 const QString kBadLine = QStringLiteral(
     "Tiedosto on rikki: rivi %1 ei ole sitä mitä pitäisi (%2). Mitään ei avattu.");
 
 constexpr int kMaxPlayerName = 15;
+// No game gets near a billion markka, let alone a thousand billion: past that a file is not ours
+// (and a 309-digit sum would not fit on the hub).
+constexpr double kMaxAmount = 1e12;
+// The longest series of each ladder: the top tier of trolling, and the spear champion's series of
+// 20, longer than any tier's.
+constexpr int kMaxKisa2 = 20;
+
+int longestTrollingSeries()
+{
+    int most = 0;
+    for (const Ladders::Tier &tier : Ladders::trolling())
+        most = std::max(most, tier.competitions);
+    return most;
+}
 
 // The flags of lines 8 to 22, in file order.
 constexpr std::array<Item, 15> kFlagItems = {
@@ -63,11 +89,49 @@ std::optional<int> wholeIn(const QString &line, int low, int high)
     return value;
 }
 
-bool isNumber(const QString &line)
+// A weight or an amount of markka as the game writes it: a number from 0 up to kMaxAmount.
+bool isAmount(const QString &line)
 {
     bool ok = false;
     const double value = textToNumber(line, &ok);
-    return ok && std::isfinite(value);
+    return ok && value >= 0 && value <= kMaxAmount;
+}
+
+bool isWholeAmount(const QString &line)
+{
+    return isAmount(line) && textToNumber(line) == whole(textToNumber(line));
+}
+
+// Uses left in a bait slot: a game that never bought bait leaves the line empty.
+std::optional<int> baitUses(const QString &line)
+{
+    if (line.trimmed().isEmpty())
+        return 0;
+    return TextFile::parseNumberLine(line);
+}
+
+bool isReelPower(int power)
+{
+    if (power == 0)
+        return true;
+    const auto &items = Catalogue::all();
+    return std::any_of(items.begin(), items.end(), [power](Item item) {
+        return Catalogue::kind(item) == Kind::Reel && Catalogue::reelPower(item) == power;
+    });
+}
+
+// The most a bait slot can hold: what a purchase of its bait gives; an emptied slot keeps the
+// count of what was in it, so it may hold up to the biggest pack.
+int mostUses(const Holder &bait)
+{
+    if (bait)
+        return Catalogue::uses(*bait);
+    int most = 0;
+    for (Item item : Catalogue::all()) {
+        if (Catalogue::kind(item) == Kind::Bait)
+            most = std::max(most, Catalogue::uses(item));
+    }
+    return most;
 }
 
 int intAt(const QStringList &lines, int lineNo)
@@ -120,24 +184,53 @@ std::optional<QString> SaveGames::problem(const QStringList &lines)
     };
     const auto line = [&](int lineNo) -> const QString & { return lines[lineNo - 1]; };
 
-    if (!isNumber(line(kRaha)))
-        return bad(kRaha, "rahan pitää olla luku");
+    // The game writes no control character into any line; one inside a name would stop every
+    // later save.
+    for (int no = 1; no <= kLines; ++no) {
+        if (TextFile::hasControl(line(no)))
+            return bad(no, "rivillä on ohjausmerkki, jota peli ei koskaan kirjoita");
+        // Only from a file saved elsewhere as UTF-8: the game could not save it again.
+        if (!TextFile::encode({line(no)}))
+            return bad(no, "rivillä on merkki, jota tallennustiedosto ei osaa pitää");
+    }
+    if (!isWholeAmount(line(kRaha)))
+        return bad(kRaha, "rahan pitää olla kokonainen markkamäärä nollasta biljoonaan");
     if (line(kNimi).size() > kMaxPlayerName)
         return bad(kNimi, "pelaajan nimessä saa olla enintään 15 merkkiä");
-    for (int no : {kKisa, kKisa2}) {
-        if (!wholeIn(line(no), 0, 1000))
-            return bad(no, "kisojen määrän pitää olla kokonaisluku");
-    }
+    if (!Ladders::isTrollingTier(line(kSarja)))
+        return bad(kSarja, "uistelusarjaa ei ole olemassa");
+    if (!Ladders::isSpearTier(line(kSarja2)))
+        return bad(kSarja2, "atrainsarjaa ei ole olemassa");
+    if (!Locations::find(line(kPaikka)))
+        return bad(kPaikka, "kisapaikkaa ei ole olemassa");
+    if (!wholeIn(line(kKisa), 0, longestTrollingSeries()))
+        return bad(kKisa, "kisoja voi olla jäljellä enintään pisimmän sarjan verran");
+    if (!wholeIn(line(kKisa2), 0, kMaxKisa2))
+        return bad(kKisa2, "atrainkisoja voi olla jäljellä enintään 20");
     for (int no = kFlags; no <= kRajaEnabled; ++no) {
         if (!TextFile::parseFlagLine(line(no)))
             return bad(no, "pitää olla True tai False");
     }
+    // In a group of alternatives the one off sale is the one owned: one at most. The second one
+    // owned is the line named.
+    const auto secondOwned = [&](int first, int count) {
+        int owned = 0;
+        for (int no = first; no < first + count; ++no) {
+            if (!*TextFile::parseFlagLine(line(no)) && ++owned == 2)
+                return no;
+        }
+        return 0;
+    };
+    if (const int no = secondOwned(kFlags, 3))
+        return bad(no, "atraimia voi olla vain yksi");
+    if (const int no = secondOwned(kFlags + 4, 3))
+        return bad(no, "siimoja voi olla vain yksi");
     if (!wholeIn(line(kRajaValue), 0, 1))
         return bad(kRajaValue, "kalarajan pitää olla 0 tai 1");
     for (int no : {kB, kDTag}) {
         for (int i = 0; i < 10; ++i) {
-            if (!isNumber(line(no + i)))
-                return bad(no + i, "saaliin pitää olla luku");
+            if (!isAmount(line(no + i)))
+                return bad(no + i, "saaliin pitää olla luku, ei alle nollan");
         }
     }
     const auto codeOk = [&](Kind kind, int no) {
@@ -159,18 +252,22 @@ std::optional<QString> SaveGames::problem(const QStringList &lines)
     }
     if (!wholeIn(line(kSiima1Tag), 0, 3))
         return bad(kSiima1Tag, "siiman pitää olla 0, 1, 2 tai 3");
-    if (!wholeIn(line(kVir), 0, 100000))
-        return bad(kVir, "kelan voiman pitää olla kokonaisluku");
-    for (int no : {kP6Tag, kP7Tag}) {
-        if (!wholeIn(line(no), 0, 100000))
-            return bad(no, "syöttien määrän pitää olla kokonaisluku");
+    const auto vir = TextFile::parseNumberLine(line(kVir));
+    if (!vir || !isReelPower(*vir))
+        return bad(kVir, "millään kelalla ei ole sellaista voimaa");
+    for (int i = 0; i < 2; ++i) {
+        Holder bait;
+        Catalogue::fromCode(Kind::Bait, intAt(lines, kBaitCodes + i), bait);
+        const auto uses = baitUses(line(kP6Tag + i));
+        if (!uses || *uses < 0 || *uses > mostUses(bait))
+            return bad(kP6Tag + i, "syöttejä ei voi olla enempää kuin yhdestä ostoksesta saa");
     }
     for (int no : {kLuotainTag, kKalakorttiTag, kPakTag}) {
         if (!wholeIn(line(no), 0, 1))
             return bad(no, "pitää olla 0 tai 1");
     }
-    if (!isNumber(line(kPisteet)))
-        return bad(kPisteet, "pisteiden pitää olla luku");
+    if (!isAmount(line(kPisteet)))
+        return bad(kPisteet, "pisteiden pitää olla luku, ei alle nollan");
     return std::nullopt;
 }
 
@@ -200,8 +297,8 @@ void SaveGames::apply(const QStringList &lines)
     }
     s.siima1Tag = intAt(lines, kSiima1Tag);
     s.vir = intAt(lines, kVir);
-    s.box.baitUses[0] = intAt(lines, kP6Tag);
-    s.box.baitUses[1] = intAt(lines, kP7Tag);
+    s.box.baitUses[0] = *baitUses(line(kP6Tag));
+    s.box.baitUses[1] = *baitUses(line(kP7Tag));
     s.luotainTag = intAt(lines, kLuotainTag);
     s.kalakorttiTag = intAt(lines, kKalakorttiTag);
     s.pakTag = intAt(lines, kPakTag);
@@ -233,21 +330,32 @@ void SaveGames::apply(const QStringList &lines)
 
 // Names are used as typed, with no extension added, but they never reach outside the game
 // folder: "../x.kuh" is short enough for the length rule, so separators and dots are tested too.
+// A control character, or a bidirectional mark that shows the name other than it is, is refused
+// with them.
 std::optional<QString> SaveGames::nameProblem() const
 {
-    if (panel().saveName.isEmpty())
+    const QString &name = panel().saveName;
+    if (name.isEmpty())
         return kNoName;
-    const bool badChar = std::any_of(panel().saveName.begin(), panel().saveName.end(), [](QChar c) {
-        return c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20;
+    const bool badChar = std::any_of(name.begin(), name.end(), [](QChar c) {
+        return c == QLatin1Char('/') || c == QLatin1Char('\\') || TextFile::isControl(c);
     });
-    if (badChar || panel().saveName.startsWith(QLatin1Char('.')) || panel().saveName.contains(QLatin1String("..")))
+    if (badChar || name.startsWith(QLatin1Char('.')) || name.contains(QLatin1String("..")))
         return kBadName;
     return std::nullopt;
+}
+
+QString SaveGames::path() const
+{
+    return TextFile::pathIn(m_game.folder(), panel().saveName);
 }
 
 void SaveGames::setSaveName(const QString &name)
 {
     panel().saveName = name.left(std::max(kNameLength, int(panel().saveName.size())));
+    // A typed name is no longer the file picked in the list.
+    if (panel().saveName != panel().selected)
+        panel().selected.clear();
 }
 
 void SaveGames::refreshList()
@@ -260,11 +368,14 @@ void SaveGames::refreshList()
     }
     files.sort(Qt::CaseInsensitive);
     panel().files = files;
+    if (!files.contains(panel().selected))
+        panel().selected.clear();
 }
 
 void SaveGames::select(const QString &name)
 {
     panel().saveName = name;
+    panel().selected = name;
     if (name.isEmpty()) {
         m_game.dialogs().message(kSelectFirst);
         return;
@@ -272,9 +383,9 @@ void SaveGames::select(const QString &name)
     panel().previewName.clear();
     panel().previewMoney.clear();
     panel().previewSeries.clear();
-    if (nameProblem())
+    if (nameProblem() || GameFolder::leadsOutside(m_game.folder(), path()))
         return;
-    const auto lines = TextFile::read(TextFile::pathIn(m_game.folder(), name));
+    const auto lines = TextFile::read(path());
     if (!lines)
         return;
     // A short file shows what it has.
@@ -313,16 +424,20 @@ bool SaveGames::save()
         return false;
     }
     const QStringList lines = toLines();
-    // A line break inside a name would shift every later line of the file.
-    const bool breaks = std::any_of(lines.begin(), lines.end(), [](const QString &l) {
-        return l.contains(QLatin1Char('\n')) || l.contains(QLatin1Char('\r'));
-    });
-    if (breaks || !TextFile::encode(lines)) {
+    // A line break inside a name would shift every later line of the file, and Open refuses any
+    // control character: what is saved must open again.
+    const bool controls = std::any_of(lines.begin(), lines.end(), TextFile::hasControl);
+    if (controls || !TextFile::encode(lines)) {
         dialogs.message(kOddLetters);
         return false;
     }
-    const QString path = TextFile::pathIn(m_game.folder(), panel().saveName);
-    if (!TextFile::write(path, lines)) {
+    // Writing replaces a link rather than following it, but a link out of the folder is most
+    // likely a trap or a mistake: say so and leave it.
+    if (GameFolder::leadsOutside(m_game.folder(), path())) {
+        dialogs.message(kLinkOutSave.arg(panel().saveName));
+        return false;
+    }
+    if (!TextFile::write(path(), lines)) {
         dialogs.message(kWriteFailed.arg(panel().saveName));
         return false;
     }
@@ -339,9 +454,18 @@ bool SaveGames::open()
         dialogs.message(*why);
         return false;
     }
-    const auto lines = TextFile::read(TextFile::pathIn(m_game.folder(), panel().saveName));
+    if (GameFolder::leadsOutside(m_game.folder(), path())) {
+        dialogs.message(kLinkOutOpen.arg(panel().saveName));
+        return false;
+    }
+    TextFile::ReadError readError = TextFile::ReadError::None;
+    const auto lines = TextFile::read(path(), &readError);
     if (!lines) {
-        dialogs.message(kMissing.arg(panel().saveName));
+        const QString &why = readError == TextFile::ReadError::Missing    ? kMissing
+                             : readError == TextFile::ReadError::NotAFile ? kNotAFile
+                             : readError == TextFile::ReadError::TooBig   ? kTooBig
+                                                                          : kUnreadable;
+        dialogs.message(why.arg(panel().saveName));
         return false;
     }
     // The whole file is checked before anything of the game changes.

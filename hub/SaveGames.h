@@ -28,7 +28,7 @@ public:
     // picked from the list may be edited shorter without losing more than was deleted.
     void setSaveName(const QString &name);
     void refreshList();
-    // A click in the file list: `name` is the file clicked, empty when there was none.
+    // A file picked in the list, by click or by keys: `name` is the file, empty when there was none.
     void select(const QString &name);
     void help();
 
@@ -43,6 +43,8 @@ public:
 
 private:
     std::optional<QString> nameProblem() const;
+    // The file of the name box in the game folder.
+    QString path() const;
     void apply(const QStringList &lines);
 
     SavePanelState &panel();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 PhrasePanel::PhrasePanel(Game &game, QWidget *parent)
     : PanelFrame(HubPanel::Phrases, QStringLiteral("Puhekuplan kalajutut"), QColor(0xe8, 0xe8, 0xe8), QRect(2640, 1200, 3015, 3135), parent)
@@ -17,8 +18,11 @@ PhrasePanel::PhrasePanel(Game &game, QWidget *parent)
     m_list = new QListWidget(this);
     m_list->setFont(View::font(8.25, true));
     View::place(m_list, 120, 480, 2775, 1500);
-    connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        m_game.act([&] { Phrases(m_game).pick(m_list->row(item)); });
+    // The highlight is the selection, whether a click or an arrow key moved it: "Poista" takes
+    // the phrase the player sees highlighted.
+    connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            m_game.act([&] { Phrases(m_game).pick(row); });
     });
 
     m_word = new QLineEdit(this);
@@ -39,6 +43,8 @@ PhrasePanel::PhrasePanel(Game &game, QWidget *parent)
 
 void PhrasePanel::sync()
 {
+    // Showing the state is not a choice of the player's.
+    const QSignalBlocker block(m_list);
     const QStringList &puhe = m_game.state.puhe;
     QStringList shown;
     for (int i = 0; i < m_list->count(); ++i)
@@ -48,10 +54,7 @@ void PhrasePanel::sync()
         m_list->addItems(puhe);
     }
     const int selected = m_game.state.phraseEditor.selected;
-    if (selected >= 0 && selected < m_list->count())
-        m_list->setCurrentRow(selected);
-    else
-        m_list->clearSelection();
+    m_list->setCurrentRow(selected >= 0 && selected < m_list->count() ? selected : -1);
     if (m_word->text() != m_game.state.phraseEditor.sana)
         m_word->setText(m_game.state.phraseEditor.sana);
 }

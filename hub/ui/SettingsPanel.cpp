@@ -98,8 +98,11 @@ SettingsPanel::SettingsPanel(Game &game, QWidget *parent)
     m_files->setFont(font);
     View::place(m_files, 2760, 120, 1935, 990);
     m_files->viewport()->installEventFilter(this);
-    connect(m_files, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        const QString name = item->text();
+    // The highlight is the selection, whether a click or an arrow key moved it.
+    connect(m_files, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0)
+            return;
+        const QString name = m_files->item(row)->text();
         m_game.act([&] { SaveGames(m_game).select(name); });
     });
 
@@ -161,12 +164,16 @@ void SettingsPanel::sync()
     }
     m_speedName->setText(Settings::speedName(s.hidas));
 
-    QStringList shown;
-    for (int i = 0; i < m_files->count(); ++i)
-        shown << m_files->item(i)->text();
-    if (shown != saves.files) {
-        m_files->clear();
-        m_files->addItems(saves.files);
+    {
+        const QSignalBlocker block(m_files);
+        QStringList shown;
+        for (int i = 0; i < m_files->count(); ++i)
+            shown << m_files->item(i)->text();
+        if (shown != saves.files) {
+            m_files->clear();
+            m_files->addItems(saves.files);
+        }
+        m_files->setCurrentRow(saves.selected.isEmpty() ? -1 : int(saves.files.indexOf(saves.selected)));
     }
     // A name picked from the list may be longer than the box lets the player type.
     m_saveName->setMaxLength(std::max(SaveGames::kNameLength, int(saves.saveName.size())));

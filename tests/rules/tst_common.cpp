@@ -1,12 +1,26 @@
-// Numbers as text, the text-file module and the twips helper.
+// Numbers as text, the text-file module, the game folder, the generator and the twips helper.
+#include "common/GameFolder.h"
 #include "common/Numbers.h"
+#include "common/Ports.h"
 #include "common/TextFile.h"
 #include "common/Twips.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+} // namespace
 
 class TestCommon : public QObject
 {
@@ -156,6 +170,200 @@ private slots:
         QCOMPARE(TextFile::parseNumberLine(QStringLiteral("  7 ")), std::optional<int>(7));
         QVERIFY(!TextFile::parseNumberLine(QStringLiteral("7,5")));
         QVERIFY(!TextFile::parseFlagLine(QStringLiteral("true")));
+    }
+
+    void linesSplitAtLineBreaks_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+        QTest::newRow("LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+        QTest::newRow("no break after the last") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+        QTest::newRow("empty lines kept") << QByteArray("\r\n\r\nc\r\n") << QStringList{"", "", "c"};
+        QTest::newRow("lone CR stays in its line") << QByteArray("Me\rri\r\n") << QStringList{"Me\rri"};
+        QTest::newRow("CR CR LF keeps one CR") << QByteArray("a\r\r\n") << QStringList{"a\r"};
+        QTest::newRow("nothing") << QByteArray() << QStringList();
+        QTest::newRow("Windows-1252") << QByteArray("J\xe4rvi\r\n") << QStringList{"Järvi"};
+        QTest::newRow("UTF-8 with its mark") << QByteArray("\xef\xbb\xbf 2 \r\nJ\xc3\xa4rvi\r\n")
+                                             << QStringList{" 2 ", "Järvi"};
+    }
+    void linesSplitAtLineBreaks()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QCOMPARE(TextFile::lines(bytes), lines);
+    }
+
+    // One pass over the bytes: 4 MB of empty lines (two million of them) is no effort. The time it
+    // takes is measured by bench/files_bench, not here.
+    void manyEmptyLinesSplit()
+    {
+        const QStringList lines = TextFile::lines(QByteArray("\r\n").repeated(2 * 1024 * 1024));
+        QCOMPARE(lines.size(), 2 * 1024 * 1024);
+        QVERIFY(lines.first().isEmpty() && lines.last().isEmpty());
+    }
+
+    // Only a regular file of at most a megabyte is read; nothing else under a data-file name can
+    // stall the game or fill its memory.
+    void readRefusesWhatIsNotAFileOfOurs_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<int>("error");
+        QTest::newRow("missing") << "missing" << int(TextFile::ReadError::Missing);
+        QTest::newRow("dangling link") << "dangling" << int(TextFile::ReadError::Missing);
+        QTest::newRow("folder") << "folder" << int(TextFile::ReadError::NotAFile);
+        QTest::newRow("pipe without a writer") << "fifo" << int(TextFile::ReadError::NotAFile);
+        QTest::newRow("link to a device") << "device" << int(TextFile::ReadError::NotAFile);
+        QTest::newRow("a byte over a megabyte") << "big" << int(TextFile::ReadError::TooBig);
+        QTest::newRow("16 MB of empty lines") << "huge" << int(TextFile::ReadError::TooBig);
+        QTest::newRow("a megabyte") << "limit" << int(TextFile::ReadError::None);
+        QTest::newRow("link to a file") << "link" << int(TextFile::ReadError::None);
+    }
+    void readRefusesWhatIsNotAFileOfOurs()
+    {
+        QFETCH(QString, what);
+        QFETCH(int, error);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Enkat.dat"));
+        const QByteArray native = QFile::encodeName(path);
+        if (what == QLatin1String("dangling"))
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("ei")), path));
+        else if (what == QLatin1String("folder"))
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Enkat.dat")));
+        else if (what == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        else if (what == QLatin1String("device"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        else if (what == QLatin1String("big"))
+            put(path, QByteArray(TextFile::kMaxBytes + 1, 'a'));
+        else if (what == QLatin1String("huge"))
+            put(path, QByteArray("\r\n").repeated(8 * 1024 * 1024));
+        else if (what == QLatin1String("limit"))
+            put(path, QByteArray(TextFile::kMaxBytes - 2, 'a') + "\r\n");
+        else if (what == QLatin1String("link")) {
+            put(dir.filePath(QStringLiteral("oikea.dat")), "1\r\n");
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("oikea.dat")), path));
+        }
+        TextFile::ReadError why = TextFile::ReadError::Failed;
+        const auto lines = TextFile::read(path, &why);
+        QCOMPARE(int(why), error);
+        QCOMPARE(lines.has_value(), error == int(TextFile::ReadError::None));
+        if (lines)
+            QCOMPARE(lines->size(), 1);
+    }
+
+    // The new bytes replace the name; a link of that name is replaced, what it led to stays.
+    void writeReplacesALinkNotItsTarget()
+    {
+        QTemporaryDir outside;
+        QTemporaryDir dir;
+        const QString target = outside.filePath(QStringLiteral("oma.txt"));
+        put(target, "oma\n");
+        const QString path = dir.filePath(QStringLiteral("Sanat.dat"));
+        QVERIFY(QFile::link(target, path));
+        QVERIFY(TextFile::write(path, {QStringLiteral(" 0 ")}));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("oma\n"));
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(TextFile::read(path).value(), QStringList{" 0 "});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Sanat.dat"});
+    }
+
+    void controlCharacters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("control");
+        QTest::newRow("plain") << "Kuhamo Järvi €" << false;
+        QTest::newRow("tab") << "a\tb" << true;
+        QTest::newRow("lone CR") << "Me\rri" << true;
+        QTest::newRow("DEL") << QString(QChar(0x7f)) << true;
+        QTest::newRow("C1 next line") << QString(QChar(0x85)) << true;
+        QTest::newRow("right-to-left override") << QString(QChar(0x202e)) + "hk.exe" << true;
+        QTest::newRow("left-to-right embedding") << QString(QChar(0x202a)) << true;
+        QTest::newRow("first strong isolate") << QString(QChar(0x2068)) << true;
+        QTest::newRow("no-break space") << QString(QChar(0xa0)) << false;
+    }
+    void controlCharacters()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, control);
+        QCOMPARE(TextFile::hasControl(text), control);
+    }
+
+    // The five bytes Windows-1252 leaves undefined come out as something no line of ours holds.
+    void undefinedBytesAreNoLetters()
+    {
+        for (const char *byte : {"\x81", "\x8d", "\x8f", "\x90", "\x9d"}) {
+            const QString text = TextFile::decode(QByteArray(byte));
+            QVERIFY2(TextFile::hasControl(text) || text == QString(QChar::ReplacementCharacter),
+                     qPrintable(QString::number(text.isEmpty() ? 0 : text[0].unicode(), 16)));
+        }
+    }
+
+    // Only the game's own temporary names, only regular files, only beside their file.
+    void leftoversAreRemovedAtStart()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("kuhamo"));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/alakansio")));
+        const QStringList ours = {".Save.kuh.Ab12Cd.kuhamo-tmp", ".Enkat.dat.zZ09xY.kuhamo-tmp"};
+        const QStringList theirs = {"Save.kuh", "Save.kuh.Ab12Cd", "x.kuhamo-tmp", ".kuhamo-tmp",
+                                    ".Save.kuh.Ab12.kuhamo-tmp", ".Save.kuh.Ab12Cd.kuhamo-tmp.bak"};
+        for (const QString &name : ours + theirs)
+            put(folder + QLatin1Char('/') + name, "x");
+        put(folder + QStringLiteral("/alakansio/.a.Ab12Cd.kuhamo-tmp"), "x");
+        QVERIFY(QDir(folder).mkdir(QStringLiteral(".b.Ab12Cd.kuhamo-tmp")));
+        put(dir.filePath(QStringLiteral("ulkona")), "x");
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("ulkona")), folder + QStringLiteral("/.c.Ab12Cd.kuhamo-tmp")));
+        QVERIFY(GameFolder::prepare(folder));
+        for (const QString &name : ours)
+            QVERIFY2(!QFileInfo::exists(folder + QLatin1Char('/') + name), qPrintable(name));
+        for (const QString &name : theirs)
+            QVERIFY2(QFileInfo::exists(folder + QLatin1Char('/') + name), qPrintable(name));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/alakansio/.a.Ab12Cd.kuhamo-tmp")));
+        QVERIFY(QFileInfo(folder + QStringLiteral("/.b.Ab12Cd.kuhamo-tmp")).isDir());
+        QVERIFY(QFileInfo(folder + QStringLiteral("/.c.Ab12Cd.kuhamo-tmp")).isSymLink());
+        QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("ulkona"))));
+    }
+
+    void linksOutOfTheFolder()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("kuhamo"));
+        QVERIFY(QDir().mkpath(folder));
+        put(dir.filePath(QStringLiteral("ulkona.kuh")), "x");
+        put(folder + QStringLiteral("/sisalla.kuh"), "x");
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("ulkona.kuh")), folder + QStringLiteral("/Ulos.kuh")));
+        QVERIFY(QFile::link(QStringLiteral("../kuhamo/../ulkona.kuh"), folder + QStringLiteral("/Kierros.kuh")));
+        QVERIFY(QFile::link(QStringLiteral("sisalla.kuh"), folder + QStringLiteral("/Sisaan.kuh")));
+        QVERIFY(QFile::link(QStringLiteral("ei.kuh"), folder + QStringLiteral("/Tyhjaan.kuh")));
+        const auto outside = [&](const char *name) {
+            return GameFolder::leadsOutside(folder, folder + QLatin1Char('/') + QLatin1String(name));
+        };
+        QVERIFY(outside("Ulos.kuh"));
+        QVERIFY(outside("Kierros.kuh"));
+        QVERIFY(outside("Tyhjaan.kuh")); // leads nowhere
+        QVERIFY(!outside("Sisaan.kuh"));
+        QVERIFY(!outside("sisalla.kuh"));
+        QVERIFY(!outside("uusi.kuh"));
+    }
+
+    // The one generator draws the same numbers on every run, all in [0, 1).
+    void seededGeneratorIsTheSameEveryRun()
+    {
+        SeededRnd rnd;
+        // The first draws as 53-bit fractions: exact, no rounding in the comparison.
+        const quint64 golden[] = {4626198880492623ull, 2222562025324276ull, 6708168838292076ull,
+                                  6178911475709270ull, 3669048141253479ull, 3941243338356712ull};
+        for (quint64 g : golden)
+            QCOMPARE(rnd.next() * 9007199254740992.0, double(g));
+        for (int i = 0; i < 100000; ++i) {
+            const double r = rnd.next();
+            QVERIFY(r >= 0.0 && r < 1.0);
+        }
+        SeededRnd other(1);
+        QVERIFY(other.next() != SeededRnd().next());
     }
 
     void twips()

@@ -115,8 +115,10 @@ private slots:
         shortFile.writeFile(QStringLiteral("Enkat.dat"), "9,5\r\nkala\r\n");
         Hub(*shortFile.game).startUp();
         const RecordTable &r = shortFile.game->state.records;
-        QCOMPARE(r.weight[0], 9.5);
-        QCOMPARE(r.weight[1], shipped.weight[1]); // "kala" is no weight: the shipped one stays
+        // 9,5 has no holder in the file: the shipped record stays whole, never 9,5 beside the
+        // shipped holder's name. "kala" is no weight: the shipped one stays.
+        QCOMPARE(r.weight[0], shipped.weight[0]);
+        QCOMPARE(r.weight[1], shipped.weight[1]);
         QCOMPARE(r.weight[2], shipped.weight[2]);
         QCOMPARE(r.holder[0], shipped.holder[0]);
         QCOMPARE(r.atraimellan, shipped.atraimellan);

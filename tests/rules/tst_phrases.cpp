@@ -1,5 +1,6 @@
 // The speech-bubble phrases: "Sanat.dat" and the editor's buttons.
 #include "hub/Phrases.h"
+#include "common/TextFile.h"
 #include "support/Fakes.h"
 
 #include <QTest>
@@ -24,6 +25,13 @@ private slots:
         QTest::newRow("count 0") << true << QByteArray(" 0 \r\nYksi\r\n") << QStringList();
         QTest::newRow("count not a number") << true << QByteArray("paljon\r\nYksi\r\n") << QStringList();
         QTest::newRow("negative count") << true << QByteArray("-3\r\nYksi\r\n") << QStringList();
+        QTest::newRow("count a fraction") << true << QByteArray("1,5\r\nYksi\r\n") << QStringList();
+        // Read as every number of the game is read.
+        QTest::newRow("count with a decimal comma") << true << QByteArray("3,0\r\nA\r\nB\r\nC\r\nD\r\n")
+                                                    << QStringList{"A", "B", "C"};
+        QTest::newRow("count in tabs") << true << QByteArray("\t2\t\r\nA\r\nB\r\n") << QStringList{"A", "B"};
+        QTest::newRow("UTF-8 with its mark") << true << QByteArray("\xef\xbb\xbf 2 \r\nJ\xc3\xa4rvi\r\nKala\r\n")
+                                             << QStringList{"Järvi", "Kala"};
         QTest::newRow("empty file") << true << QByteArray() << QStringList();
         QTest::newRow("missing") << false << QByteArray() << QStringList();
     }
@@ -57,6 +65,43 @@ private slots:
         QVERIFY(!f.game->state.shown(HubPanel::Phrases));
         QCOMPARE(f.readFile(QStringLiteral("Sanat.dat")), QByteArray(" 3 \r\n\xc4h\r\n\xc4h\r\nEnterill\xe4\r\n"));
         QCOMPARE(ed.sana, QStringLiteral("Enterillä"));
+    }
+
+    // A file the editor read as it is comes back in the game's own form when it closes.
+    void fileWithAMarkSurvivesTheEditor()
+    {
+        GameFixture f;
+        f.writeFile(QStringLiteral("Sanat.dat"), "\xef\xbb\xbf" "3,0\r\nYksi\r\nKaksi\r\nKolme \xc3\xa4\r\n");
+        Phrases(*f.game).open();
+        QCOMPARE(f.game->state.puhe, (QStringList{"Yksi", "Kaksi", "Kolme ä"}));
+        Phrases(*f.game).close();
+        QVERIFY(f.dialogs.messages.isEmpty());
+        QCOMPARE(f.readFile(QStringLiteral("Sanat.dat")), QByteArray(" 3 \r\nYksi\r\nKaksi\r\nKolme \xe4\r\n"));
+    }
+
+    // A file that could not be read is never wiped by the editor's close; the player is told.
+    void unreadableFileIsNotWrittenOver_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("count a word") << QByteArray("paljon\r\nYksi\r\n");
+        QTest::newRow("count a fraction") << QByteArray("2,5\r\nYksi\r\nKaksi\r\n");
+        QTest::newRow("count negative") << QByteArray("-1\r\nYksi\r\n");
+        QTest::newRow("over a megabyte") << QByteArray(" 1 \r\n") + QByteArray(TextFile::kMaxBytes, 'a');
+    }
+    void unreadableFileIsNotWrittenOver()
+    {
+        QFETCH(QByteArray, bytes);
+        GameFixture f;
+        f.writeFile(QStringLiteral("Sanat.dat"), bytes);
+        Phrases p(*f.game);
+        p.open();
+        QVERIFY(f.game->state.puhe.isEmpty());
+        p.setWord(QStringLiteral("Uusi"));
+        p.add();
+        p.close();
+        QCOMPARE(f.readFile(QStringLiteral("Sanat.dat")), bytes);
+        QCOMPARE(f.dialogs.messages, QStringList{Phrases::kNotOverwritten});
+        QVERIFY(!f.game->state.shown(HubPanel::Phrases));
     }
 
     void closingAnEmptyListWritesTheCountOnly()

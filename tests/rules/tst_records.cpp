@@ -7,10 +7,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
-QByteArray sampleFile()
+QStringList sampleLines()
 {
     QStringList lines;
     for (int i = 0; i < kSpeciesCount; ++i)
@@ -19,7 +22,12 @@ QByteArray sampleFile()
         lines << QStringLiteral("Kalastaja %1").arg(i + 1);
     lines << QStringLiteral("40,25") << QStringLiteral("Uistelija") << QStringLiteral("12")
           << QStringLiteral("Sukeltaja");
-    return *TextFile::encode(lines);
+    return lines;
+}
+
+QByteArray sampleFile()
+{
+    return *TextFile::encode(sampleLines());
 }
 } // namespace
 
@@ -69,16 +77,79 @@ private slots:
         QCOMPARE(f.game->state.records.atraimellan, QStringLiteral("Sukeltaja"));
     }
 
+    // A write that fails says so; a file that is there but cannot be read is not written over.
+    void failedWriteOnCloseSaysSoAndKeepsMemory_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("folder gone") << "gone" << Records::kWriteFailed;
+        QTest::newRow("name taken by a folder") << "folder" << Records::kNotOverwritten;
+        QTest::newRow("file too big to be ours") << "big" << Records::kNotOverwritten;
+        QTest::newRow("a pipe") << "fifo" << Records::kNotOverwritten;
+    }
     void failedWriteOnCloseSaysSoAndKeepsMemory()
     {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, message);
         GameFixture f;
         Records(*f.game).open();
         Records(*f.game).updateSpecies(0, 9, QStringLiteral("Kuhamo"));
-        QDir(f.dir.path()).mkdir(QStringLiteral("Enkat.dat")); // the name is taken by a folder
+        const QString path = f.path(QStringLiteral("Enkat.dat"));
+        QByteArray big(TextFile::kMaxBytes + 1, 'x');
+        if (obstacle == QLatin1String("gone"))
+            QDir(f.dir.path()).removeRecursively();
+        else if (obstacle == QLatin1String("folder"))
+            QDir(f.dir.path()).mkdir(QStringLiteral("Enkat.dat"));
+        else if (obstacle == QLatin1String("big"))
+            f.writeFile(QStringLiteral("Enkat.dat"), big);
+        else
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         Records(*f.game).close();
-        QCOMPARE(f.dialogs.messages, QStringList{Records::kWriteFailed});
+        QCOMPARE(f.dialogs.messages, QStringList{message});
         QCOMPARE(f.game->state.records.weight[0], 9.0);
         QVERIFY(!f.game->state.shown(HubPanel::Records));
+        if (obstacle == QLatin1String("big"))
+            QCOMPARE(f.readFile(QStringLiteral("Enkat.dat")), big);
+        if (obstacle == QLatin1String("fifo"))
+            QVERIFY(QFileInfo(path).isFile() == false);
+    }
+
+    // A record is a weight and its holder together: a bad weight keeps the shipped record whole.
+    void badLinesKeepTheShippedRecordWhole_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("row"); // 0..17 species, 18 trolling total, 19 spear total
+        QTest::newRow("weight a word") << 1 << "paljon" << 0;
+        QTest::newRow("weight empty") << 5 << "" << 4;
+        QTest::newRow("weight negative") << 18 << "-2" << 17;
+        QTest::newRow("holder with a control") << 20 << "Pertti\tPerho" << 1;
+        QTest::newRow("trolling total a word") << 37 << "kolme" << 18;
+        QTest::newRow("spear total negative") << 39 << "-1" << 19;
+    }
+    void badLinesKeepTheShippedRecordWhole()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, text);
+        QFETCH(int, row);
+        QStringList lines = sampleLines();
+        lines[line - 1] = text;
+        GameFixture f;
+        f.writeFile(QStringLiteral("Enkat.dat"), *TextFile::encode(lines));
+        Records(*f.game).open();
+        RecordTable expected = Records::fromLines(sampleLines());
+        const RecordTable shipped = Records::shipped();
+        if (row < kSpeciesCount) {
+            expected.weight[size_t(row)] = shipped.weight[size_t(row)];
+            expected.holder[size_t(row)] = shipped.holder[size_t(row)];
+        } else if (row == kSpeciesCount) {
+            expected.uistimella = shipped.uistimella;
+            expected.uistimellan = shipped.uistimellan;
+        } else {
+            expected.atraimella = shipped.atraimella;
+            expected.atraimellan = shipped.atraimellan;
+        }
+        QCOMPARE(Records::toLines(f.game->state.records), Records::toLines(expected));
     }
 
     void onlyStrictlyHeavierIsARecord_data()

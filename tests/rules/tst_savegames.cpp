@@ -8,7 +8,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -53,7 +57,7 @@ void setKnownState(GameState &s)
     s.box.at(Slot::P6) = Item::Savukeaski;
     s.box.at(Slot::P7) = Item::Matopurkki;
     s.siima1Tag = 2;
-    s.vir = 70;
+    s.vir = 190; // the Hyrrä-Kela's
     s.box.baitUses[0] = 3;
     s.box.baitUses[1] = 10;
     s.luotainTag = 1;
@@ -125,7 +129,7 @@ private slots:
         t.records.weight[3] = 2.5;
         t.records.holder[3] = QStringLiteral("Joku");
         t.sale(Item::Catchafish) = true;
-        QVERIFY(SaveGames(*g.game).open());
+        QVERIFY2(SaveGames(*g.game).open(), qPrintable(g.dialogs.messages.join("|")));
         QCOMPARE(g.dialogs.messages.last(), QStringLiteral("Tilanne avattu"));
         QCOMPARE(SaveGames(*g.game).toLines(), saved);
         const std::array<Holder, 6> lures = {Item::Ongenkoukku, Item::Kayravaappu, Item::Catchafish,
@@ -290,6 +294,33 @@ private slots:
         QTest::newRow("sounder 2") << 79 << "2";
         QTest::newRow("points a word") << 81 << "nolla";
         QTest::newRow("big box 2") << 82 << "2";
+        // What the game could never have written.
+        QTest::newRow("lone CR in the location") << 5 << "Me\rri";
+        QTest::newRow("tab in the name") << 2 << "Ku\thamo";
+        QTest::newRow("C1 control in an opponent") << 25 << QStringLiteral("Pertti\u0085");
+        QTest::newRow("a letter the file cannot hold") << 34 << QStringLiteral("Pertti ☺");
+        QTest::newRow("override in a spear opponent") << 45 << QStringLiteral("\u202eAtrainmies");
+        QTest::newRow("money negative") << 1 << "-1";
+        QTest::newRow("money a fraction") << 1 << "1,5";
+        QTest::newRow("money 1e308") << 1 << "1e308";
+        QTest::newRow("money past a billion billion") << 1 << "1000000000001";
+        QTest::newRow("opponent catch negative") << 36 << "-0,5";
+        QTest::newRow("spear catch negative") << 55 << "-1";
+        QTest::newRow("points negative") << 81 << "-3";
+        QTest::newRow("points 1e308") << 81 << "1e308";
+        QTest::newRow("kisa past the longest series") << 6 << "19";
+        QTest::newRow("kisa2 past the champion series") << 7 << "21";
+        QTest::newRow("a second spear") << 9 << "False\n8";  // line 8 made False too, below
+        QTest::newRow("a second line") << 14 << "False\n12";
+        QTest::newRow("reel power no reel has") << 76 << "70";
+        QTest::newRow("more cigarettes than a pack") << 77 << "21";
+        QTest::newRow("more worms than a tin") << 78 << "11";
+        QTest::newRow("bait uses negative") << 78 << "-1";
+        QTest::newRow("series not a tier") << 3 << "Kunta Sarja";
+        QTest::newRow("spear tier as trolling series") << 3 << "Paikallinen Sarja";
+        QTest::newRow("trolling tier as spear series") << 4 << "Piirimestaruus";
+        QTest::newRow("location not one of ours") << 5 << "Järvi";
+        QTest::newRow("location in lower case") << 5 << "meri";
     }
     void badLinesAreRefused()
     {
@@ -299,14 +330,135 @@ private slots:
         QStringList lines = knownLines();
         // A money name first in the file would show that the name had been put in.
         lines[1] = QStringLiteral("Kuppiloi");
-        lines[line - 1] = text;
-        f.writeFile(QStringLiteral("Save.kuh"), *TextFile::encode(lines));
+        // "text\nN": line N gets the same text first, so the named line is the second of a pair.
+        const QStringList parts = text.split(QLatin1Char('\n'));
+        if (parts.size() == 2)
+            lines[parts[1].toInt() - 1] = parts[0];
+        lines[line - 1] = parts[0];
+        // What Windows-1252 cannot hold comes in a file an editor saved as UTF-8, with its mark.
+        const auto bytes = TextFile::encode(lines);
+        f.writeFile(QStringLiteral("Save.kuh"),
+                    bytes ? *bytes : QByteArray("\xef\xbb\xbf") + (lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n")).toUtf8());
         const QStringList before = snapshot(*f.game);
         QVERIFY(!SaveGames(*f.game).open());
         QCOMPARE(snapshot(*f.game), before);
         QCOMPARE(f.dialogs.messages.size(), 1);
         QVERIFY2(f.dialogs.messages[0].contains(QStringLiteral("rivi %1 ").arg(line)),
                  qPrintable(f.dialogs.messages[0]));
+    }
+
+    // Everything the game itself writes opens: a game saved at any tier, money at the cap, the
+    // longest series, the bait count an emptied slot keeps, and the empty bait lines of a game that
+    // never bought bait.
+    void openAcceptsWhatTheGameWrites_data()
+    {
+        QTest::addColumn<QStringList>("changes"); // "line=text"
+        QTest::addColumn<int>("uses");             // then p6's uses
+        const char *trolling[] = {"Kylä Sarja", "Piirimestaruus", "Läänimestaruus", "Suomenmestaruus",
+                                  "Scandinavian Fishingtournament", "European Fishing Cup",
+                                  "World Fishing Championship"};
+        const char *spear[] = {"Paikallinen Sarja", "Suomenmestaruus", "Scandinavian Atraintournament",
+                               "European Atrain Cup", "World Atrain Championship"};
+        for (int i = 0; i < 7; ++i) {
+            QTest::addRow("trolling tier %d", i + 1)
+                << QStringList{QStringLiteral("3=") + QString::fromUtf8(trolling[i]),
+                               QStringLiteral("4=") + QString::fromUtf8(spear[std::min(i, 4)])}
+                << 3;
+        }
+        QTest::newRow("money at the cap") << QStringList{"1=1000000000000"} << 3;
+        QTest::newRow("longest series") << QStringList{"6=18", "7=20"} << 3;
+        QTest::newRow("the last location") << QStringList{"5=Kaisla Poukama"} << 3;
+        QTest::newRow("no reel") << QStringList{"76=0"} << 3;
+        QTest::newRow("emptied slot keeps a pack's count") << QStringList{"73= 0 ", "77=20"} << 20;
+        QTest::newRow("empty bait lines") << QStringList{"73= 0 ", "74= 0 ", "77=", "78="} << 0;
+        QTest::newRow("empty bait lines, bait in the box") << QStringList{"77=", "78= "} << 0;
+    }
+    void openAcceptsWhatTheGameWrites()
+    {
+        QFETCH(QStringList, changes);
+        QFETCH(int, uses);
+        GameFixture f;
+        QStringList lines = knownLines();
+        for (const QString &change : changes) {
+            const int at = change.indexOf(QLatin1Char('='));
+            lines[change.left(at).toInt() - 1] = change.mid(at + 1);
+        }
+        f.writeFile(QStringLiteral("Save.kuh"), *TextFile::encode(lines));
+        f.game->state.box.baitUses = {7, 7};
+        QVERIFY2(SaveGames(*f.game).open(), qPrintable(f.dialogs.messages.join(QLatin1Char('|'))));
+        QCOMPARE(f.game->state.box.baitUses[0], uses);
+        // And it saves back to what the game writes.
+        QVERIFY(SaveGames(*f.game).save());
+        QVERIFY(SaveGames(*f.game).open());
+    }
+
+    // A name under the game folder that leads out of it is neither written through nor opened.
+    void linkOutOfTheFolderIsLeftAlone()
+    {
+        GameFixture f;
+        QTemporaryDir outside;
+        const QString target = outside.filePath(QStringLiteral("oma.txt"));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(fixture(QStringLiteral("known.kuh")));
+        file.close();
+        QVERIFY(QFile::link(target, f.path(QStringLiteral("Link.kuh"))));
+        f.game->state.savePanel.saveName = QStringLiteral("Link.kuh");
+        f.game->state.shown(HubPanel::Shop) = true;
+        QVERIFY(!SaveGames(*f.game).save());
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(f.dialogs.messages[0].startsWith(QStringLiteral("Tilannetta ei tallennettu: Link.kuh on linkki")));
+        QVERIFY(f.game->state.shown(HubPanel::Shop));
+        QVERIFY(QFileInfo(f.path(QStringLiteral("Link.kuh"))).isSymLink());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), fixture(QStringLiteral("known.kuh")));
+
+        const QStringList before = snapshot(*f.game);
+        QVERIFY(!SaveGames(*f.game).open());
+        QCOMPARE(snapshot(*f.game), before);
+        QCOMPARE(f.dialogs.messages.last(),
+                 QStringLiteral("Link.kuh on linkki pelin kansion ulkopuolelle, joten mitään ei avattu."));
+        SaveGames(*f.game).select(QStringLiteral("Link.kuh"));
+        QCOMPARE(f.game->state.savePanel.previewName, QString());
+    }
+
+    // A link to another save in the folder is that save.
+    void linkInsideTheFolderOpens()
+    {
+        GameFixture f;
+        f.writeFile(QStringLiteral("a.kuh"), fixture(QStringLiteral("known.kuh")));
+        QVERIFY(QFile::link(QStringLiteral("a.kuh"), f.path(QStringLiteral("b.kuh"))));
+        f.game->state.savePanel.saveName = QStringLiteral("b.kuh");
+        QVERIFY(SaveGames(*f.game).open());
+        QCOMPARE(f.game->state.nimi, QStringLiteral("Äijä"));
+    }
+
+    void openRefusesWhatIsNoSaveFile_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("pipe") << "fifo" << "Save.kuh ei ole tallennustiedosto, joten mitään ei avattu.";
+        QTest::newRow("folder") << "folder" << "Save.kuh ei ole tallennustiedosto, joten mitään ei avattu.";
+        QTest::newRow("16 MB") << "huge"
+                               << "Tiedosto Save.kuh on aivan liian suuri ollakseen tallennus, joten mitään ei avattu.";
+    }
+    void openRefusesWhatIsNoSaveFile()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, message);
+        GameFixture f;
+        if (what == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(f.path(QStringLiteral("Save.kuh"))).constData(), 0600), 0);
+        else if (what == QLatin1String("folder"))
+            QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("Save.kuh")));
+        else
+            f.writeFile(QStringLiteral("Save.kuh"), QByteArray("\r\n").repeated(8 * 1024 * 1024));
+        const QStringList before = snapshot(*f.game);
+        QVERIFY(!SaveGames(*f.game).open());
+        QCOMPARE(snapshot(*f.game), before);
+        QCOMPARE(f.dialogs.messages, QStringList{message});
+        SaveGames(*f.game).select(QStringLiteral("Save.kuh")); // no preview, no wait
+        QCOMPARE(f.game->state.savePanel.previewMoney, QString());
     }
 
     void openAcceptsBlanksAndLineFeeds()
@@ -351,6 +503,11 @@ private slots:
         QTest::newRow("backslash") << "a\\x.kuh" << false << bad;
         QTest::newRow("two dots") << "a..kuh" << false << bad;
         QTest::newRow("leading dot") << ".kuh" << false << bad;
+        QTest::newRow("tab") << "a\tb.kuh" << false << bad;
+        QTest::newRow("DEL") << QStringLiteral("a\u007f.kuh") << false << bad;
+        QTest::newRow("C1 control") << QStringLiteral("a\u0085.kuh") << false << bad;
+        QTest::newRow("right-to-left override") << QStringLiteral("\u202ehuk.a") << false << bad;
+        QTest::newRow("isolate") << QStringLiteral("a\u2066.kuh") << false << bad;
     }
     void saveNames()
     {
@@ -372,10 +529,18 @@ private slots:
         QCOMPARE(written, saved ? QStringList{name} : QStringList());
     }
 
+    void saveRefusesLettersTheFileCannotHold_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("not in Windows-1252") << QStringLiteral("Kalle ☺");
+        QTest::newRow("a tab, which Open refuses") << QStringLiteral("Kalle\tK");
+        QTest::newRow("a line break") << QStringLiteral("Kalle\nK");
+    }
     void saveRefusesLettersTheFileCannotHold()
     {
+        QFETCH(QString, name);
         GameFixture f;
-        f.game->state.nimi = QStringLiteral("Kalle ☺");
+        f.game->state.nimi = name;
         f.writeFile(QStringLiteral("Save.kuh"), "vanha\r\n");
         QVERIFY(!SaveGames(*f.game).save());
         QCOMPARE(f.readFile(QStringLiteral("Save.kuh")), QByteArray("vanha\r\n"));

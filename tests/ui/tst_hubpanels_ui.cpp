@@ -12,11 +12,13 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -110,7 +112,7 @@ private slots:
         QStringList lines = *TextFile::read(h.f.path(QStringLiteral("Save.kuh")));
         lines[0] = QStringLiteral("4321");
         lines[1] = QStringLiteral("Ville");
-        lines[2] = QStringLiteral("Kunta Sarja");
+        lines[2] = QStringLiteral("Läänimestaruus");
         h.f.writeFile(QStringLiteral("Muokattu.kuh"), *TextFile::encode(lines));
         h.f.dialogs.messages.clear();
         h.press(2);
@@ -120,7 +122,7 @@ private slots:
         QCOMPARE(panel->saveNameBox()->text(), QStringLiteral("Muokattu.kuh"));
         QCOMPARE(panel->previewName()->text(), QStringLiteral("Ville"));
         QCOMPARE(panel->previewMoney()->text(), QStringLiteral("4321"));
-        QCOMPARE(panel->previewSeries()->text(), QStringLiteral("Kunta Sarja"));
+        QCOMPARE(panel->previewSeries()->text(), QStringLiteral("Läänimestaruus"));
         QCOMPARE(h.window.moneyLabel()->text(), QStringLiteral("500"));
         panel->openButton()->click();
         QCOMPARE(h.f.dialogs.messages, QStringList{"Tilanne avattu"});
@@ -282,6 +284,88 @@ private slots:
         buttonOf(panel, QStringLiteral("Sulje"))->click();
         QVERIFY(!panel->isVisible());
         QCOMPARE(h.f.readFile(QStringLiteral("Sanat.dat")), QByteArray(" 2 \r\nNyt nappaa!\r\nNyt nappaa!\r\n"));
+    }
+
+    // The highlight is the selection: an arrow key moves both, and "Poista" takes the phrase the
+    // player sees. The file here was saved by an editor as UTF-8 with its mark; it shows its
+    // phrases and comes back whole, less the one removed.
+    void phraseListFollowsTheKeyboard()
+    {
+        OpenHub h;
+        h.f.writeFile(QStringLiteral("Sanat.dat"), "\xef\xbb\xbf 3 \r\nYksi\r\nKaksi\r\nKolme \xc3\xa4\r\n");
+        h.press(2);
+        buttonOf(h.window.settingsPanel(), QStringLiteral("Puhe Kuplat"))->click();
+        PhrasePanel *panel = h.window.phrasePanel();
+        QListWidget *list = panel->list();
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->item(2)->text(), QStringLiteral("Kolme ä"));
+        clickItem(list, 0);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentRow(), 1);
+        QVERIFY(list->item(1)->isSelected());
+        QCOMPARE(h.f.game->state.phraseEditor.selected, 1);
+        QCOMPARE(panel->wordBox()->text(), QStringLiteral("Kaksi"));
+        buttonOf(panel, QStringLiteral("Poista"))->click();
+        QCOMPARE(h.f.game->state.puhe, (QStringList{"Yksi", "Kolme ä"}));
+        QCOMPARE(list->currentRow(), -1);
+        buttonOf(panel, QStringLiteral("Sulje"))->click();
+        QVERIFY(h.f.dialogs.messages.isEmpty());
+        QCOMPARE(h.f.readFile(QStringLiteral("Sanat.dat")), QByteArray(" 2 \r\nYksi\r\nKolme \xe4\r\n"));
+    }
+
+    // The save list likewise: the arrow key picks the file, its preview shows, and "Avaa" opens it.
+    void saveListFollowsTheKeyboard()
+    {
+        OpenHub h;
+        QVERIFY(SaveGames(*h.f.game).save());
+        QStringList lines = *TextFile::read(h.f.path(QStringLiteral("Save.kuh")));
+        lines[1] = QStringLiteral("Aapo");
+        h.f.writeFile(QStringLiteral("a.kuh"), *TextFile::encode(lines));
+        lines[1] = QStringLiteral("Beata");
+        lines[0] = QStringLiteral("777");
+        h.f.writeFile(QStringLiteral("b.kuh"), *TextFile::encode(lines));
+        QFile::remove(h.f.path(QStringLiteral("Save.kuh")));
+        h.f.dialogs.messages.clear();
+        h.press(2);
+        SettingsPanel *panel = h.window.settingsPanel();
+        QListWidget *list = panel->fileList();
+        QCOMPARE(list->count(), 2);
+        clickItem(list, 0);
+        QCOMPARE(panel->previewName()->text(), QStringLiteral("Aapo"));
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(panel->saveNameBox()->text(), QStringLiteral("b.kuh"));
+        QCOMPARE(panel->previewName()->text(), QStringLiteral("Beata"));
+        QVERIFY(list->item(1)->isSelected());
+        panel->openButton()->click();
+        QCOMPARE(h.f.dialogs.messages, QStringList{"Tilanne avattu"});
+        QCOMPARE(h.f.game->state.nimi, QStringLiteral("Beata"));
+        // A typed name is no file of the list: the highlight goes.
+        QTest::keyClick(panel->saveNameBox(), Qt::Key_Backspace);
+        QCOMPARE(list->currentRow(), -1);
+        QVERIFY(list->selectedItems().isEmpty());
+    }
+
+    // A symbolic link out of the folder is left as it is by "Tallenna".
+    void saveLeavesALinkOutOfTheFolder()
+    {
+        OpenHub h;
+        QTemporaryDir outside;
+        const QString target = outside.filePath(QStringLiteral("muu.txt"));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("muu\n");
+        file.close();
+        QVERIFY(QFile::link(target, h.f.path(QStringLiteral("Link.kuh"))));
+        h.press(2);
+        SettingsPanel *panel = h.window.settingsPanel();
+        panel->saveNameBox()->clear();
+        QTest::keyClicks(panel->saveNameBox(), QStringLiteral("Link.kuh"));
+        panel->saveButton()->click();
+        QCOMPARE(h.f.dialogs.messages.size(), 1);
+        QVERIFY(h.f.dialogs.messages[0].contains(QStringLiteral("linkki pelin kansion ulkopuolelle")));
+        QVERIFY(QFileInfo(h.f.path(QStringLiteral("Link.kuh"))).isSymLink());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("muu\n"));
     }
 };
 
