@@ -3,6 +3,7 @@
 #include "common/Ports.h"
 #include "gear/Catalogue.h"
 #include "core/Game.h"
+#include "core/Locations.h"
 
 #include <algorithm>
 
@@ -29,15 +30,7 @@ bool waterSuits(WaterGroup group, int degrees)
 
 int TackleBox::waterTemperature(const QString &location)
 {
-    static const std::pair<const char *, int> kTable[] = {
-        {"Meri", 9},         {"Kaisla Järvi", 12}, {"Hiekka Järvi", 15}, {"Kivi Järvi", 11},
-        {"Suo Järvi", 8},    {"Kaisla Joki", 11},  {"Hiekka Joki", 14},  {"Kivi Joki", 10},
-        {"Suo Joki", 7},     {"Kaisla Puro", 11},  {"Hiekka Puro", 13},  {"Suo Puro", 8},
-        {"Kaisla Koski", 10}, {"Kivi Koski", 8},   {"Kaisla Poukama", 12}};
-    for (const auto &[name, degrees] : kTable)
-        if (location == QString::fromUtf8(name))
-            return degrees;
-    return 10;
+    return Locations::temperature(location);
 }
 
 QString TackleBox::emptyButtonCaption() const

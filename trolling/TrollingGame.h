@@ -1,0 +1,94 @@
+#pragma once
+#include "core/Item.h"
+
+#include <QString>
+
+class Game;
+struct TrollingState;
+
+// The trolling screen `kala`: casting and reeling, bites, the competition clock, the lure's flight,
+// the fish's fight and the landing. A thin object over the game like the other rule modules: all
+// its state lives in `game.state.trolling` (and the hub's items it reads and writes).
+//
+// The view owns the two timers. While `timersRunning` is true it calls animationTick() every
+// `animationIntervalMs` and clockTick() every `clockIntervalMs`, one call per timeout; it stops
+// them when `timersRunning` turns false.
+class TrollingGame
+{
+public:
+    explicit TrollingGame(Game &game) : m_game(game) {}
+
+    // The keys the scene reacts to; anything else is Other (it still does a key's first chores).
+    enum class Key { Left, Right, Up, Down, Ctrl, Other };
+    enum Modifier : unsigned { NoModifier = 0, ShiftHeld = 1, CtrlHeld = 2 };
+
+    // Timer intervals by the speed setting `hidas` (0..4, held at the nearest end).
+    struct TimerIntervals
+    {
+        int animationMs;
+        int clockMs;
+    };
+    static TimerIntervals timerIntervals(int hidas);
+
+    // One class of the fish table: its picture's fight value and what a landing makes of it.
+    struct FishClass
+    {
+        int fightValue;
+        const char *species;  // UTF-8
+        int baseGrams;
+        int spanGrams;        // weight = base + a draw of 0..span-1
+        int recordRow;        // row of the species in the record table, -1 for none
+    };
+    // Classes 1..27 and TrollingState::kBriefcase; nullptr for anything else.
+    static const FishClass *fishClass(int fishClass);
+
+    static const QString kNoLure;          // any key with no lure on the line
+    static const QString kFishSlipped;     // the fish dropped at a landing without the net
+    static const QString kEmptyBriefcase;
+    // "Löysit salkusta <mk> mk Rahaa!!"
+    static QString briefcaseMoney(int mk);
+
+    // Sets the scene up for `state.paikka`, shows the screen and starts its timers.
+    void prepareScene();
+
+    // The lure snagged or the line broke: it is gone from the box, maybe with weight, bait and line.
+    void lureLost();
+    // The lure is out of the water: the bait wears, and a fish at the boat is recorded.
+    void retrieveEnd();
+    // One use of the bait on the lure is spent.
+    void baitWear();
+
+    // A key pressed on the scene.
+    void key(Key key, unsigned modifiers = NoModifier);
+    // One tick of the animation timer: charging, flight, sinking, the fish's pull and the poses.
+    void animationTick();
+    // One tick of the competition clock: time, mumbling, cigarettes, briefcases, float fishing.
+    void clockTick();
+
+    // The buttons and clicks of the screen.
+    void pressPakki();   // "Pakki": the tackle box to the front
+    void pressSaalis();  // "Saalis": the catch list
+    void pressPois();    // "Pois": the competition ends on the next clock tick
+    void clickScene();   // hides the catch list and the float's depth bar
+    void clickFish();    // the fish at the boat at double size, or back
+
+private:
+    void reelBranch(Key key);
+    void boatBranch(Key key);
+    void land();
+    void recordCatch();
+    void reelStepDraw();
+    void floatDraw();
+    void grumble();
+    void lightCigarette(int slot);
+    void writeClass(int sizeClass);
+    void endCompetition();
+
+    // The bait on the lure (the item in the slot the portion came from), or none.
+    Holder baitOnLure() const;
+    bool weedLure() const;
+    bool overFarShore() const;
+    bool atSea() const;
+
+    Game &m_game;
+};
