@@ -4,7 +4,9 @@
 #include "core/Game.h"
 #include "hub/Hub.h"
 #include "hub/ui/HubWindow.h"
+#include "gear/ui/TackleBoxWindow.h"
 #include "sound/ProcessLauncher.h"
+#include "trolling/ui/TrollingWindow.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -28,6 +30,10 @@ int main(int argc, char *argv[])
     QtDialogs::setBeforeShow([&game] { game.notify(); });
     HubWindow hub(game);
     QObject::connect(&game, &Game::changed, &hub, &HubWindow::sync);
+    // The trolling screen is made once and only shown and hidden; the tackle box opens beside it.
+    TrollingWindow trolling(game);
+    trolling.setTackleBox(hub.tackleBox());
+    QObject::connect(&game, &Game::changed, &trolling, &TrollingWindow::sync);
     // Leave the event loop at once: every window goes with the program and nothing is saved.
     // (quit() would first ask each window to close, and the tackle box refuses that.)
     QObject::connect(&hub, &HubWindow::quitRequested, &app, [] { QCoreApplication::exit(0); });
