@@ -842,7 +842,8 @@ void TrollingGame::animationTick()
     if (t.fishOn && t.bar > kTensionCap)
         t.bar = kTensionCap;
 
-    if (overFarShore() && t.idleTicks == 0)
+    // A lure on the far shore lies on land: whatever it sank this tick, it is at the surface.
+    if (overFarShore())
         t.depth = 0;
     if (t.fishOn)
         t.anglerPicture = t.fightValue < 40 ? 5 : t.fightValue < 60 ? 6 : 7;
