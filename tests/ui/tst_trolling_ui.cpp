@@ -282,6 +282,24 @@ private slots:
         QCOMPARE(w.resultsPanel(), results);
     }
 
+    void twiceTheScaleIsTwiceTheSize()
+    {
+        // Big screens draw the whole game larger; the screen must not mix scales.
+        View::setScale(2);
+        {
+            Screen sc;
+            sc.open(QStringLiteral("Hiekka Puro"));
+            sc.holdTime();
+            QCOMPARE(sc.window.size(), QSize(1434, 518));
+            QCOMPARE(sc.scene()->size(), QSize(View::px(7550), View::px(3855)));
+            QCOMPARE(sc.window.bar()->geometry(), QRect(272, 16, 322, 55));
+            QCOMPARE(sc.window.poisButton()->geometry().topLeft(), QPoint(16, 464));
+            QCOMPARE(sc.scene()->spriteRect(TrollingScene::Angler), QRect(32, 188, 136, 154));
+            saveShot(sc.window, QStringLiteral("kala-scale2"));
+        }
+        View::setScale(1);
+    }
+
     void catchListAndButtons()
     {
         Screen sc;
@@ -435,6 +453,8 @@ private slots:
         sc.open(QStringLiteral("Meri"));
         sc.holdTime();
         QVERIFY(sc.scene()->picture(TrollingScene::Boat).isEmpty());
+        QCOMPARE(sc.scene()->spriteRect(TrollingScene::Angler), View::rect(240, 1410 + 230, 1020, 1155));
+        saveShot(sc.window, QStringLiteral("kala-Lumpeiko"));
         sc.game.state.nimi = QStringLiteral("Kuhamo");
         sc.open(QStringLiteral("Meri"));
         QCOMPARE(sc.scene()->picture(TrollingScene::Boat), art("paatti"));
@@ -458,6 +478,7 @@ private slots:
         QVERIFY(giant.contains(sc.scene()->spriteRect(TrollingScene::Cigarette)));
         QCOMPARE(sc.scene()->spriteRect(TrollingScene::Cigarette).topLeft(),
                  View::rect(-60 + 415 * 1.4, 960 + 360 * 1.4, 0, 0).topLeft());
+        saveShot(sc.window, QStringLiteral("kala-Jattila"));
 
         // Eternal cigarettes light on the clock.
         sc.game.state.nimi = QStringLiteral("Savurenkaat");

@@ -42,10 +42,11 @@ QRectF twipsToPx(const QRectF &twips)
     return QRectF(twips.left() * k, twips.top() * k, twips.width() * k, twips.height() * k);
 }
 
-// The scene's height, and the angler's place and size as drawn.
-constexpr double kSceneHeight = 3855;
+// The angler's place and size as drawn.
 constexpr double kAnglerLeft = 240, kAnglerTop = 1410, kAnglerWidth = 1020, kAnglerHeight = 1155;
 constexpr double kLureWidth = 75, kLureHeight = 45;
+// Where the artwork draws the near shore's ground and the water's surface.
+constexpr double kGround = 2570, kWaterSurface = 2800;
 
 // Where the line leaves each pose, in twips inside the angler's picture: the rod tip in the
 // wind-up and crank poses, the end of the short taut line in the strain poses.
@@ -145,7 +146,10 @@ TrollingScene::Frame TrollingScene::read() const
 
     // The angler's figure: the hidden size names stretch the drawing and move its corner.
     const double scale = t.figureScale > 0 ? t.figureScale : 1.0;
-    const QPointF corner(kAnglerLeft + t.figureOffsetX, kAnglerTop + t.figureOffsetY);
+    QPointF corner(kAnglerLeft + t.figureOffsetX, kAnglerTop + t.figureOffsetY);
+    // With neither boat nor shore under him he walks on the water: his boots on its surface.
+    if (!t.leftShoreVisible && !t.boatVisible)
+        corner.ry() += kWaterSurface - kGround;
     const int pose = std::clamp(t.anglerPicture, 1, 7);
     Sprite &angler = f.sprites[Angler];
     angler.picture = art(QStringLiteral("u") + QString::number(pose));
