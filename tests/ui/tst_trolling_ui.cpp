@@ -392,10 +392,19 @@ private slots:
         QVERIFY2(free.contains(box->frameGeometry()), "the box is whole on the screen");
         const QRect sceneOnScreen(sc.scene()->mapToGlobal(QPoint(0, 0)), sc.scene()->size());
         QVERIFY2(!box->frameGeometry().intersects(sceneOnScreen), "the box leaves the scene clear");
+        QVERIFY2(sc.window.frameGeometry().adjusted(-20, -20, 20, 20).intersects(box->frameGeometry()),
+                 "the box is beside the screen");
+
+        // Moved by the player, it stays where he put it while it is open.
+        const QPoint moved = box->pos() + QPoint(10, 20);
+        box->move(moved);
+        sc.game.notify();
+        QCOMPARE(box->pos(), moved);
 
         QTest::keyPress(box, Qt::Key_Left);
         QCOMPARE(sc.t().barMode, BarMode::Charging);
         QVERIFY(!box->isVisible());
+        QCOMPARE(sc.window.focusWidget(), sc.scene());
 
         // When the screen closes, the box goes back to the hub's side.
         const QPoint home = QPoint(View::px(45), View::px(330));

@@ -432,8 +432,15 @@ void TrollingWindow::placeTackleBox()
             m_tackleBox->move(*m_boxHome);
             m_boxHome.reset();
         }
+        m_boxShown = m_tackleBox->isVisible();
         return;
     }
+    // Placed while hidden and as it opens; once open, the player may move it where he likes.
+    const bool shown = m_tackleBox->isVisible();
+    const bool opening = shown && !m_boxShown;
+    m_boxShown = shown;
+    if (shown && !opening)
+        return;
     if (!m_boxHome)
         m_boxHome = m_tackleBox->pos();
 

@@ -108,6 +108,7 @@ private:
     QWidget *m_results = nullptr;
     QWidget *m_tackleBox = nullptr;
     std::optional<QPoint> m_boxHome; // where the box stood before this screen moved it
+    bool m_boxShown = false;
 
     // The timers as last set: running, and at which intervals.
     bool m_timersOn = false;
