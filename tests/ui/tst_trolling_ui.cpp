@@ -353,6 +353,8 @@ private slots:
             QVERIFY2(now.left() >= lure.left(), "the lure flies away from the angler");
             highest = std::min(highest, now.top());
             lure = now;
+            if (ticks == 12)
+                saveShot(sc.window, QStringLiteral("kala-flight"));
         }
         QVERIFY(!sc.t().flying);
         QVERIFY(highest < View::px(1500)); // it went up before it came down
@@ -421,8 +423,21 @@ private slots:
         sc.holdTime();
         sc.rig(Slot::P1);
         TrollingState &t = sc.t();
+        // The fight first: the strain pose and a taut line, no fish to see yet.
         t.lureVisible = true;
         t.barMode = BarMode::Cast;
+        t.fishOn = true;
+        t.lureLeft = 3900;
+        t.lureTop = 2860;
+        t.anglerPicture = 6;
+        t.bar = 900;
+        sc.game.notify();
+        QVERIFY(sc.scene()->lineShown());
+        QVERIFY(sc.scene()->picture(TrollingScene::Fish).isEmpty());
+        QCOMPARE(sc.scene()->picture(TrollingScene::Angler), art("u6"));
+        saveShot(sc.window, QStringLiteral("kala-fight"));
+
+        t.fishOn = false;
         t.lureLeft = 1200;
         t.lureTop = 1800;
         t.fishVisible = true;
