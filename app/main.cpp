@@ -2,10 +2,13 @@
 #include "common/ui/QtDialogs.h"
 #include "common/ui/View.h"
 #include "competition/TrollingCompetition.h"
+#include "competition/ui/ResultsPanel.h"
 #include "core/Game.h"
 #include "hub/Hub.h"
 #include "hub/ui/HubWindow.h"
+#include "gear/ui/TackleBoxWindow.h"
 #include "sound/ProcessLauncher.h"
+#include "trolling/ui/TrollingWindow.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -29,6 +32,14 @@ int main(int argc, char *argv[])
     QtDialogs::setBeforeShow([&game] { game.notify(); });
     HubWindow hub(game);
     QObject::connect(&game, &Game::changed, &hub, &HubWindow::sync);
+    // The trolling screen is made once and only shown and hidden; the tackle box opens beside it.
+    TrollingWindow trolling(game);
+    trolling.setTackleBox(hub.tackleBox());
+    QObject::connect(&game, &Game::changed, &trolling, &TrollingWindow::sync);
+    // The competition's results lie over the trolling scene.
+    auto *results = new ResultsPanel(game, &trolling);
+    trolling.setResultsPanel(results);
+    QObject::connect(&game, &Game::changed, results, &ResultsPanel::sync);
     // Leave the event loop at once: every window goes with the program and nothing is saved.
     // (quit() would first ask each window to close, and the tackle box refuses that.)
     QObject::connect(&hub, &HubWindow::quitRequested, &app, [] { QCoreApplication::exit(0); });

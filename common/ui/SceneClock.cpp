@@ -19,7 +19,12 @@ SceneClock::SceneClock(QWidget *scene, std::function<void()> animationTick, std:
     m_frame.setSingleShot(true);
     connect(&m_animation, &QTimer::timeout, this, [this] { tick(m_animationTick); });
     connect(&m_clock, &QTimer::timeout, this, [this] { tick(m_clockTick); });
-    connect(&m_frame, &QTimer::timeout, this, [this] { m_scene->update(); });
+    connect(&m_frame, &QTimer::timeout, this, [this] {
+        if (m_onFrame)
+            m_onFrame();
+        else
+            m_scene->update();
+    });
     scene->installEventFilter(this);
 }
 

@@ -27,6 +27,10 @@ public:
     // The scene changed: it is repainted at the next frame, however many ticks come before it.
     void requestFrame();
 
+    // What a frame does; by default the whole scene is repainted. A screen that knows what moved
+    // repaints only that, and nothing at all when nothing did.
+    void setFrame(std::function<void()> frame) { m_onFrame = std::move(frame); }
+
     // Frames asked for and painted, and ticks skipped because a box was open; for tests and
     // measurements.
     int framesRequested() const { return m_framesRequested; }
@@ -42,6 +46,7 @@ private:
     QWidget *m_scene;
     std::function<void()> m_animationTick;
     std::function<void()> m_clockTick;
+    std::function<void()> m_onFrame;
     QTimer m_animation;
     QTimer m_clock;
     QTimer m_frame;

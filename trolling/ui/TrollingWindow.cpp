@@ -1,0 +1,505 @@
+#include "trolling/ui/TrollingWindow.h"
+
+#include "common/ui/SceneClock.h"
+#include "common/ui/Sprites.h"
+#include "common/ui/View.h"
+#include "core/Game.h"
+#include "gear/ui/ItemPicture.h"
+#include "trolling/TrollingGame.h"
+#include "trolling/ui/TrollingScene.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <cmath>
+
+namespace {
+
+QString art(const char *name)
+{
+    return QStringLiteral(":/art/trolling/") + QString::fromLatin1(name) + QStringLiteral(".svg");
+}
+
+constexpr double kSceneHeight = 3855;
+// Between the screen and the tackle box beside it, pixels.
+constexpr int kBoxGap = 8;
+
+QLabel *label(const QString &text, QWidget *parent, const char *name = nullptr)
+{
+    auto *l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(View::font(10, true));
+    if (name)
+        l->setObjectName(QString::fromUtf8(name));
+    return l;
+}
+
+} // namespace
+
+namespace TrollingParts {
+
+// The power and tension bar: the red bar, and the green one inside it whose left edge is the value
+// (smaller is more power or more tension).
+class Bar : public QWidget
+{
+public:
+    explicit Bar(QWidget *parent)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("punanen"));
+        setToolTip(QStringLiteral("Heiton voima tai siiman katkeamispiste"));
+        setAccessibleName(toolTip());
+    }
+    void setValue(double twips)
+    {
+        const int left = View::px(twips);
+        if (left == m_left)
+            return;
+        m_left = left;
+        update();
+    }
+    // The green bar's left edge inside the red one, pixels.
+    int greenLeft() const { return m_left; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, Sprites::get(art("punanen"), size(), this));
+        painter.setClipRect(rect());
+        painter.drawPixmap(m_left, 0, Sprites::get(art("vihree"), size(), this));
+    }
+
+private:
+    int m_left = 0;
+};
+
+// The depth gauge: the top `height` twips of the column (the water's depth at this place), its sandy
+// bottom, and the marker whose Top is the lure's depth.
+class Gauge : public QWidget
+{
+public:
+    explicit Gauge(QWidget *parent)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("mittari"));
+        setToolTip(QStringLiteral("Syvyys mittari"));
+        setAccessibleName(toolTip());
+        m_marker = new QLabel(this);
+        m_marker->setObjectName(QStringLiteral("syvyys"));
+        m_marker->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_marker->hide();
+    }
+    void set(int heightTwips, int depthTwips, bool marker)
+    {
+        const QSize size = View::size(255, heightTwips);
+        if (size != this->size()) {
+            setFixedSize(size);
+            update();
+        }
+        const QSize markerSize = View::size(255, 90);
+        if (m_marker->size() != markerSize) {
+            m_marker->resize(markerSize);
+            m_marker->setPixmap(Sprites::get(art("syvyys"), markerSize, this));
+        }
+        const QPoint at(0, View::px(depthTwips));
+        if (m_marker->pos() != at)
+            m_marker->move(at);
+        if (m_marker->isVisibleTo(this) != marker)
+            m_marker->setVisible(marker);
+    }
+    QWidget *marker() const { return m_marker; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        // Only the top of the column: a shallow place is a short gauge, not a squeezed one.
+        const QPixmap column = Sprites::get(art("mittari"), View::size(255, 930), this);
+        const qreal ratio = column.devicePixelRatio();
+        painter.drawPixmap(QRectF(0, 0, width(), height()), column,
+                           QRectF(0, 0, width() * ratio, height() * ratio));
+        const QSize bottom = View::size(255, 60);
+        painter.drawPixmap(0, height() - bottom.height(), Sprites::get(art("mittari_pohja"), bottom, this));
+    }
+
+private:
+    QLabel *m_marker;
+};
+
+} // namespace TrollingParts
+
+using TrollingParts::Bar;
+using TrollingParts::Gauge;
+
+TrollingWindow::TrollingWindow(Game &game)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::MSWindowsFixedSizeDialogHint)
+    , m_game(game)
+{
+    setObjectName(QStringLiteral("kala"));
+    setWindowTitle(QStringLiteral("Uistelu Kilpailu"));
+    setFixedSize(View::size(kTwips.width(), kTwips.height()));
+    // The buttons are wooden boards like the hub's.
+    setStyleSheet(QStringLiteral(
+        "QPushButton {"
+        "  color: #3b2412; border: 2px solid #5a3a1c; border-radius: 6px; padding: 0px 2px;"
+        "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff3d6, stop:0.5 #f0d9a8, stop:1 #d9b77a); }"
+        "QPushButton:hover {"
+        "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fffbe9, stop:0.5 #f8e6bd, stop:1 #e8c98c); }"
+        "QPushButton:pressed {"
+        "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #d9b77a, stop:1 #f0d9a8); }"
+        "QLabel#aika, QLabel#pituus { background: rgba(255, 250, 235, 200); border: 1px solid #5a3a1c;"
+        "  border-radius: 4px; color: #1b1b1b; }"
+        "QLabel#Label2, QLabel#Label2Sek { color: #14324e; }"
+        "QLabel#lampo, QLabel#lampo2 { background: black; color: #00ff00; }"
+        "QLabel#tahna { background: #ffe600; color: #1b1b1b; border: 1px solid #1b1b1b; }"
+        "QListWidget#Lista { background: #ffc0cb; color: #1b1b1b; border: 2px solid #8a4a5a; }"));
+
+    m_scene = new TrollingScene(game, this);
+    View::place(m_scene, 0, 0, 10665, kSceneHeight);
+    QWidget *scene = m_scene;
+
+    // The top row: gauge, clock, bar, cast length, temperature, weight and lure.
+    m_gauge = new Gauge(scene);
+    m_gauge->move(View::px(120), View::px(120));
+    m_gauge->set(930, 0, false);
+    m_gauge->hide();
+
+    m_aikaText = label(QStringLiteral("Aika"), scene, "Label2");
+    View::place(m_aikaText, 480, 120, 480, 300);
+    m_aika = label(QStringLiteral("200"), scene, "aika");
+    m_aika->setAlignment(Qt::AlignCenter);
+    View::place(m_aika, 960, 120, 420, 300);
+    m_sek = label(QStringLiteral("Sek"), scene, "Label2Sek");
+    View::place(m_sek, 1440, 120, 480, 300);
+
+    m_bar = new Bar(scene);
+    View::place(m_bar, 2040, 120, 2415, 410);
+
+    m_pituus = label(QStringLiteral("0"), scene, "pituus");
+    m_pituus->setAlignment(Qt::AlignCenter);
+    m_pituus->setToolTip(QStringLiteral("Heiton pituus"));
+    View::place(m_pituus, 4560, 120, 600, 300);
+
+    m_lampo2 = label(QStringLiteral(" +       'c"), scene, "lampo2");
+    View::place(m_lampo2, 5400, 120, 840, 300);
+    m_lampo = label(QStringLiteral("10"), scene, "lampo");
+    m_lampo->setAlignment(Qt::AlignCenter);
+    View::place(m_lampo, 5640, 120, 330, 300);
+    m_lampo2->hide();
+    m_lampo->hide();
+
+    const auto display = [&](const char *name, double left) {
+        auto *picture = new ItemPicture(scene);
+        picture->setObjectName(QString::fromLatin1(name));
+        picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        picture->setAutoFillBackground(true);
+        QPalette pal = picture->palette();
+        pal.setColor(QPalette::Window, QColor(0xff, 0xe8, 0xc8));
+        picture->setPalette(pal);
+        View::place(picture, left, 120, 495, 495);
+        picture->setItem(Holder{});
+        return picture;
+    };
+    m_paino = display("paino", 6360);
+    m_paino->hide();
+    m_viehe = display("viehe", 6840);
+    m_tahna = label(QStringLiteral("**"), m_viehe, "tahna");
+    m_tahna->setFont(View::font(9, true));
+    m_tahna->setAlignment(Qt::AlignCenter);
+    View::place(m_tahna, 255, 300, 225, 180);
+    m_tahna->hide();
+
+    // The speech bubble over the angler's head.
+    m_hermo = new QLabel(scene);
+    m_hermo->setObjectName(QStringLiteral("hermo"));
+    View::place(m_hermo, 240, 840, 1155, 600);
+    m_hermo->setPixmap(Sprites::get(art("hermo"), m_hermo->size(), this));
+    m_sanoo = label(QString(), m_hermo, "sanoo");
+    m_sanoo->setAlignment(Qt::AlignCenter);
+    m_sanoo->setWordWrap(true);
+    View::place(m_sanoo, 60, 30, 1035, 390);
+    m_hermo->hide();
+
+    // The buttons at the bottom left, under the angler.
+    const auto button = [&](const QString &text, double top, void (TrollingGame::*press)()) {
+        auto *b = new QPushButton(text, scene);
+        b->setFont(View::font(9, true));
+        b->setFocusPolicy(Qt::NoFocus); // the keys belong to the scene
+        View::place(b, 120, top, 975, 330);
+        connect(b, &QPushButton::clicked, this, [this, press] {
+            m_game.act([&] { (TrollingGame(m_game).*press)(); });
+        });
+        return b;
+    };
+    m_pakki = button(QStringLiteral("Pakki"), 2760, &TrollingGame::pressPakki);
+    m_pakki->setObjectName(QStringLiteral("Command8"));
+    m_saalis = button(QStringLiteral("Saalis"), 3120, &TrollingGame::pressSaalis);
+    m_saalis->setObjectName(QStringLiteral("Command9"));
+    m_pois = button(QStringLiteral("Pois"), 3480, &TrollingGame::pressPois);
+    m_pois->setObjectName(QStringLiteral("Command7"));
+
+    m_lista = new QListWidget(scene);
+    m_lista->setObjectName(QStringLiteral("Lista"));
+    m_lista->setToolTip(QStringLiteral("Kokonais saalis"));
+    m_lista->setFocusPolicy(Qt::NoFocus);
+    m_lista->setFont(View::font(9, true));
+    View::place(m_lista, 2160, 720, 2415, 1740);
+    m_lista->hide();
+
+    m_clock = new SceneClock(
+        m_scene, [this] { animationTick(); }, [this] { clockTick(); });
+    m_clock->setFrame([this] { frame(); });
+}
+
+TrollingWindow::~TrollingWindow()
+{
+    if (m_tackleBox)
+        m_tackleBox->removeEventFilter(this);
+}
+
+QWidget *TrollingWindow::bar() const { return m_bar; }
+QWidget *TrollingWindow::gauge() const { return m_gauge; }
+QWidget *TrollingWindow::depthMarker() const { return m_gauge->marker(); }
+
+void TrollingWindow::setTackleBox(QWidget *box)
+{
+    if (m_tackleBox)
+        m_tackleBox->removeEventFilter(this);
+    m_tackleBox = box;
+    if (box)
+        box->installEventFilter(this);
+}
+
+void TrollingWindow::setResultsPanel(QWidget *panel)
+{
+    m_results = panel;
+    if (!panel)
+        return;
+    panel->setParent(this);
+    panel->move(View::px(1920), 0);
+    panel->raise();
+}
+
+// --- time -----------------------------------------------------------------------------------------
+
+void TrollingWindow::animationTick()
+{
+    // At the fastest speed this runs a thousand times a second: the views catch up once per frame
+    // instead of after every tick (a message box a tick opens syncs them first anyway).
+    TrollingGame(m_game).animationTick();
+    m_ticked = true;
+    ++m_animationTicks;
+}
+
+void TrollingWindow::clockTick()
+{
+    // Once a second: the clock, the bubble, and possibly the end of the competition with its results.
+    m_game.act([&] { TrollingGame(m_game).clockTick(); });
+}
+
+void TrollingWindow::frame()
+{
+    // A frame after a clock tick or a key finds the views synced already.
+    if (!m_ticked)
+        return;
+    m_ticked = false;
+    m_game.notify();
+    if (m_lastFollowChanged)
+        ++m_framesChanged;
+    else
+        ++m_framesIdle;
+}
+
+void TrollingWindow::followTimers()
+{
+    const GameState &s = m_game.state;
+    const TrollingState &t = s.trolling;
+    const bool on = t.timersRunning && s.trollingVisible;
+    if (on == m_timersOn && t.animationIntervalMs == m_animationMs && t.clockIntervalMs == m_clockMs)
+        return;
+    m_timersOn = on;
+    m_animationMs = t.animationIntervalMs;
+    m_clockMs = t.clockIntervalMs;
+    if (on && t.animationIntervalMs > 0 && t.clockIntervalMs > 0)
+        m_clock->start(t.animationIntervalMs, t.clockIntervalMs);
+    else
+        m_clock->stop();
+}
+
+// --- following the state --------------------------------------------------------------------------
+
+void TrollingWindow::sync()
+{
+    // A message box opened inside a sync would let another one in.
+    if (m_syncing)
+        return;
+    m_syncing = true;
+    const GameState &s = m_game.state;
+    const TrollingState &t = s.trolling;
+
+    if (windowTitle() != t.caption)
+        setWindowTitle(t.caption);
+    const QSize sceneSize = View::size(t.sceneWidth, kSceneHeight);
+    if (m_scene->size() != sceneSize)
+        m_scene->resize(sceneSize);
+
+    m_aika->setText(QString::number(t.aika));
+    m_bar->setValue(t.bar);
+    m_gauge->set(t.gaugeHeight, t.depth, t.depthVisible);
+    m_gauge->setVisible(t.gaugeVisible);
+    m_pituus->setText(QString::number(t.castLength));
+    m_lampo->setText(QString::number(t.temperature));
+    m_lampo->setVisible(t.temperatureVisible);
+    m_lampo2->setVisible(t.temperatureVisible);
+    m_paino->setItem(t.paino);
+    m_paino->setVisible(t.painoVisible);
+    m_viehe->setItem(t.viehe);
+    m_tahna->setText(QString(std::max(0, t.tahnaPortions), QLatin1Char('*')));
+    m_tahna->setVisible(t.tahnaVisible);
+    if (m_sanoo->text() != t.sanoo)
+        showPhrase(t.sanoo);
+    m_hermo->setVisible(t.bubbleVisible);
+    m_pakki->setVisible(t.pakkiVisible);
+    if (t.lista != m_listed) {
+        m_listed = t.lista;
+        m_lista->clear();
+        m_lista->addItems(t.lista);
+        m_lista->scrollToBottom();
+    }
+    m_lista->setVisible(t.listaVisible);
+
+    m_lastFollowChanged = m_scene->follow();
+
+    if (s.trollingVisible && !isVisible()) {
+        placeOnScreen();
+        m_scene->prepare();
+        show();
+        activateWindow();
+        m_scene->setFocus(Qt::OtherFocusReason);
+    } else if (!s.trollingVisible && isVisible()) {
+        hide();
+    }
+    followTimers();
+    placeTackleBox();
+    m_syncing = false;
+}
+
+void TrollingWindow::showPhrase(const QString &text)
+{
+    // A long phrase gets a smaller font rather than losing its end.
+    const QRect room = m_sanoo->contentsRect();
+    QFont font = View::font(9, true);
+    for (double points = 9; points >= 5.5; points -= 0.5) {
+        font = View::font(points, true);
+        const QRect need = QFontMetrics(font).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
+        if (need.height() <= room.height() && need.width() <= room.width())
+            break;
+    }
+    m_sanoo->setFont(font);
+    m_sanoo->setText(text);
+}
+
+// --- placing the windows ------------------------------------------------------------------------
+
+void TrollingWindow::placeOnScreen()
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    const QSize own = frameGeometry().size();
+    // Leave room on the right for the tackle box when the screen has it.
+    const int box = m_tackleBox ? m_tackleBox->frameGeometry().width() + kBoxGap : 0;
+    const int across = own.width() + box <= free.width() ? own.width() + box : own.width();
+    move(free.left() + std::max(0, (free.width() - across) / 2), free.top() + std::max(0, (free.height() - own.height()) / 2));
+}
+
+void TrollingWindow::placeTackleBox()
+{
+    if (!m_tackleBox)
+        return;
+    if (!m_game.state.trollingVisible) {
+        // Back where the hub had it.
+        if (m_boxHome) {
+            m_tackleBox->move(*m_boxHome);
+            m_boxHome.reset();
+        }
+        m_boxShown = m_tackleBox->isVisible();
+        return;
+    }
+    // Placed while hidden and as it opens; once open, the player may move it where he likes.
+    const bool shown = m_tackleBox->isVisible();
+    const bool opening = shown && !m_boxShown;
+    m_boxShown = shown;
+    if (shown && !opening)
+        return;
+    if (!m_boxHome)
+        m_boxHome = m_tackleBox->pos();
+
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect free = screen ? screen->availableGeometry() : QRect();
+    const QRect own = frameGeometry();
+    const QSize box = m_tackleBox->frameGeometry().size();
+    // Beside the screen, then under it, then over it: wherever it is whole on the screen. Failing
+    // all, over the screen's top right corner, where the rigging displays are, not the water.
+    const QPoint places[] = {
+        {own.right() + 1 + kBoxGap, own.top()},
+        {own.left() - kBoxGap - box.width(), own.top()},
+        {own.right() + 1 - box.width(), own.bottom() + 1 + kBoxGap},
+        {own.right() + 1 - box.width(), own.top() - kBoxGap - box.height()},
+    };
+    QPoint at(own.right() + 1 - box.width(), own.top());
+    for (const QPoint &p : places) {
+        if (free.isEmpty() || free.contains(QRect(p, box))) {
+            at = p;
+            break;
+        }
+    }
+    if (!free.isEmpty()) {
+        at.setX(std::clamp(at.x(), free.left(), std::max(free.left(), free.right() + 1 - box.width())));
+        at.setY(std::clamp(at.y(), free.top(), std::max(free.top(), free.bottom() + 1 - box.height())));
+    }
+    if (m_tackleBox->pos() != at)
+        m_tackleBox->move(at);
+}
+
+// --- events ---------------------------------------------------------------------------------------
+
+void TrollingWindow::paintEvent(QPaintEvent *)
+{
+    // Beside a narrow brook's scene: the dark of the woods.
+    QPainter painter(this);
+    QLinearGradient wood(0, 0, 0, height());
+    wood.setColorAt(0, QColor(0x24, 0x3a, 0x22));
+    wood.setColorAt(1, QColor(0x12, 0x1e, 0x12));
+    painter.fillRect(rect(), wood);
+}
+
+void TrollingWindow::closeEvent(QCloseEvent *event)
+{
+    // No close box: "Pois" and the clock end the competition, the results close the screen.
+    event->ignore();
+}
+
+bool TrollingWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Keys pressed while the tackle box has the focus are the scene's keys, as if it had kept it.
+    if (watched == m_tackleBox && event->type() == QEvent::KeyPress && m_game.state.trollingVisible
+        && isVisible()) {
+        QApplication::sendEvent(m_scene, event);
+        if (!m_tackleBox->isVisible()) {
+            activateWindow();
+            m_scene->setFocus(Qt::OtherFocusReason);
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
