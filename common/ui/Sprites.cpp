@@ -1,6 +1,12 @@
 #include "common/ui/Sprites.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QHash>
 #include <QPainter>
 #include <QScreen>
@@ -95,6 +101,56 @@ QPixmap get(const QString &picture, QSize size, Turn turn, qreal ratio)
 QPixmap get(const QString &picture, QSize size, const QWidget *widget, Turn turn)
 {
     return get(picture, size, turn, widget ? widget->devicePixelRatioF() : screenRatio());
+}
+
+QPixmap getKept(const QString &picture, QSize size, const QWidget *widget)
+{
+    if (size.isEmpty())
+        return {};
+    const qreal ratio = widget ? widget->devicePixelRatioF() : screenRatio();
+    const QString memoryKey = picture + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x')
+                              + QString::number(size.height()) + QLatin1Char('@') + QString::number(ratio)
+                              + QStringLiteral("/0");
+    auto &pixmaps = cache().pixmaps;
+    if (auto it = pixmaps.constFind(memoryKey); it != pixmaps.constEnd())
+        return *it;
+
+    const auto file = split(picture).first;
+    QFile source(file);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QString kept;
+    if (!folder.isEmpty() && source.open(QIODevice::ReadOnly)) {
+        QCryptographicHash digest(QCryptographicHash::Sha1);
+        digest.addData(source.readAll());
+        digest.addData(picture.toUtf8());
+        const QByteArray name = digest.result().toHex().left(16);
+        kept = folder + QStringLiteral("/art-") + QString::fromLatin1(name) + QLatin1Char('-')
+               + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height())
+               + QLatin1Char('@') + QString::number(ratio) + QStringLiteral(".argb");
+        // Raw pixels: decoding a compressed picture would cost about what rendering it does.
+        QFile in(kept);
+        const QSize pixels = size * ratio;
+        const qsizetype bytes = qsizetype(pixels.width()) * pixels.height() * 4;
+        if (in.open(QIODevice::ReadOnly) && in.size() == bytes) {
+            QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+            if (in.read(reinterpret_cast<char *>(image.bits()), bytes) == bytes) {
+                QPixmap pixmap = QPixmap::fromImage(std::move(image));
+                pixmap.setDevicePixelRatio(ratio);
+                pixmaps.insert(memoryKey, pixmap);
+                return pixmap;
+            }
+        }
+    }
+    const QPixmap pixmap = get(picture, size, Turn::None, ratio);
+    // A cache that cannot be written only costs the next start its time.
+    if (!kept.isEmpty() && !pixmap.isNull() && QDir().mkpath(folder)) {
+        const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QSaveFile out(kept);
+        if (out.open(QIODevice::WriteOnly)
+            && out.write(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()) == image.sizeInBytes())
+            out.commit();
+    }
+    return pixmap;
 }
 
 QSizeF ownSize(const QString &picture)

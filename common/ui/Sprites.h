@@ -26,6 +26,11 @@ QPixmap get(const QString &picture, QSize size, Turn turn = Turn::None, qreal ra
 // Same, for the screen a widget is on.
 QPixmap get(const QString &picture, QSize size, const QWidget *widget, Turn turn = Turn::None);
 
+// Same, for a large picture that every start shows at once (a window's background): the rendered
+// pixels are also kept in the user's cache folder, so the next start reads them instead of
+// rendering the artwork again. The file name holds a digest of the artwork, its size and density.
+QPixmap getKept(const QString &picture, QSize size, const QWidget *widget);
+
 // The picture's own size in logical pixels at view scale 1 (for an element, its bounds).
 QSizeF ownSize(const QString &picture);
 

@@ -52,12 +52,19 @@ QFont font(double points, bool bold, const QString &family)
 QFont fittingFont(const QString &text, double points, bool bold, int room, double smallest)
 {
     QFont f = font(points, bold);
-    for (double p = points; p >= smallest; p -= 0.25) {
+    const int width = QFontMetrics(f).horizontalAdvance(text);
+    if (width <= room)
+        return f;
+    // Text widths grow about linearly with the size: start a little above the estimate and step
+    // down in quarter points, rather than trying every size from the top.
+    const double estimate = points * room / std::max(1, width);
+    double p = std::min(points - 0.25, std::floor((estimate + 0.5) * 4) / 4);
+    for (; p >= smallest; p -= 0.25) {
         f = font(p, bold);
         if (QFontMetrics(f).horizontalAdvance(text) <= room)
-            break;
+            return f;
     }
-    return f;
+    return font(smallest, bold);
 }
 
 QPixmap art(const QString &path, QSize size, const QWidget *widget)

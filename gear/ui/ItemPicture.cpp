@@ -18,11 +18,23 @@ void ItemPicture::setItem(const Holder &item)
         return;
     m_item = item;
     m_shown = true;
-    redraw();
+    // A picture nobody sees yet is rendered when it first shows: start-up draws only the first frame.
+    if (isVisible())
+        redraw();
+    else
+        m_stale = true;
+}
+
+void ItemPicture::showEvent(QShowEvent *event)
+{
+    QLabel::showEvent(event);
+    if (m_stale)
+        redraw();
 }
 
 void ItemPicture::redraw()
 {
+    m_stale = false;
     if (!m_item) {
         clear();
         return;
@@ -34,8 +46,10 @@ void ItemPicture::redraw()
 void ItemPicture::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
-    if (m_shown)
+    if (m_shown && isVisible())
         redraw();
+    else if (m_shown)
+        m_stale = true;
 }
 
 void ItemPicture::mouseMoveEvent(QMouseEvent *event)

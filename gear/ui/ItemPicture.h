@@ -25,6 +25,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void redraw();
@@ -32,4 +33,5 @@ private:
     Holder m_item;
     bool m_shown = false;
     bool m_pressed = false;
+    bool m_stale = false;     // the picture changed while hidden
 };

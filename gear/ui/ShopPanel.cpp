@@ -65,28 +65,6 @@ ShopPanel::ShopPanel(Game &game, QWidget *parent)
     setBackgroundArt(QStringLiteral(":/art/hub/shop_bg.svg"));
     setMouseTracking(true);
 
-    for (const Place &place : kPlaces) {
-        const Item item = place.item;
-        auto *picture = new ItemPicture(this);
-        picture->setObjectName(QFileInfo(Catalogue::artPath(item)).baseName());
-        picture->setCursor(item == Item::ShopSign ? Qt::ArrowCursor : Qt::PointingHandCursor);
-        picture->setGeometry(QRect(QPoint(View::px(place.left), View::px(place.top)),
-                                   View::artSize(Catalogue::artPath(item))));
-        picture->setItem(item);
-        picture->setToolTip(Catalogue::tooltip(item));
-        connect(picture, &ItemPicture::hovered, this, [this, item] {
-            m_game.act([&] { Shop(m_game).hover(item); });
-        });
-        connect(picture, &ItemPicture::clicked, this, [this, item] {
-            m_game.act([&] { Shop(m_game).buy(item); });
-        });
-        m_pictures.insert(int(item), picture);
-    }
-
-    // The hook's bend reaches under the empty corner of the rubber spinner's picture: keep the hook
-    // on top so a click there buys the hook.
-    m_pictures.value(int(Item::Ongenkoukku))->raise();
-
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("teksti"));
     m_text->setAlignment(Qt::AlignCenter);
@@ -118,12 +96,56 @@ ShopPanel::ShopPanel(Game &game, QWidget *parent)
     close->setAttribute(Qt::WA_NoMousePropagation);
 }
 
+void ShopPanel::buildPictures()
+{
+    if (!m_pictures.isEmpty())
+        return;
+    for (const Place &place : kPlaces) {
+        const Item item = place.item;
+        auto *picture = new ItemPicture(this);
+        picture->setObjectName(QFileInfo(Catalogue::artPath(item)).baseName());
+        picture->setCursor(item == Item::ShopSign ? Qt::ArrowCursor : Qt::PointingHandCursor);
+        picture->setGeometry(QRect(QPoint(View::px(place.left), View::px(place.top)),
+                                   View::artSize(Catalogue::artPath(item))));
+        picture->setItem(item);
+        picture->setToolTip(Catalogue::tooltip(item));
+        connect(picture, &ItemPicture::hovered, this, [this, item] {
+            m_game.act([&] { Shop(m_game).hover(item); });
+        });
+        connect(picture, &ItemPicture::clicked, this, [this, item] {
+            m_game.act([&] { Shop(m_game).buy(item); });
+        });
+        m_pictures.insert(int(item), picture);
+        // Made after the information line and the buttons, but drawn under them.
+        picture->stackUnder(m_text);
+    }
+
+    // The hook's bend reaches under the empty corner of the rubber spinner's picture: keep the hook
+    // on top so a click there buys the hook.
+    m_pictures.value(int(Item::Ongenkoukku))->stackUnder(m_text);
+}
+
+ItemPicture *ShopPanel::picture(Item item)
+{
+    buildPictures();
+    return m_pictures.value(int(item));
+}
+
+void ShopPanel::showEvent(QShowEvent *event)
+{
+    // The shelves are filled when the shop first opens, not at start-up.
+    buildPictures();
+    sync();
+    PanelFrame::showEvent(event);
+}
+
 void ShopPanel::sync()
 {
     const GameState &s = m_game.state;
     for (auto it = m_pictures.cbegin(); it != m_pictures.cend(); ++it)
         it.value()->setVisible(s.sale(Item(it.key())));
-    m_pictures.value(int(Item::Tnt))->setToolTip(m_game.state.shopInfo.tntTooltip);
+    if (ItemPicture *tnt = m_pictures.value(int(Item::Tnt)))
+        tnt->setToolTip(m_game.state.shopInfo.tntTooltip);
     const QString text = m_game.state.shopInfo.text;
     if (text != m_text->text()) {
         // The longest texts (the emptying button's) would be cut at 12 points: shrink just those.

@@ -20,15 +20,18 @@ public:
     // Re-reads what the panel shows from the game state.
     void sync();
 
-    ItemPicture *picture(Item item) const { return m_pictures.value(int(item)); }
+    ItemPicture *picture(Item item);
     QLabel *textLine() const { return m_text; }
     QPushButton *emptyButton() const { return m_empty; }
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void buildPictures();
+
     Game &m_game;
     QHash<int, ItemPicture *> m_pictures;
     QLabel *m_text = nullptr;

@@ -1,6 +1,7 @@
 #include "hub/ui/HubWindow.h"
 
 #include "common/Numbers.h"
+#include "common/ui/Sprites.h"
 #include "common/ui/View.h"
 #include "competition/ui/TablesPanel.h"
 #include "gear/ui/ShopPanel.h"
@@ -165,7 +166,7 @@ void HubWindow::sync()
 void HubWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QPixmap background = View::art(QStringLiteral(":/art/hub/background.svg"), size(), this);
+    const QPixmap background = Sprites::getKept(QStringLiteral(":/art/hub/background.svg"), size(), this);
     if (background.isNull())
         painter.fillRect(rect(), QColor(0x3b, 0x6e, 0x8f));
     else

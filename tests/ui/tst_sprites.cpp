@@ -2,7 +2,9 @@
 #include "common/ui/Sprites.h"
 #include "common/ui/View.h"
 
+#include <QDir>
 #include <QImage>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -68,6 +70,32 @@ private slots:
         QCOMPARE(dense.deviceIndependentSize(), QSizeF(40, 20));
         QWidget w;
         QCOMPARE(Sprites::get(m_file, QSize(40, 20), &w).devicePixelRatio(), w.devicePixelRatioF());
+    }
+
+    void keptPicturesComeBackFromTheCacheFolderAlike()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        QDir(folder).removeRecursively();
+        Sprites::clear();
+        const QImage rendered = Sprites::getKept(m_file, QSize(40, 20), nullptr).toImage();
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 1);
+
+        Sprites::clear();
+        const int parses = Sprites::parses();
+        const QImage read = Sprites::getKept(m_file, QSize(40, 20), nullptr).toImage();
+        QCOMPARE(Sprites::parses(), parses);
+        QCOMPARE(read.convertToFormat(QImage::Format_ARGB32), rendered.convertToFormat(QImage::Format_ARGB32));
+
+        // A damaged cache file is rendered again, not shown.
+        const QString kept = QDir(folder).entryInfoList(QDir::Files).first().filePath();
+        QFile damaged(kept);
+        QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write("xx");
+        damaged.close();
+        Sprites::clear();
+        QCOMPARE(Sprites::getKept(m_file, QSize(40, 20), nullptr).toImage().pixelColor(5, 5), QColor(Qt::red));
+        QDir(folder).removeRecursively();
     }
 
     void aNewScaleDropsThePixmapsButKeepsTheParse()
