@@ -1,10 +1,11 @@
 // Start-up to the first painted frame: the game's hub against an empty window of the same size.
 //
-//   startup_bench [runs]        runs both, interleaved, each in a fresh process; prints medians
-//   startup_bench hub|empty     one run; prints the milliseconds to the first paint and the CPU
+//   startup_bench [runs]              runs all three, interleaved, each in a fresh process; medians
+//   startup_bench hub|music|empty     one run; prints the milliseconds to the first paint and CPU
 //
 // Run it under a display (xvfb-run -a build/bin/startup_bench 40). The hub is built as the game
-// builds it, over a temporary game folder, with a launcher that starts nothing.
+// builds it, over a temporary game folder: "hub" with a launcher that starts nothing, "music" with
+// the real one, which starts the sound player beside this program for the start-up music.
 #include "common/GameFolder.h"
 #include "common/Ports.h"
 #include "common/ui/QtDialogs.h"
@@ -15,6 +16,7 @@
 #include "hub/Hub.h"
 #include "gear/ui/TackleBoxWindow.h"
 #include "hub/ui/HubWindow.h"
+#include "sound/ProcessLauncher.h"
 #include "trolling/ui/TrollingWindow.h"
 
 #include <QApplication>
@@ -63,7 +65,7 @@ public:
     void start(const QString &) override {}
 };
 
-int one(int argc, char *argv[], bool hub)
+int one(int argc, char *argv[], bool hub, bool music)
 {
     g_since.start();
     QApplication app(argc, argv);
@@ -79,7 +81,9 @@ int one(int argc, char *argv[], bool hub)
     QTemporaryDir dir;
     GameFolder::prepare(dir.path());
     QtDialogs dialogs;
-    Silent launcher;
+    Silent silent;
+    ProcessLauncher real(dir.path());
+    Launcher &launcher = music ? static_cast<Launcher &>(real) : silent;
     SeededRnd rnd;
     Game game(dir.path(), dialogs, launcher, rnd);
     HubWindow window(game);
@@ -104,15 +108,15 @@ double median(std::vector<double> v)
 
 int main(int argc, char *argv[])
 {
-    if (argc > 1 && (qstrcmp(argv[1], "hub") == 0 || qstrcmp(argv[1], "empty") == 0))
-        return one(argc, argv, qstrcmp(argv[1], "hub") == 0);
+    if (argc > 1 && (qstrcmp(argv[1], "hub") == 0 || qstrcmp(argv[1], "music") == 0 || qstrcmp(argv[1], "empty") == 0))
+        return one(argc, argv, qstrcmp(argv[1], "empty") != 0, qstrcmp(argv[1], "music") == 0);
 
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
-    std::vector<double> wall[2], cpu[2];
-    const char *modes[2] = {"empty", "hub"};
+    std::vector<double> wall[3], cpu[3];
+    const char *modes[3] = {"empty", "hub", "music"};
     for (int i = 0; i < runs; ++i) {
-        for (int m = 0; m < 2; ++m) {
+        for (int m = 0; m < 3; ++m) {
             QProcess p;
             p.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(modes[m])});
             p.waitForFinished(30000);
@@ -125,7 +129,8 @@ int main(int argc, char *argv[])
     }
     std::printf("first paint, median of %d: empty window %.1f ms (CPU %.1f ms), hub %.1f ms (CPU %.1f ms)\n",
                 runs, median(wall[0]), median(cpu[0]), median(wall[1]), median(cpu[1]));
-    std::printf("ratio hub / empty: %.2f (CPU %.2f)\n", median(wall[1]) / median(wall[0]),
-                median(cpu[1]) / median(cpu[0]));
+    std::printf("with the start-up music started: hub %.1f ms (CPU %.1f ms)\n", median(wall[2]), median(cpu[2]));
+    std::printf("ratio hub / empty: %.2f (CPU %.2f); with music %.2f\n", median(wall[1]) / median(wall[0]),
+                median(cpu[1]) / median(cpu[0]), median(wall[2]) / median(wall[0]));
     return 0;
 }

@@ -8,8 +8,13 @@
 #include "gear/ui/TackleBoxWindow.h"
 #include "hub/ui/HubWindow.h"
 #include "support/Fakes.h"
+#include "common/Numbers.h"
+#include "common/ui/QtDialogs.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -189,6 +194,38 @@ private slots:
         QVERIFY(o.box()->rect().contains(o.box()->slot(Slot::P5)->geometry()));
         QVERIFY(o.box()->rect().contains(o.box()->slot(Slot::P9)->geometry()));
         QVERIFY(!o.shop()->picture(Item::Pak)->isVisible());
+    }
+
+    void aMessageOpensOverAShopThatShowsThePurchase()
+    {
+        // The real message boxes: the views must already show the bought sonar and the money
+        // when the box speaks of them.
+        QTemporaryDir dir;
+        QtDialogs dialogs;
+        FakeLauncher launcher;
+        FakeRnd rnd;
+        Game game(dir.path(), dialogs, launcher, rnd);
+        HubWindow hub(game);
+        QObject::connect(&game, &Game::changed, &hub, &HubWindow::sync);
+        QtDialogs::setBeforeShow([&game] { game.notify(); });
+        Hub(game).startUp();
+        hub.sync();
+        hub.button(0)->click(); // "Kauppa"
+        const double before = game.state.raha;
+
+        bool sonarShown = true;
+        QString money;
+        QTimer::singleShot(0, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            sonarShown = hub.shopPanel()->picture(Item::Luotain)->isVisible();
+            money = hub.moneyLabel()->text();
+            box->close();
+        });
+        click(hub.shopPanel()->picture(Item::Luotain));
+        QtDialogs::setBeforeShow({});
+        QVERIFY(!sonarShown);
+        QCOMPARE(money, numberToText(before - Catalogue::price(Item::Luotain)));
     }
 };
 
