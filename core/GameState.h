@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Item.h"
+#include "core/SpearState.h"
 #include "core/TrollingState.h"
 
 #include <QString>
@@ -150,4 +151,5 @@ struct GameState
     // --- state of the other screens that the hub changes ---
     TrollingState trolling;
     Holder spearHead;         // the owned spear's head on the spear screen
+    SpearState spear;
 };
