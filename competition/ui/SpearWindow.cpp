@@ -216,18 +216,18 @@ SpearWindow::SpearWindow(Game &game)
     auto *title = new QLabel(SpearGame::kResultsTitle, m_results);
     title->setFont(View::font(12, true));
     title->setAlignment(Qt::AlignCenter);
-    View::place(title, 120, 60, 3735, 405);
+    View::place(title, 120, 30, 3735, 360);
     m_list2 = new QListWidget(m_results);
     m_list2->setObjectName(QStringLiteral("List2"));
-    m_list2->setFont(View::font(8.25, true));
+    m_list2->setFont(View::font(7.5, true));
     m_list2->setFocusPolicy(Qt::NoFocus);
     m_list2->setAccessibleName(SpearGame::kResultsTitle);
     m_list2->setStyleSheet(QStringLiteral("QListWidget { background: #f4fff0; }"));
-    View::place(m_list2, 240, 480, 3495, 1335);
+    View::place(m_list2, 240, 390, 3495, 1590);
     m_sulje = new QPushButton(QStringLiteral("Sulje"), m_results);
     m_sulje->setFont(View::font(9.75, true));
     m_sulje->setFocusPolicy(Qt::NoFocus);
-    View::place(m_sulje, 1380, 1920, 1215, 375);
+    View::place(m_sulje, 1380, 2025, 1215, 330);
     connect(m_sulje, &QPushButton::clicked, this, [this] {
         m_game.act([&] { SpearGame(m_game).closeResults(); });
     });
