@@ -2,6 +2,7 @@
 #include "common/ui/QtDialogs.h"
 #include "common/ui/View.h"
 #include "competition/Spear.h"
+#include "competition/TrollingCompetition.h"
 #include "competition/ui/SpearWindow.h"
 #include "core/Game.h"
 #include "hub/Hub.h"
@@ -38,6 +39,12 @@ int main(int argc, char *argv[])
     // Leave the event loop at once: every window goes with the program and nothing is saved.
     // (quit() would first ask each window to close, and the tackle box refuses that.)
     QObject::connect(&hub, &HubWindow::quitRequested, &app, [] { QCoreApplication::exit(0); });
+
+    // The trolling competitions of the series: started from the hub, scored when the clock runs out.
+    TrollingCompetition::install(game);
+    QObject::connect(&hub, &HubWindow::trollingRequested, &hub, [&game] {
+        game.act([&game] { TrollingCompetition(game).start(); });
+    });
 
     Hub(game).startUp();
     hub.sync();

@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/Ports.h"
+#include "competition/Series.h"
 #include "core/Game.h"
 #include "gear/Catalogue.h"
 #include "hub/Records.h"
@@ -66,20 +67,8 @@ constexpr double kWinBonus = 50;
 // The order in which fish at the surface are taken: the first one wins the tick.
 constexpr int kCatchOrder[6] = {0, 1, 2, 3, 4, 5};
 
-bool isPikeOrTrout(int index)
-{
-    return index == 1 || index == 4;
-}
-
 } // namespace
 
-// ---- Seam to the spear ladder ----------------------------------------------------------------
-// The opponents' result draw, the season accumulation and the series end belong to the ladder
-// (competition/Ladder, written beside this screen). Every call this screen makes into the ladder
-// goes through this one function, so switching to the ladder's own functions touches nothing else.
-// Until then it holds the smallest stand-in that keeps a season playable.
-enum class LadderStep { DrawOpponents, Accumulate, SeriesEnd };
-static void spearLadder(Game &game, LadderStep step);
 
 const SpearGame::Fish &SpearGame::fish(int index)
 {
@@ -94,6 +83,15 @@ const SpearGame::Fish &SpearGame::salmon()
 const SpearGame::Fish &SpearGame::current(int index) const
 {
     return index == 3 && m_game.state.spear.salmon ? kSalmon : fish(index);
+}
+
+bool SpearGame::shown(int index) const
+{
+    if (index == 1)
+        return Series(m_game).pikeShown();
+    if (index == 4)
+        return Series(m_game).troutShown();
+    return true;
 }
 
 int SpearGame::headPicture() const
@@ -280,7 +278,7 @@ void SpearGame::swim(int index)
     const Fish &kind = fish(index);
     Rnd &rnd = m_game.rnd();
     // Higher series, livelier fish.
-    const int dash = rnd.draw(20 * m_game.state.kisa2Tag, 0);
+    const int dash = rnd.draw(20 * Series(m_game).spearLevel(), 0);
     f.left = kind.toRight ? f.left + kind.step + dash + 1 : f.left - kind.step - dash + 1;
     f.top = f.top + rnd.draw(60, 0) - 30;
     if ((kind.toRight && f.left > kWidth) || (!kind.toRight && f.left < 0))
@@ -340,7 +338,7 @@ void SpearGame::spearTick()
         // One fish a tick, the first in the fixed order; the pike and the trout only once shown.
         for (int i : kCatchOrder) {
             const SpearFish &f = sp.fish[size_t(i)];
-            if (f.top >= kSurface || (isPikeOrTrout(i) && !f.visible))
+            if (f.top >= kSurface || !shown(i))
                 continue;
             const Fish &kind = current(i);
             placeOutOfSight(i);
@@ -352,7 +350,7 @@ void SpearGame::spearTick()
         }
         // A hidden fish brought up is let go again, deep enough not to come up at once.
         for (int i : {1, 4})
-            if (!sp.fish[size_t(i)].visible)
+            if (!shown(i))
                 sp.fish[size_t(i)].top = 2000;
         return;
     }
@@ -396,7 +394,7 @@ void SpearGame::end()
     sp.aika = kResultsClock;
     sp.resultsVisible = true;
 
-    spearLadder(m_game, LadderStep::DrawOpponents);
+    sp.z = Series(m_game).drawSpearResults(Series(m_game).spearLevel());
 
     if (std::all_of(sp.z.begin(), sp.z.end(), [&](double z) { return sp.kilo > z; })) {
         m_game.dialogs().message(kWin);
@@ -410,7 +408,9 @@ void SpearGame::end()
     for (size_t k = 0; k < 10; ++k)
         sp.list2 << numberToText(sp.z[k]) + QStringLiteral("kg - ") + s.d[k];
 
-    spearLadder(m_game, LadderStep::Accumulate);
+    for (size_t k = 0; k < 10; ++k)
+        s.dTag[k] = Series::accumulate(s.dTag[k], sp.z[k]);
+    s.d0Tag = Series::accumulate(s.d0Tag, sp.kilo);
 }
 
 void SpearGame::closeResults()
@@ -425,46 +425,5 @@ void SpearGame::closeResults()
     if (!Records(m_game).write())
         m_game.dialogs().message(Records::kWriteFailed);
     if (s.kisa2 < 1)
-        spearLadder(m_game, LadderStep::SeriesEnd);
-}
-
-// ---- Stand-in for the spear ladder (see the seam above) ------------------------------------
-// Switch at the merge with the ladder: DrawOpponents → its spear opponent draw for positions 1..10
-// into state.spear.z, Accumulate → its season accumulation, SeriesEnd → its spear series end plus
-// the two lines that show the pike and the trout on a promotion into their tiers.
-static void spearLadder(Game &game, LadderStep step)
-{
-    GameState &s = game.state;
-    switch (step) {
-    case LadderStep::DrawOpponents: {
-        // Position k draws whole(R × 1000 × (level + c(k))) / 1000; 9 and 10 share the weakest c.
-        static constexpr int kSpearC[10] = {12, 11, 10, 9, 8, 7, 6, 5, 4, 4};
-        for (size_t k = 0; k < 10; ++k)
-            s.spear.z[k] = whole(game.rnd().next() * 1000 * (s.kisa2Tag + kSpearC[k])) / 1000;
-        break;
-    }
-    case LadderStep::Accumulate:
-        // The old total loses its fraction, the new result keeps its grams.
-        for (size_t k = 0; k < 10; ++k)
-            s.dTag[k] = whole(s.dTag[k]) + s.spear.z[k];
-        s.d0Tag = whole(s.d0Tag) + s.spear.kilo;
-        break;
-    case LadderStep::SeriesEnd: {
-        // The decision and the money only; the next tier's name, roster, level and length come
-        // with the ladder, so until then the same series starts again.
-        s.d0Tag = whole(s.d0Tag);
-        const bool rises = std::all_of(s.dTag.begin(), s.dTag.end(),
-                                       [&](double t) { return whole(s.d0Tag) > whole(t); });
-        if (rises) {
-            game.dialogs().message(QStringLiteral("Onneksi olkoon sarjanousun kunniaksi.Bonuspalkinto:100 mk"));
-            s.raha += 100;
-        } else {
-            game.dialogs().message(QStringLiteral("Et noussut divisioonassasi..."));
-        }
-        s.d0Tag = 0;
-        s.dTag.fill(0);
-        s.kisa2 = 6;
-        break;
-    }
-    }
+        Series(m_game).endSpearSeries();
 }

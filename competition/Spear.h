@@ -44,6 +44,9 @@ public:
     static const QString kRecord;
     static const QString kResultsTitle;
 
+    // Whether a fish is in the water: the pike and the trout come with their series.
+    bool shown(int index) const;
+
     // The head picture of the owned spear: 0..2 blades − 1, or -1 without a spear.
     int headPicture() const;
     // The head's size in twips (empty without a spear).

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/CompetitionState.h"
 #include "core/Item.h"
 #include "core/SpearState.h"
 #include "core/TrollingState.h"
@@ -152,4 +153,7 @@ struct GameState
     TrollingState trolling;
     Holder spearHead;         // the owned spear's head on the spear screen
     SpearState spear;
+
+    // --- the competitions' results panel and the hub's standings panel ---
+    CompetitionState competition;
 };

@@ -14,11 +14,10 @@ struct SpearFish
     int left = 0;
     int top = 0;
     FishState state = FishState::Swimming;
-    bool visible = true;      // the pike and the trout wait for their promotions
 };
 
-// The spear-fishing screen `atrain`: lives for the whole run, so the shaft's place, fish 5 and 6
-// and the pike and trout carry over from one competition to the next.
+// The spear-fishing screen `atrain`: lives for the whole run, so the shaft's place and fish 5 and
+// 6 carry over from one competition to the next.
 struct SpearState
 {
     // --- the spear: shaft and the owned head under it ---
@@ -30,12 +29,12 @@ struct SpearState
 
     // --- the fish, kala1..kala6 ---
     std::array<SpearFish, 6> fish{{
-        {-3000, 1200, FishState::Swimming, true},
-        {9000, 1600, FishState::Swimming, false},
-        {-4000, 2000, FishState::Swimming, true},
-        {9500, 1000, FishState::Swimming, true},
-        {-2000, 2300, FishState::Swimming, false},
-        {4200, 1500, FishState::Swimming, true},
+        {-3000, 1200, FishState::Swimming},
+        {9000, 1600, FishState::Swimming},
+        {-4000, 2000, FishState::Swimming},
+        {9500, 1000, FishState::Swimming},
+        {-2000, 2300, FishState::Swimming},
+        {4200, 1500, FishState::Swimming},
     }};
     bool salmon = false;      // fish 4 is a salmon from the first competition below the top ten
 

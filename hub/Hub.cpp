@@ -75,6 +75,9 @@ void Hub::pressTables()
     if (Settings(m_game).playful())
         s.pisteet = whole(s.pisteet) + 100;
     s.shown(HubPanel::Tables) = !s.shown(HubPanel::Tables);
+    // The panel always opens on the trolling table.
+    if (s.shown(HubPanel::Tables))
+        s.competition.standings.spearTable = false;
 }
 
 void Hub::pressSettings()

@@ -92,10 +92,10 @@ void SpearField::paintEvent(QPaintEvent *)
     else
         painter.drawPixmap(0, 0, background);
 
-    const SpearGame rules(const_cast<Game &>(m_game));
+    const SpearGame rules(m_game);
     for (int i = 0; i < 6; ++i) {
         const SpearFish &fish = sp.fish[size_t(i)];
-        if (!fish.visible)
+        if (!rules.shown(i))
             continue;
         const SpearGame::Fish &kind = rules.current(i);
         draw(fishArt(s, i), fish.left, fish.top, kind.width, kind.height, fishTurn(i, fish));

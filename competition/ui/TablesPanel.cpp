@@ -1,17 +1,110 @@
 #include "competition/ui/TablesPanel.h"
 
+#include "common/ui/View.h"
+#include "competition/Standings.h"
 #include "core/Game.h"
 #include "hub/Hub.h"
 
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+const QColor kPanel(0xff, 0xe0, 0xc0);
+const QColor kTrollingList(0xff, 0xe0, 0xc0);
+const QColor kSpearList(0xff, 0xc0, 0xff);
+const QColor kInk(0x3b, 0x24, 0x12);
+
+QLabel *text(const QString &caption, QRect twips, QWidget *parent)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setFont(View::font(9, true));
+    View::place(label, twips.x(), twips.y(), twips.width(), twips.height());
+    return label;
+}
+} // namespace
+
 TablesPanel::TablesPanel(Game &game, QWidget *parent)
-    : PanelFrame(HubPanel::Tables, QStringLiteral("Kylä Sarja"), QColor(0xff, 0xe0, 0xc0), QRect(3000, 600, 3495, 4695), parent)
+    : PanelFrame(HubPanel::Tables, QStringLiteral("Kylä Sarja"), kPanel, QRect(3000, 600, 3495, 4695), parent)
     , m_game(game)
 {
-    addButton(QStringLiteral("Sulje"), QRect(1800, 4080, 1455, 495), [this] {
+    setObjectName(QStringLiteral("taulukko"));
+    setTitleColours(QColor(0xff, 0xf3, 0xd6), QColor(0x8a, 0x4b, 0x1c));
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, kInk);
+    setPalette(pal);
+
+    m_location = text(QString(), QRect(120, 480, 1680, 300), this);
+    m_location->setObjectName(QStringLiteral("paikka"));
+    m_location->setToolTip(QStringLiteral("Seuraava uistelu paikka."));
+    auto *left = text(QStringLiteral("Kisoja Jäljellä"), QRect(1800, 480, 1200, 300), this);
+    left->setToolTip(QStringLiteral("Kisoja jäljellä"));
+    m_count = text(QString(), QRect(3000, 480, 375, 300), this);
+    m_count->setObjectName(QStringLiteral("kisa"));
+    m_count->setToolTip(QStringLiteral("Kisoja jäljellä"));
+    m_count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_location->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("List1"));
+    m_list->setFont(View::font(8.25, true));
+    m_list->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A click picks a sabotage victim or says why not; a lasting highlight would suggest a choice.
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    View::place(m_list, 120, 815, 3135, 2340);
+    connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        const int row = m_list->row(item);
+        m_game.act([&] { Standings(m_game).clickLine(row); });
+    });
+
+    m_info = addButton(QStringLiteral("Info 5mk"), QRect(120, 3300, 1530, 495), [this] {
+        m_game.act([this] { Standings(m_game).info(); });
+    });
+    m_info->setToolTip(QStringLiteral("Kertoo seuraavan kalastuspaikan informaatiota"));
+    m_table = addButton(QStringLiteral("Atrain taulu"), QRect(1725, 3300, 1530, 495), [this] {
+        m_game.act([this] { Standings(m_game).switchTable(); });
+    });
+    m_table->setToolTip(QStringLiteral("Vaihtaa taulukkoa"));
+    m_sabotage = addButton(QStringLiteral("Sabotoi 100mk"), QRect(120, 4005, 1530, 495), [this] {
+        m_game.act([this] { Standings(m_game).sabotage(); });
+    });
+    m_sabotage->setToolTip(QStringLiteral("Voit valita taulukosta kilpailijan jonka vieheet sotket!"));
+    addButton(QStringLiteral("Sulje"), QRect(1725, 4005, 1530, 495), [this] {
         m_game.act([this] { Hub(m_game).closeTables(); });
     });
 }
 
 void TablesPanel::sync()
 {
+    const GameState &s = m_game.state;
+    const StandingsPanelState &panel = s.competition.standings;
+    const bool spear = panel.spearTable;
+
+    // In the spear table the spear series covers the trolling one.
+    setTitle(spear ? s.sarja2 : s.sarja);
+    titleLabel()->setToolTip(spear ? QStringLiteral("Sarja jossa uistelet") : QStringLiteral("Sarja jossa kalastat"));
+    titleLabel()->setFont(View::fittingFont(titleLabel()->text(), 10, true, titleLabel()->width() - View::px(120)));
+    m_location->setVisible(!spear);
+    m_location->setText(s.paikka);
+    // The long location names shrink to read whole.
+    m_location->setFont(View::fittingFont(s.paikka, 9, true, m_location->width()));
+    m_count->setText(QString::number(spear ? s.kisa2 : s.kisa));
+
+    QPalette pal = m_list->palette();
+    pal.setColor(QPalette::Base, spear ? kSpearList : kTrollingList);
+    pal.setColor(QPalette::Text, kInk);
+    m_list->setPalette(pal);
+    const QStringList lines = Standings(m_game).lines();
+    QStringList shown;
+    for (int i = 0; i < m_list->count(); ++i)
+        shown << m_list->item(i)->text();
+    if (shown != lines) {
+        m_list->clear();
+        m_list->addItems(lines);
+    }
+
+    m_table->setText(spear ? QStringLiteral("Uistelu taulu") : QStringLiteral("Atrain taulu"));
+    m_sabotage->setText(panel.sabotageArmed ? QStringLiteral("Valitse uhri") : QStringLiteral("Sabotoi 100mk"));
+    m_sabotage->setEnabled(s.sabotageAvailable);
 }

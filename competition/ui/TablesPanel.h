@@ -2,8 +2,12 @@
 #include "hub/ui/PanelFrame.h"
 
 class Game;
+class QLabel;
+class QListWidget;
+class QPushButton;
 
-// The tables panel: the trolling and spear standings.
+// The tables panel: the trolling and spear standings, the location information and the sabotage.
+// It draws the state and forwards every click to the rules.
 class TablesPanel : public PanelFrame
 {
     Q_OBJECT
@@ -13,6 +17,19 @@ public:
     // Re-reads what the panel shows from the game state.
     void sync();
 
+    QListWidget *list() const { return m_list; }
+    QLabel *location() const { return m_location; }
+    QLabel *count() const { return m_count; }
+    QPushButton *infoButton() const { return m_info; }
+    QPushButton *tableButton() const { return m_table; }
+    QPushButton *sabotageButton() const { return m_sabotage; }
+
 private:
     Game &m_game;
+    QLabel *m_location;
+    QLabel *m_count;
+    QListWidget *m_list;
+    QPushButton *m_info;
+    QPushButton *m_table;
+    QPushButton *m_sabotage;
 };

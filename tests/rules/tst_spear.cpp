@@ -100,8 +100,8 @@ private slots:
         sp.kilo = 1.5;
         sp.saalis << QStringLiteral("Ahven - 100");
         sp.aika = 200;
-        sp.fish[4] = {1234, 2345, FishState::Stunned, false};
-        sp.fish[5] = {4321, 1111, FishState::OnSpear, true};
+        sp.fish[4] = {1234, 2345, FishState::Stunned};
+        sp.fish[5] = {4321, 1111, FishState::OnSpear};
 
         // fish 1 left, top; fish 3 left, top; fish 2 left; fish 4 left; fish 2 top; fish 4 top
         f.rnd.push({0.0, 0.0, 0.99999, 0.99999, 0.0, 0.99999, 0.5, 0.25});
@@ -452,7 +452,7 @@ private slots:
     {
         Spear t;
         t.game().playfieldClick();
-        t.fish(5) = {1500, 600, FishState::Stunned, true};
+        t.fish(5) = {1500, 600, FishState::Stunned};
         t.ticks(1);
         QCOMPARE(t.fish(5).top, 590);
         QCOMPARE(t.fish(5).left, 1500); // stunned fish do not swim
@@ -511,14 +511,14 @@ private slots:
     {
         Spear t;
         t.game().playfieldClick();
-        QVERIFY(!t.fish(1).visible);
+        QVERIFY(!t.game().shown(1));
         t.fish(1).left = 3000;
         t.fish(1).top = 100;
         t.ticks(1);
         QVERIFY(t.sp().saalis.isEmpty());
         QCOMPARE(t.fish(1).top, 2000);
         // Once its promotion has shown it, it counts.
-        t.fish(1).visible = true;
+        t.f.game->state.competition.spearPike = true;
         t.fish(1).top = 100;
         t.f.rnd.queue.clear();
         t.f.rnd.push({0.5, 0.5, 0.0});
@@ -529,7 +529,7 @@ private slots:
     void swimmingFishWrapOutOfSight()
     {
         Spear t;
-        t.f.game->state.kisa2Tag = 3;
+        t.f.game->state.sarja2 = QStringLiteral("Suomenmestaruus"); // level 3
         t.game().playfieldClick();
         t.fish(0).left = 7200;
         t.fish(3).left = 100;
@@ -576,10 +576,9 @@ private slots:
         s.kisa2 = kisa2;
         f.rnd.push({0, 0, 0, 0, 0, 0, 0, 0});
         QVERIFY(SpearGame(*f.game).start());
-        for (SpearFish &each : s.spear.fish) {
-            each.visible = true;
+        s.competition.spearPike = s.competition.spearTrout = true;
+        for (SpearFish &each : s.spear.fish)
             each.top = 1500;
-        }
         s.spear.fish[size_t(fish)].top = 200;
         SpearGame(*f.game).playfieldClick();
         f.rnd.push({0.5, 0.5, r});
@@ -642,7 +641,7 @@ private slots:
         Spear t;
         GameState &s = t.f.game->state;
         s.nimi = QStringLiteral("Eero");
-        s.kisa2Tag = 3;
+        s.sarja2 = QStringLiteral("Suomenmestaruus"); // level 3
         s.d0Tag = 2.75;
         s.dTag.fill(1.5);
         t.game().playfieldClick();
@@ -696,6 +695,34 @@ private slots:
         QVERIFY(s.spearVisible); // the hub's watch hides it
         QVERIFY(t.f.dialogs.messages.isEmpty());
         QVERIFY(QFile::exists(t.f.path(QStringLiteral("Enkat.dat"))));
+    }
+
+    void promotionBringsThePike()
+    {
+        Spear t;
+        GameState &s = t.f.game->state;
+        s.kisa2 = 1;
+        s.d0Tag = 40;
+        t.game().playfieldClick();
+        t.endWith(1000, 0.5);
+        t.f.dialogs.messages.clear();
+        QVERIFY(!t.game().shown(1));
+        t.game().closeResults();
+        QCOMPARE(t.f.dialogs.messages,
+                 QStringList{QStringLiteral("Onneksi olkoon sarjanousun kunniaksi.Bonuspalkinto:100 mk")});
+        QCOMPARE(s.sarja2, QStringLiteral("Suomenmestaruus"));
+        QCOMPARE(s.kisa2, 8);
+        QVERIFY(t.game().shown(1));
+        QVERIFY(!t.game().shown(4));
+        // From now on the pike at the surface is a catch.
+        t.f.rnd.push({0, 0, 0, 0, 0, 0, 0, 0});
+        QVERIFY(t.game().start());
+        t.game().playfieldClick();
+        t.f.game->state.spear.fish[1].top = 100;
+        t.f.rnd.queue.clear();
+        t.f.rnd.push({0, 0, 0});
+        t.game().spearTick();
+        QCOMPARE(s.spear.saalis, QStringList{QStringLiteral("Hauki - 180")});
     }
 
     void closingTheSixthRunsTheSeriesEnd()

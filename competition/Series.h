@@ -1,0 +1,56 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <array>
+
+class Game;
+
+// The two series ladders: the opponents' results, the season totals, the standings lines and what
+// happens when a series has been fished to its end.
+class Series
+{
+public:
+    explicit Series(Game &game) : m_game(game) {}
+
+    static const QString kPromotedTrolling;
+    static const QString kPromotedSpear;
+    static const QString kNotPromoted;
+    static const QString kCompleted;
+    static const QString kSpearChampion;
+    // Competitions of the spear champion's series.
+    static constexpr int kChampionSeries = 20;
+
+    // One opponent's result of one competition, kg with gram resolution. Position 1 is the
+    // strongest; each call draws one random number.
+    double drawTrolling(int level, int position);
+    double drawSpear(int level, int position);
+    // All ten, in position order.
+    std::array<double, 10> drawTrollingResults(int level);
+    std::array<double, 10> drawSpearResults(int level);
+
+    // A season total after one more result: the old total loses its fraction, the new keeps grams.
+    static double accumulate(double total, double result);
+
+    // The tier of the current series; a name that is no tier counts as the first one.
+    int trollingTier() const;
+    int spearTier() const;
+    // The opponents' level. Levels are not saved, so they come from the series name: a game opened
+    // in a fresh run plays its series as strong as it was. The pass through the village series
+    // after the ladder is completed is known by its world roster.
+    int trollingLevel() const;
+    int spearLevel() const;
+    // The spear screen's pike and trout: there once the series has reached their tier.
+    bool pikeShown() const;
+    bool troutShown() const;
+
+    // The standings, the player first, then the opponents in position order.
+    QStringList trollingLines() const;
+    QStringList spearLines() const;
+
+    // Run when the results of a series' last competition are closed.
+    void endTrollingSeries();
+    void endSpearSeries();
+
+private:
+    Game &m_game;
+};

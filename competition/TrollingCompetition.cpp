@@ -1,0 +1,235 @@
+#include "competition/TrollingCompetition.h"
+
+#include "common/Numbers.h"
+#include "common/Ports.h"
+#include "competition/Series.h"
+#include "core/Game.h"
+#include "core/Ladders.h"
+#include "hub/Hub.h"
+#include "hub/Phrases.h"
+#include "hub/Records.h"
+#include "hub/Settings.h"
+
+#include <algorithm>
+#include <cmath>
+
+const QString TrollingCompetition::kNoLine = QStringLiteral("Sinulla ei ole Siimaa..");
+const QString TrollingCompetition::kNoReel = QStringLiteral("Ei sinulla ole edes virveliä!");
+const QString TrollingCompetition::kNoLures = QStringLiteral("Kannattaisi ostaa uistimia..");
+const QString TrollingCompetition::kDayCard =
+    QStringLiteral("Sinulla ei ole kalastuskorttia, Jouduit ostamaan kertakortin, 20 mk");
+const QString TrollingCompetition::kCaught =
+    QStringLiteral("Jäit kiinni Sabotoinnista!!! 500 mk sakkoa ja kisasta diskaaminen!!");
+const QString TrollingCompetition::kSharedCatch = QStringLiteral("Ja niin hän jakoi kalansa");
+const QString TrollingCompetition::kWon = QStringLiteral("Sait suurimman kalasaaliin, Voitit kisan!! 100 mk");
+const QString TrollingCompetition::kRecord = QStringLiteral("Rikoit ennätyksen suurimmalla saaliilla uistimella!!");
+const QString TrollingCompetition::kBiggestFish = QStringLiteral("Sait Kisan Suurimman kalan!! 50 mk");
+const QString TrollingCompetition::kBiggestTitle = QStringLiteral("Suurin kala:");
+const QString TrollingCompetition::kBiggestTie = QStringLiteral("Tasapeli Suurimman Kalan suhteen");
+const QString TrollingCompetition::kResultsTitle = QStringLiteral("Kilpailun lopputulokset");
+
+namespace {
+constexpr std::array<int, Ladders::kTrollingTiers> kPrizePerKg = {5, 7, 10, 12, 15, 17, 20};
+}
+
+void TrollingCompetition::install(Game &game)
+{
+    game.trollingOver = [&game] { TrollingCompetition(game).end(); };
+}
+
+int TrollingCompetition::prizePerKg(const QString &sarja)
+{
+    return kPrizePerKg[size_t(std::max(1, Ladders::trollingTier(sarja)) - 1)];
+}
+
+QString TrollingCompetition::duelSpecies(int kg, int level)
+{
+    static const char *const small[] = {"Ahven", "Lahna", "Taimen", "Hauki", "Taimen", "Harjus",
+                                        "Made", "Lohi", "Hauki", "KirjoLohi", "Hauki"};
+    if (kg <= 12)
+        return QString::fromUtf8(small[std::clamp(kg, 2, 12) - 2]);
+    // The sea's big ones swim only in the Nordic series and above.
+    if (level < 12)
+        return QStringLiteral("MeriLohi");
+    switch (kg) {
+    case 13: return QStringLiteral("MeriLohi");
+    case 14: return QStringLiteral("Rausku");
+    case 15: return QStringLiteral("Monni");
+    case 16: return QStringLiteral("Hai");
+    default: return QStringLiteral("Miekkakala");
+    }
+}
+
+QString TrollingCompetition::endMessage(double kg, int prize)
+{
+    return QStringLiteral("Kisa päättyi,Saalis : ") + numberToText(kg) + QStringLiteral(" Kg, Palkintosi on : ")
+           + QString::number(prize) + QStringLiteral(" mk");
+}
+
+bool TrollingCompetition::start()
+{
+    GameState &s = m_game.state;
+    // The competition's music starts even when the start is refused.
+    if (Hub::musicWanted(m_game.folder()))
+        m_game.sound().music(QStringLiteral("Kalassa.it"));
+    s.box.emptying = false;
+    s.trolling.isoin.clear();
+    s.trolling.isoinTag = 0;
+
+    const auto refuse = [this](const QString &why) {
+        m_game.dialogs().message(why);
+        return false;
+    };
+    if (s.siima1Tag == 0)
+        return refuse(kNoLine);
+    if (s.vir == 0)
+        return refuse(kNoReel);
+    if (std::all_of(kLureSlots.begin(), kLureSlots.end(), [&s](Slot slot) { return !s.box.at(slot); }))
+        return refuse(kNoLures);
+
+    if (s.kalakorttiTag == 0) {
+        m_game.dialogs().message(kDayCard);
+        s.raha = whole(s.raha) - kDayCardFee;
+    }
+    s.raha = std::max(0.0, s.raha);
+    // Counts as one of the series from here on, also when the sabotage is found out below.
+    s.kisa -= 1;
+    s.shown(HubPanel::Tables) = false;
+    s.shown(HubPanel::Shop) = false;
+    Phrases(m_game).load();
+    s.hubVisible = false;
+    // A location the scene does not know (an edited save) would build a broken scene.
+    if (!Ladders::isLocation(s.paikka))
+        s.paikka = Ladders::locations()[0];
+    prepareScene(); // TODO(merge): TrollingGame(m_game).prepareScene()
+
+    // Someone may have seen the tangled lures; the draw is made on every start.
+    if (m_game.rnd().draw(4, 1) == 1 && s.list1Tag != 0) {
+        m_game.dialogs().message(kCaught);
+        s.trolling.aika = 0;
+        s.raha = whole(s.raha) - kSabotageFine;
+    }
+    s.raha = std::max(0.0, s.raha);
+    return true;
+}
+
+// TODO(merge): becomes TrollingGame(m_game).prepareScene() once the trolling screen is in.
+void TrollingCompetition::prepareScene()
+{
+    GameState &s = m_game.state;
+    s.trollingVisible = true;
+    s.trolling.aika = 200;
+    s.trolling.timersRunning = true;
+}
+
+void TrollingCompetition::end()
+{
+    GameState &s = m_game.state;
+    TrollingResultsState &r = s.competition.results;
+    s.trolling.timersRunning = false;
+    if (m_game.rnd().draw(3, 1) == 1)
+        m_game.sound().effect(QStringLiteral("menee.wav"));
+
+    // Grams to kilograms, and the prize counted in whole grams so no rounding noise can cost a markka.
+    const long long grams = std::llround(s.trolling.kilo);
+    double kilo = double(grams) / 1000;
+    const int prize = int((grams * prizePerKg(s.sarja)) / 1000);
+    if (Settings(m_game).walksOnWater()) {
+        m_game.dialogs().message(kSharedCatch);
+        kilo = whole(kilo) * 10;
+    }
+    s.trolling.kilo = kilo;
+    r.prizeText = endMessage(kilo, prize);
+    m_game.dialogs().message(r.prizeText);
+    s.trolling.painoTag = 0;
+    s.raha = whole(s.raha) + prize;
+    r.shown = true;
+
+    const int level = Series(m_game).trollingLevel();
+    r.z = Series(m_game).drawTrollingResults(level);
+    if (s.list1Tag >= 1 && s.list1Tag <= 10) {
+        double &victim = r.z[size_t(s.list1Tag - 1)];
+        victim = whole(victim / 2);
+    }
+    s.list1Tag = 0;
+    s.sabotageAvailable = true;
+
+    r.list2.clear();
+    r.list2 << numberToText(kilo) + QStringLiteral("kg - ") + s.nimi;
+    for (size_t k = 0; k < r.z.size(); ++k)
+        r.list2 << numberToText(r.z[k]) + QStringLiteral("kg - ") + s.n[k];
+    // The list orders its lines as text, so "12,5kg" stands above "9,8kg".
+    std::stable_sort(r.list2.begin(), r.list2.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+
+    if (std::all_of(r.z.begin(), r.z.end(), [kilo](double z) { return kilo > z; })) {
+        m_game.dialogs().message(kWon);
+        s.raha = whole(s.raha) + 100;
+    } else if (Records(m_game).updateTrollingTotal(kilo, s.nimi)) {
+        m_game.dialogs().message(kRecord);
+    }
+
+    duel(level);
+
+    for (size_t k = 0; k < r.z.size(); ++k)
+        s.b[k] = Series::accumulate(s.b[k], r.z[k]);
+    s.pisteet = Series::accumulate(s.pisteet, kilo);
+}
+
+std::optional<TrollingCompetition::DuelFish> TrollingCompetition::drawDuelFish(int level)
+{
+    const auto &z = m_game.state.competition.results.z;
+    // Only a result above 2 kg can give a fish of 2 kg; without one the draw would never end.
+    if (std::none_of(z.begin(), z.end(), [](double kg) { return kg > 2; }))
+        return std::nullopt;
+    for (int tries = 0; tries < kDuelDraws; ++tries) {
+        const int o = m_game.rnd().draw(10, 1);
+        const double grams = whole(z[size_t(o - 1)] * 1000 * m_game.rnd().next());
+        const int kg = int(whole(grams * 0.001));
+        if (kg >= 2)
+            return DuelFish{o, grams / 1000, duelSpecies(kg, level)};
+    }
+    return std::nullopt;
+}
+
+void TrollingCompetition::duel(int level)
+{
+    GameState &s = m_game.state;
+    QStringList &suurin = s.competition.results.suurin;
+    suurin.clear();
+    const std::optional<DuelFish> theirs = drawDuelFish(level);
+    const double mine = s.trolling.isoinTag;
+    if (!theirs) {
+        // Nobody else landed a fish worth the name: a fish of the player's own takes it.
+        if (mine <= 0)
+            return;
+    } else if (mine == theirs->kg) {
+        suurin << kBiggestTie;
+        s.raha = whole(s.raha) + 30;
+        return;
+    } else if (mine < theirs->kg) {
+        suurin << kBiggestTitle << numberToText(theirs->kg) << theirs->species << s.n[size_t(theirs->opponent - 1)];
+        return;
+    }
+    m_game.dialogs().message(kBiggestFish);
+    suurin << kBiggestTitle << numberToText(mine) << s.trolling.isoin << s.nimi;
+    s.raha = whole(s.raha) + 50;
+}
+
+void TrollingCompetition::close()
+{
+    GameState &s = m_game.state;
+    if (Hub::musicWanted(m_game.folder()))
+        m_game.sound().music(QStringLiteral("Blues.it"));
+    s.hubVisible = true;
+    s.competition.results.shown = false;
+    s.trolling.lista.clear();
+    s.trolling.kilo = 0;
+    s.trollingVisible = false;
+    s.paikka = Ladders::locations()[size_t(m_game.rnd().draw(Ladders::kLocationCount, 1) - 1)];
+    if (!Records(m_game).write())
+        m_game.dialogs().message(Records::kWriteFailed);
+    if (s.kisa < 1)
+        Series(m_game).endTrollingSeries();
+}

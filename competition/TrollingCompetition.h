@@ -1,0 +1,66 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+class Game;
+
+// A trolling competition of the series: the start from the hub, the scoring when the clock runs
+// out, and the results panel's "Sulje" back to the hub.
+class TrollingCompetition
+{
+public:
+    explicit TrollingCompetition(Game &game) : m_game(game) {}
+
+    // Hands the end of every trolling competition to this module: the trolling clock calls
+    // game.trollingOver when it runs out.
+    static void install(Game &game);
+
+    // "Uisteleen". True when the competition runs (false: refused, the player was told why).
+    bool start();
+    // The clock fell below 1: score the competition and show the results.
+    void end();
+    // The results panel's "Sulje".
+    void close();
+
+    static const QString kNoLine;
+    static const QString kNoReel;
+    static const QString kNoLures;
+    static const QString kDayCard;
+    static const QString kCaught;
+    static const QString kSharedCatch;
+    static const QString kWon;
+    static const QString kRecord;
+    static const QString kBiggestFish;
+    static const QString kBiggestTitle;
+    static const QString kBiggestTie;
+    static const QString kResultsTitle;
+
+    static constexpr int kDayCardFee = 20;
+    static constexpr int kSabotageFine = 500;
+    // Draws of the biggest-fish duel before it gives up on the opponents.
+    static constexpr int kDuelDraws = 1000;
+
+    // Prize per kilogram of the series; a name that is no series pays as the first one.
+    static int prizePerKg(const QString &sarja);
+    // The opponent's duel fish by its whole kilograms and the series level.
+    static QString duelSpecies(int kg, int level);
+    // The end message.
+    static QString endMessage(double kg, int prize);
+
+    struct DuelFish
+    {
+        int opponent;         // position 1..10
+        double kg;
+        QString species;
+    };
+    // The opponents' biggest fish of the competition just scored: nothing when no opponent's
+    // result could give a fish of 2 kg or more.
+    std::optional<DuelFish> drawDuelFish(int level);
+
+private:
+    // The trolling screen's set-up for the location in `paikka`.
+    void prepareScene();
+    void duel(int level);
+
+    Game &m_game;
+};

@@ -1,0 +1,112 @@
+#include "competition/ui/ResultsPanel.h"
+
+#include "common/ui/View.h"
+#include "competition/TrollingCompetition.h"
+#include "core/Game.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+const QColor kInk(0x1d, 0x2b, 0x3a);
+
+QListWidget *readOnlyList(const QString &name, const QString &tooltip, QRect twips, QWidget *parent)
+{
+    auto *list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setToolTip(tooltip);
+    list->setFont(View::font(9, true));
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setStyleSheet(QStringLiteral(
+        "QListWidget { background: rgba(255, 250, 232, 225); color: #1d2b3a;"
+        " border: 2px solid #5a3a1c; border-radius: 6px; padding: 4px; }"));
+    View::place(list, twips.x(), twips.y(), twips.width(), twips.height());
+    return list;
+}
+} // namespace
+
+ResultsPanel::ResultsPanel(Game &game, QWidget *parent)
+    : QFrame(parent)
+    , m_game(game)
+{
+    setObjectName(QStringLiteral("tulos"));
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(2);
+    View::place(this, kTwips.x(), kTwips.y(), kTwips.width(), kTwips.height());
+
+    m_title = new QLabel(TrollingCompetition::kResultsTitle, this);
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setFont(View::font(12, true));
+    m_title->setAutoFillBackground(true);
+    QPalette pal = m_title->palette();
+    pal.setColor(QPalette::Window, QColor(0xff, 0xf3, 0xd6));
+    pal.setColor(QPalette::WindowText, QColor(0x3b, 0x24, 0x12));
+    m_title->setPalette(pal);
+    View::place(m_title, 0, 0, kTwips.width(), 420);
+
+    m_results = readOnlyList(QStringLiteral("List2"), QStringLiteral("Kilpailun tulokset"),
+                             QRect(180, 600, 3300, 2880), this);
+    m_biggest = readOnlyList(QStringLiteral("suurin"), QStringLiteral("Kisan suurin kala"),
+                             QRect(3660, 600, 2280, 1260), this);
+
+    m_prize = new QLabel(this);
+    m_prize->setObjectName(QStringLiteral("palkinto"));
+    m_prize->setWordWrap(true);
+    m_prize->setFont(View::font(8.25, true));
+    m_prize->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_prize->setStyleSheet(QStringLiteral(
+        "QLabel { background: rgba(255, 250, 232, 200); color: #1d2b3a;"
+        " border: 2px solid #5a3a1c; border-radius: 6px; padding: 4px; }"));
+    View::place(m_prize, 3660, 1980, 2280, 900);
+
+    m_close = new QPushButton(QStringLiteral("Sulje"), this);
+    m_close->setFont(View::font(9, true));
+    m_close->setStyleSheet(QStringLiteral(
+        "QPushButton { color: #3b2412; border: 2px solid #5a3a1c; border-radius: 6px;"
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff3d6, stop:0.5 #f0d9a8, stop:1 #d9b77a); }"
+        "QPushButton:pressed { background: #d9b77a; }"));
+    View::place(m_close, 4200, 3060, 1215, 495);
+    connect(m_close, &QPushButton::clicked, this, [this] {
+        m_game.act([this] { TrollingCompetition(m_game).close(); });
+    });
+    hide();
+}
+
+void ResultsPanel::sync()
+{
+    const TrollingResultsState &r = m_game.state.competition.results;
+    const auto fill = [](QListWidget *list, const QStringList &lines) {
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->item(i)->text();
+        if (shown != lines) {
+            list->clear();
+            list->addItems(lines);
+        }
+    };
+    fill(m_results, r.list2);
+    fill(m_biggest, r.suurin);
+    m_prize->setText(r.prizeText);
+    if (r.shown != isVisible()) {
+        setVisible(r.shown);
+        if (r.shown)
+            raise();
+    }
+}
+
+void ResultsPanel::paintEvent(QPaintEvent *event)
+{
+    // The water and sky behind the results, darkened a little so the lists read.
+    QPainter painter(this);
+    const QPixmap water = View::art(QStringLiteral(":/art/trolling/taivas.svg"), View::size(10695, 3855));
+    if (water.isNull())
+        painter.fillRect(rect(), QColor(0x3b, 0x6e, 0x8f));
+    else
+        painter.drawPixmap(-View::px(kTwips.x()), 0, water);
+    painter.fillRect(rect(), QColor(10, 30, 60, 70));
+    QFrame::paintEvent(event);
+}

@@ -1,0 +1,98 @@
+#include "core/Ladders.h"
+
+namespace Ladders {
+
+const std::array<Tier, kTrollingTiers> &trolling()
+{
+    static const std::array<Tier, kTrollingTiers> tiers = {{
+        {"Kylä Sarja", 6, 0, &Rosters::village},
+        {"Piirimestaruus", 8, 2, &Rosters::district},
+        {"Läänimestaruus", 10, 5, &Rosters::province},
+        {"Suomenmestaruus", 12, 8, &Rosters::national},
+        {"Scandinavian Fishingtournament", 14, 12, &Rosters::nordic},
+        {"European Fishing Cup", 16, 15, &Rosters::european},
+        {"World Fishing Championship", 18, 18, &Rosters::world},
+    }};
+    return tiers;
+}
+
+const std::array<Tier, kSpearTiers> &spear()
+{
+    static const std::array<Tier, kSpearTiers> tiers = {{
+        {"Paikallinen Sarja", 6, 0, &Rosters::spearLocal},
+        {"Suomenmestaruus", 8, 3, &Rosters::national},
+        {"Scandinavian Atraintournament", 10, 6, &Rosters::nordic},
+        {"European Atrain Cup", 12, 8, &Rosters::european},
+        {"World Atrain Championship", 14, 11, &Rosters::world},
+    }};
+    return tiers;
+}
+
+QString nameOf(const Tier &tier)
+{
+    return QString::fromUtf8(tier.name);
+}
+
+namespace {
+template <size_t N>
+int tierOf(const std::array<Tier, N> &tiers, const QString &name)
+{
+    for (size_t i = 0; i < N; ++i) {
+        if (name == QString::fromUtf8(tiers[i].name))
+            return int(i) + 1;
+    }
+    return 0;
+}
+} // namespace
+
+int trollingTier(const QString &sarja)
+{
+    return tierOf(trolling(), sarja);
+}
+
+int spearTier(const QString &sarja2)
+{
+    return tierOf(spear(), sarja2);
+}
+
+bool isTrollingTier(const QString &sarja)
+{
+    return trollingTier(sarja) != 0;
+}
+
+bool isSpearTier(const QString &sarja2)
+{
+    return spearTier(sarja2) != 0;
+}
+
+const Tier &trollingAt(int tier)
+{
+    return trolling()[size_t(qBound(1, tier, kTrollingTiers) - 1)];
+}
+
+const Tier &spearAt(int tier)
+{
+    return spear()[size_t(qBound(1, tier, kSpearTiers) - 1)];
+}
+
+const std::array<QString, kLocationCount> &locations()
+{
+    static const std::array<QString, kLocationCount> names = {
+        QStringLiteral("Meri"),        QStringLiteral("Kaisla Järvi"), QStringLiteral("Hiekka Järvi"),
+        QStringLiteral("Suo Järvi"),   QStringLiteral("Kivi Järvi"),   QStringLiteral("Kaisla Joki"),
+        QStringLiteral("Hiekka Joki"), QStringLiteral("Kivi Joki"),    QStringLiteral("Suo Joki"),
+        QStringLiteral("Kaisla Puro"), QStringLiteral("Hiekka Puro"),  QStringLiteral("Suo Puro"),
+        QStringLiteral("Kaisla Koski"), QStringLiteral("Kivi Koski"),  QStringLiteral("Kaisla Poukama")};
+    return names;
+}
+
+bool isLocation(const QString &paikka)
+{
+    for (const QString &name : locations()) {
+        if (name == paikka)
+            return true;
+    }
+    return false;
+}
+
+} // namespace Ladders

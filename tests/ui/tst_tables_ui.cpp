@@ -1,0 +1,214 @@
+// The hub's "Taulukko" panel driven like a player: both tables, the information for sale and a
+// sabotage; and the trolling results panel filled by a competition's end.
+// KUHAMO_SCREENSHOTS=<folder> also saves pictures of both panels there.
+#include "competition/Standings.h"
+#include "competition/TrollingCompetition.h"
+#include "competition/ui/ResultsPanel.h"
+#include "competition/ui/TablesPanel.h"
+#include "hub/Hub.h"
+#include "hub/ui/HubWindow.h"
+#include "support/Fakes.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+struct OpenHub
+{
+    OpenHub()
+        : window(*f.game)
+    {
+        QObject::connect(f.game.get(), &Game::changed, &window, &HubWindow::sync);
+        Hub(*f.game).startUp();
+        window.sync();
+        window.show();
+    }
+    GameFixture f;
+    HubWindow window;
+};
+
+void clickRow(QListWidget *list, int row)
+{
+    QListWidgetItem *item = list->item(row);
+    QVERIFY(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+QStringList rows(const QListWidget *list)
+{
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines << list->item(i)->text();
+    return lines;
+}
+
+void screenshot(QWidget *widget, const QString &name)
+{
+    const QByteArray shots = qgetenv("KUHAMO_SCREENSHOTS");
+    if (!shots.isEmpty())
+        widget->grab().save(QString::fromLocal8Bit(shots) + QLatin1Char('/') + name);
+}
+
+} // namespace
+
+class TestTablesUi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bothTablesInfoAndSabotage()
+    {
+        OpenHub h;
+        GameState &s = h.f.game->state;
+        s.pisteet = 12.345;
+        s.b[0] = 19.5;
+        s.b[3] = 7.25;
+        s.paikka = QStringLiteral("Kaisla Koski");
+        s.kisa = 4;
+        s.dTag[1] = 3.5;
+        QTest::mouseClick(h.window.button(1), Qt::LeftButton); // "Taulukko"
+        TablesPanel *panel = h.window.tablesPanel();
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->geometry(), QRect(200, 40, 233, 313));
+        QCOMPARE(panel->titleLabel()->text(), QStringLiteral("Kylä Sarja"));
+        QCOMPARE(panel->titleLabel()->toolTip(), QStringLiteral("Sarja jossa kalastat"));
+        QCOMPARE(panel->location()->text(), QStringLiteral("Kaisla Koski"));
+        QVERIFY(panel->location()->isVisible());
+        QCOMPARE(panel->count()->text(), QStringLiteral("4"));
+        QCOMPARE(panel->list()->count(), 11);
+        QCOMPARE(panel->list()->item(0)->text(), QStringLiteral("12,345 - Kuhamo"));
+        QCOMPARE(panel->list()->item(1)->text(), QStringLiteral("19,5 - Reijo Kuikka"));
+        QCOMPARE(panel->list()->palette().color(QPalette::Base), QColor(0xff, 0xe0, 0xc0));
+        QCOMPARE(panel->tableButton()->text(), QStringLiteral("Atrain taulu"));
+        screenshot(panel, QStringLiteral("tables.png"));
+
+        // The spear table.
+        panel->tableButton()->click();
+        QCOMPARE(panel->tableButton()->text(), QStringLiteral("Uistelu taulu"));
+        QCOMPARE(panel->titleLabel()->text(), QStringLiteral("Paikallinen Sarja"));
+        QCOMPARE(panel->titleLabel()->toolTip(), QStringLiteral("Sarja jossa uistelet"));
+        QVERIFY(!panel->location()->isVisible());
+        QCOMPARE(panel->count()->text(), QStringLiteral("6"));
+        QCOMPARE(panel->list()->item(0)->text(), QStringLiteral("0kg - Kuhamo"));
+        QCOMPARE(panel->list()->item(2)->text(), QStringLiteral("3,5kg - Ville Verkko"));
+        QCOMPARE(panel->list()->palette().color(QPalette::Base), QColor(0xff, 0xc0, 0xff));
+        screenshot(panel, QStringLiteral("tables_spear.png"));
+
+        panel->infoButton()->click();
+        QCOMPARE(h.f.dialogs.messages, QStringList{Standings::kSpearInfo});
+        QCOMPARE(h.window.moneyLabel()->text(), QStringLiteral("495"));
+        clickRow(panel->list(), 3);
+        QCOMPARE(h.f.dialogs.messages.last(), Standings::kNotOnSpearTable);
+
+        // Back to trolling: the location's three texts.
+        panel->tableButton()->click();
+        h.f.dialogs.messages.clear();
+        panel->infoButton()->click();
+        QCOMPARE(h.f.dialogs.messages, Standings::locationInfo(QStringLiteral("Kaisla Koski")));
+        QVERIFY(h.f.dialogs.messages.first().startsWith(QStringLiteral("Kaislapuro on lämmin ja erittäin matala")));
+        QCOMPARE(h.window.moneyLabel()->text(), QStringLiteral("490"));
+
+        // The sabotage: arm, refuse the own line, pick opponent 4.
+        h.f.dialogs.messages.clear();
+        clickRow(panel->list(), 4);
+        QCOMPARE(h.f.dialogs.messages, QStringList{Standings::kArmFirst});
+        QCOMPARE(panel->sabotageButton()->text(), QStringLiteral("Sabotoi 100mk"));
+        QCOMPARE(panel->sabotageButton()->toolTip(), QStringLiteral("Voit valita taulukosta kilpailijan jonka vieheet sotket!"));
+        panel->sabotageButton()->click();
+        QCOMPARE(panel->sabotageButton()->text(), QStringLiteral("Valitse uhri"));
+        screenshot(panel, QStringLiteral("tables_armed.png"));
+        clickRow(panel->list(), 0);
+        QCOMPARE(h.f.dialogs.messages.last(), Standings::kOwnLures);
+        clickRow(panel->list(), 4);
+        QCOMPARE(h.f.dialogs.messages.last(), Standings::kTangled);
+        QCOMPARE(s.list1Tag, 4);
+        QCOMPARE(h.window.moneyLabel()->text(), QStringLiteral("390"));
+        QCOMPARE(panel->sabotageButton()->text(), QStringLiteral("Sabotoi 100mk"));
+        QVERIFY(!panel->sabotageButton()->isEnabled());
+        clickRow(panel->list(), 5);
+        QCOMPARE(h.f.dialogs.messages.last(), Standings::kOneVictim);
+
+        // "Sulje", then "Taulukko" opens the trolling table again.
+        QPushButton *close = nullptr;
+        for (QPushButton *b : panel->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("Sulje"))
+                close = b;
+        QVERIFY(close);
+        panel->tableButton()->click();
+        close->click();
+        QVERIFY(!panel->isVisible());
+        QTest::mouseClick(h.window.button(1), Qt::LeftButton);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->tableButton()->text(), QStringLiteral("Atrain taulu"));
+
+        // The longest series name reads whole in the title.
+        s.sarja = QStringLiteral("Scandinavian Fishingtournament");
+        h.window.sync();
+        QLabel *title = panel->titleLabel();
+        QVERIFY(QFontMetrics(title->font()).horizontalAdvance(title->text()) <= title->width());
+    }
+
+    void uistelenStartsAndResultsCloseBackToTheHub()
+    {
+        OpenHub h;
+        GameState &s = h.f.game->state;
+        TrollingCompetition::install(*h.f.game);
+        QObject::connect(&h.window, &HubWindow::trollingRequested, &h.window, [&h] {
+            h.f.game->act([&h] { TrollingCompetition(*h.f.game).start(); });
+        });
+        QWidget scene;   // stands where the trolling screen will host the results
+        scene.resize(717, 259);
+        ResultsPanel results(*h.f.game, &scene);
+        QObject::connect(h.f.game.get(), &Game::changed, &results, &ResultsPanel::sync);
+        scene.show();
+
+        QTest::mouseClick(h.window.button(5), Qt::LeftButton); // "Uisteleen" without gear
+        QCOMPARE(h.f.dialogs.messages, QStringList{TrollingCompetition::kNoLine});
+        QVERIFY(h.window.isVisible());
+
+        s.siima1Tag = 1;
+        s.vir = 20;
+        s.box.at(Slot::P1) = Item::Pikkuvaappu;
+        h.f.dialogs.messages.clear();
+        h.f.rnd.push({0.9});
+        QTest::mouseClick(h.window.button(5), Qt::LeftButton);
+        QCOMPARE(h.f.dialogs.messages, QStringList{TrollingCompetition::kDayCard});
+        QVERIFY(!h.window.isVisible());
+        QVERIFY(s.trollingVisible);
+        QVERIFY(!results.isVisible());
+
+        // The clock runs out with 7,5 kg caught and a 3,2 kg pike the biggest.
+        s.trolling.kilo = 7500;
+        s.trolling.isoin = QStringLiteral("Hauki");
+        s.trolling.isoinTag = 3.2;
+        h.f.rnd.push({0.9});
+        for (int k = 1; k <= 10; ++k)
+            h.f.rnd.push({0.5});
+        h.f.rnd.push({0.0, 0.5});
+        h.f.game->act([&] { h.f.game->trollingOver(); });
+        QVERIFY(results.isVisible());
+        QCOMPARE(results.geometry(), QRect(128, 0, 408, 256));
+        QCOMPARE(results.title()->text(), QStringLiteral("Kilpailun lopputulokset"));
+        QCOMPARE(results.results()->count(), 11);
+        QCOMPARE(rows(results.results()), s.competition.results.list2);
+        QCOMPARE(rows(results.biggest()),
+                 (QStringList{"Suurin kala:", "3,5", "Lahna", "Reijo Kuikka"}));
+        QCOMPARE(results.prize()->text(), QStringLiteral("Kisa päättyi,Saalis : 7,5 Kg, Palkintosi on : 37 mk"));
+        screenshot(&scene, QStringLiteral("results.png"));
+
+        h.f.rnd.push({0.0});
+        results.closeButton()->click();
+        QVERIFY(!results.isVisible());
+        QVERIFY(h.window.isVisible());
+        QVERIFY(!s.trollingVisible);
+        QCOMPARE(s.kisa, 5);
+    }
+};
+
+QTEST_MAIN(TestTablesUi)
+#include "tst_tables_ui.moc"
