@@ -69,7 +69,6 @@ constexpr int kCatchOrder[6] = {0, 1, 2, 3, 4, 5};
 
 } // namespace
 
-
 const SpearGame::Fish &SpearGame::fish(int index)
 {
     return kFish[std::clamp(index, 0, 5)];
