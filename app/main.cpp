@@ -1,8 +1,10 @@
 #include "common/GameFolder.h"
 #include "common/ui/QtDialogs.h"
 #include "common/ui/View.h"
+#include "competition/Spear.h"
 #include "competition/TrollingCompetition.h"
 #include "competition/ui/ResultsPanel.h"
+#include "competition/ui/SpearWindow.h"
 #include "core/Game.h"
 #include "hub/Hub.h"
 #include "hub/ui/HubWindow.h"
@@ -40,6 +42,11 @@ int main(int argc, char *argv[])
     auto *results = new ResultsPanel(game, &trolling);
     trolling.setResultsPanel(results);
     QObject::connect(&game, &Game::changed, results, &ResultsPanel::sync);
+    // After the hub: its watch may hide the spear screen in the same change.
+    SpearWindow spear(game);
+    QObject::connect(&game, &Game::changed, &spear, &SpearWindow::sync);
+    QObject::connect(&hub, &HubWindow::spearRequested, &spear,
+                     [&game] { game.act([&] { SpearGame(game).start(); }); });
     // Leave the event loop at once: every window goes with the program and nothing is saved.
     // (quit() would first ask each window to close, and the tackle box refuses that.)
     QObject::connect(&hub, &HubWindow::quitRequested, &app, [] { QCoreApplication::exit(0); });

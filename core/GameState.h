@@ -1,6 +1,7 @@
 #pragma once
 #include "core/CompetitionState.h"
 #include "core/Item.h"
+#include "core/SpearState.h"
 #include "core/TrollingState.h"
 
 #include <QString>
@@ -152,6 +153,7 @@ struct GameState
     // --- state of the other screens that the hub changes ---
     TrollingState trolling;
     Holder spearHead;         // the owned spear's head on the spear screen
+    SpearState spear;
 
     // --- the competitions' results panel and the hub's standings panel ---
     CompetitionState competition;

@@ -1,0 +1,85 @@
+#pragma once
+#include <QRect>
+#include <QString>
+#include <array>
+
+class Game;
+
+// The keys the spear screen listens to; every other key is Other.
+enum class SpearKey { Left, Right, Ctrl, Other };
+
+// The spear-fishing competition on the screen `atrain` and its results: a thin object over the
+// game, made where it is used (`SpearGame(game).spearTick()`). Positions are in twips.
+class SpearGame
+{
+public:
+    explicit SpearGame(Game &game) : m_game(game) {}
+
+    // What one fish of the screen is.
+    struct Fish
+    {
+        const char *species;
+        int width, height;
+        bool toRight;         // swims to the right (as drawn); else to the left (mirrored)
+        int step;
+        int minGrams, maxGrams;
+    };
+    static const Fish &fish(int index); // 0..5; fish 4 (index 3) as a roach
+    static const Fish &salmon();        // fish 4 when it shows the salmon
+    // The fish as it is now (fish 4 is the salmon once the series allows it).
+    const Fish &current(int index) const;
+
+    static constexpr int kWidth = 7305;
+    static constexpr int kHeight = 3560;
+    static constexpr int kShaftWidth = 60;
+    static constexpr int kShaftHeight = 3375;
+    static constexpr int kDynamiteLeft = 1200, kDynamiteTop = 100;
+    static constexpr int kChargeLeft = 3480;
+
+    static const QString kTitle;
+    static const QString kNoSpear;
+    static const QString kDynamiteTip;
+    static const QString kPrize;
+    static const QString kWin;
+    static const QString kRecord;
+    static const QString kResultsTitle;
+
+    // Whether a fish is in the water: the pike and the trout come with their series.
+    bool shown(int index) const;
+
+    // The head picture of the owned spear: 0..2 blades − 1, or -1 without a spear.
+    int headPicture() const;
+    // The head's size in twips (empty without a spear).
+    QSize headSize() const;
+    static QSize headSize(int picture);
+    QRect headRect() const;
+    QRect fishRect(int index) const;
+
+    // The hub's "Atrain kisa". False (and nothing changed) without a spear.
+    bool start();
+    // A click on the playfield: runs both timers at the intervals of the speed setting.
+    void playfieldClick();
+    void key(SpearKey key);
+    void dynamiteClick();
+    QString dynamiteTooltip() const;
+    void catchListClick();
+    // "Lopeta": the competition ends at the next clock tick.
+    void quit();
+
+    // One tick of each timer; nothing while the timers are stopped.
+    void spearTick();
+    void clockTick();
+
+    // The results panel's "Sulje".
+    void closeResults();
+
+    // The spear test for one fish: the head touches it while thrust or down.
+    bool touches(int index) const;
+
+private:
+    void end();
+    void placeOutOfSight(int index);
+    void swim(int index);
+
+    Game &m_game;
+};

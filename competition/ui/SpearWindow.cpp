@@ -1,0 +1,320 @@
+#include "competition/ui/SpearWindow.h"
+
+#include "common/ui/SceneClock.h"
+#include "common/ui/Sprites.h"
+#include "common/ui/View.h"
+#include "competition/Spear.h"
+#include "core/Game.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+
+using Sprites::Turn;
+
+namespace {
+
+const QString kBackground = QStringLiteral(":/art/spear/tausta.svg");
+const QString kShaft = QStringLiteral(":/art/spear/varsi.svg");
+const QString kCharge = QStringLiteral(":/art/spear/pommi.svg");
+const QString kBlast = QStringLiteral(":/art/spear/paine.svg");
+const QString kHeads[3] = {QStringLiteral(":/art/spear/tera0.svg"), QStringLiteral(":/art/spear/tera1.svg"),
+                           QStringLiteral(":/art/spear/tera2.svg")};
+const QString kFishArt[6] = {QStringLiteral(":/art/spear/ahven.svg"), QStringLiteral(":/art/spear/hauki.svg"),
+                             QStringLiteral(":/art/spear/lahna.svg"), QStringLiteral(":/art/spear/sarki.svg"),
+                             QStringLiteral(":/art/spear/taimen.svg"), QStringLiteral(":/art/spear/siika.svg")};
+const QString kSalmonArt = QStringLiteral(":/art/spear/lohi.svg");
+
+constexpr int kChargeWidth = 180, kChargeHeight = 420;
+constexpr int kBlastSize = 1200, kBlastLeft = -510, kBlastTop = -390;
+
+// Where the screen's controls lie on the playfield, in twips.
+constexpr QRect kQuit(120, 120, 975, 375);
+constexpr QRect kDynamite(SpearGame::kDynamiteLeft, SpearGame::kDynamiteTop, 420, 420);
+constexpr QRect kCatchList(5760, 240, 1455, 2940);
+constexpr QRect kClockBack(3960, 120, 1680, 375);
+constexpr QRect kClock(4560, 120, 480, 375);
+constexpr QRect kResults(1665, 570, 3975, 2415);
+
+const QColor kPink(0xff, 0xc0, 0xe0);
+const QColor kLightGreen(0xc0, 0xff, 0xc0);
+
+QString fishArt(const GameState &s, int index)
+{
+    return index == 3 && s.spear.salmon ? kSalmonArt : kFishArt[index];
+}
+
+Turn fishTurn(int index, const SpearFish &fish)
+{
+    if (fish.state == FishState::Stunned)
+        return Turn::UpsideDown;
+    return SpearGame::fish(index).toRight ? Turn::None : Turn::Mirrored;
+}
+
+QRect placed(QRect twips)
+{
+    return View::rect(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+} // namespace
+
+// ---- the playfield -----------------------------------------------------------------------
+
+SpearField::SpearField(Game &game, QWidget *parent)
+    : QWidget(parent)
+    , m_game(game)
+{
+    setObjectName(QStringLiteral("tausta"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    View::place(this, 0, 0, SpearGame::kWidth, SpearGame::kHeight);
+}
+
+void SpearField::paintEvent(QPaintEvent *)
+{
+    const GameState &s = m_game.state;
+    const SpearState &sp = s.spear;
+    QPainter painter(this);
+    const auto draw = [&](const QString &picture, int left, int top, int width, int height, Turn turn = Turn::None) {
+        const QPixmap pixmap = Sprites::get(picture, View::size(width, height), this, turn);
+        if (!pixmap.isNull())
+            painter.drawPixmap(View::px(left), View::px(top), pixmap);
+    };
+
+    const QPixmap background = Sprites::get(kBackground, size(), this);
+    if (background.isNull())
+        painter.fillRect(rect(), QColor(0x1d, 0x5e, 0x7a));
+    else
+        painter.drawPixmap(0, 0, background);
+
+    const SpearGame rules(m_game);
+    for (int i = 0; i < 6; ++i) {
+        const SpearFish &fish = sp.fish[size_t(i)];
+        if (!rules.shown(i))
+            continue;
+        const SpearGame::Fish &kind = rules.current(i);
+        draw(fishArt(s, i), fish.left, fish.top, kind.width, kind.height, fishTurn(i, fish));
+    }
+
+    if (sp.chargeVisible) {
+        if (sp.exploding)
+            draw(kBlast, SpearGame::kChargeLeft + kBlastLeft, sp.chargeTop + kBlastTop, kBlastSize, kBlastSize);
+        else
+            draw(kCharge, SpearGame::kChargeLeft, sp.chargeTop, kChargeWidth, kChargeHeight);
+    }
+
+    draw(kShaft, sp.shaftLeft, sp.shaftTop, SpearGame::kShaftWidth, SpearGame::kShaftHeight);
+    const int head = rules.headPicture();
+    if (head >= 0) {
+        const QSize headSize = SpearGame::headSize(head);
+        draw(kHeads[head], sp.headLeft, sp.headTop, headSize.width(), headSize.height());
+    }
+}
+
+void SpearField::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_game.act([&] { SpearGame(m_game).playfieldClick(); });
+    setFocus();
+}
+
+void SpearField::keyPressEvent(QKeyEvent *event)
+{
+    SpearKey key = SpearKey::Other;
+    switch (event->key()) {
+    case Qt::Key_Left: key = SpearKey::Left; break;
+    case Qt::Key_Right: key = SpearKey::Right; break;
+    case Qt::Key_Control: key = SpearKey::Ctrl; break;
+    default: break;
+    }
+    // A held Ctrl would thrust and pull back over and over.
+    if (key == SpearKey::Ctrl && event->isAutoRepeat())
+        return;
+    m_game.act([&] { SpearGame(m_game).key(key); });
+}
+
+// ---- the window --------------------------------------------------------------------------
+
+SpearWindow::SpearWindow(Game &game)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_game(game)
+{
+    setObjectName(QStringLiteral("atrain"));
+    setWindowTitle(SpearGame::kTitle);
+    setFixedSize(View::size(SpearGame::kWidth, SpearGame::kHeight));
+
+    m_field = new SpearField(game, this);
+    m_clock = new SceneClock(
+        m_field, [this] { m_game.act([&] { SpearGame(m_game).spearTick(); }); },
+        [this] { m_game.act([&] { SpearGame(m_game).clockTick(); }); });
+
+    m_lopeta = new QPushButton(QStringLiteral("Lopeta"), this);
+    m_lopeta->setFont(View::font(9.75, true));
+    m_lopeta->setFocusPolicy(Qt::NoFocus);
+    m_lopeta->setGeometry(placed(kQuit));
+    connect(m_lopeta, &QPushButton::clicked, this, [this] {
+        m_game.act([&] { SpearGame(m_game).quit(); });
+        m_field->setFocus();
+    });
+
+    // "Aika  60  Sek": the seconds sit between the two words of the label behind them.
+    auto *clockBack = new QLabel(QStringLiteral("Aika") + QString(10, QLatin1Char(' ')) + QStringLiteral("Sek"), this);
+    clockBack->setFont(View::font(12, true));
+    clockBack->setAlignment(Qt::AlignCenter);
+    clockBack->setAutoFillBackground(true);
+    clockBack->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    clockBack->setStyleSheet(QStringLiteral("QLabel { background: #fff6d5; color: #3b2412; }"));
+    clockBack->setGeometry(placed(kClockBack));
+    m_aika = new QLabel(this);
+    m_aika->setObjectName(QStringLiteral("aika"));
+    m_aika->setFont(View::font(12, true));
+    m_aika->setAlignment(Qt::AlignCenter);
+    m_aika->setStyleSheet(QStringLiteral("QLabel { color: #b00000; }"));
+    m_aika->setGeometry(placed(kClock));
+    m_aika->setAccessibleName(QStringLiteral("Aika"));
+
+    m_tnt = new QToolButton(this);
+    m_tnt->setObjectName(QStringLiteral("tnt"));
+    m_tnt->setFocusPolicy(Qt::NoFocus);
+    m_tnt->setAutoRaise(true);
+    m_tnt->setGeometry(placed(kDynamite));
+    m_tnt->setIcon(QIcon(View::art(kCharge, View::size(kChargeWidth * 0.9, kChargeHeight * 0.9), this)));
+    m_tnt->setIconSize(View::size(kChargeWidth * 0.9, kChargeHeight * 0.9));
+    m_tnt->setAccessibleName(QStringLiteral("T.N.T"));
+    m_tnt->hide();
+    connect(m_tnt, &QToolButton::clicked, this, [this] {
+        m_game.act([&] { SpearGame(m_game).dynamiteClick(); });
+        m_field->setFocus();
+    });
+
+    m_saalis = new QListWidget(this);
+    m_saalis->setObjectName(QStringLiteral("saalis"));
+    m_saalis->setFont(View::font(8.25, true));
+    m_saalis->setFocusPolicy(Qt::NoFocus);
+    m_saalis->setStyleSheet(QStringLiteral("QListWidget { background: #ffc0e0; color: #3b2412; }"));
+    m_saalis->setGeometry(placed(kCatchList));
+    m_saalis->setAccessibleName(QStringLiteral("Saalis"));
+    m_saalis->viewport()->installEventFilter(this);
+    m_saalis->hide();
+
+    // The results panel `tulos`.
+    m_results = new QFrame(this);
+    m_results->setObjectName(QStringLiteral("tulos"));
+    m_results->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_results->setLineWidth(3);
+    m_results->setAutoFillBackground(true);
+    QPalette pal = m_results->palette();
+    pal.setColor(QPalette::Window, kLightGreen);
+    pal.setColor(QPalette::WindowText, QColor(0x1e, 0x3a, 0x1e));
+    m_results->setPalette(pal);
+    m_results->setGeometry(placed(kResults));
+    auto *title = new QLabel(SpearGame::kResultsTitle, m_results);
+    title->setFont(View::font(12, true));
+    title->setAlignment(Qt::AlignCenter);
+    View::place(title, 120, 30, 3735, 360);
+    m_list2 = new QListWidget(m_results);
+    m_list2->setObjectName(QStringLiteral("List2"));
+    m_list2->setFont(View::font(7.5, true));
+    m_list2->setFocusPolicy(Qt::NoFocus);
+    m_list2->setAccessibleName(SpearGame::kResultsTitle);
+    m_list2->setStyleSheet(QStringLiteral("QListWidget { background: #f4fff0; }"));
+    View::place(m_list2, 240, 390, 3495, 1590);
+    m_sulje = new QPushButton(QStringLiteral("Sulje"), m_results);
+    m_sulje->setFont(View::font(9.75, true));
+    m_sulje->setFocusPolicy(Qt::NoFocus);
+    View::place(m_sulje, 1380, 2025, 1215, 330);
+    connect(m_sulje, &QPushButton::clicked, this, [this] {
+        m_game.act([&] { SpearGame(m_game).closeResults(); });
+    });
+    m_results->hide();
+
+    m_field->setFocus();
+}
+
+SpearWindow::~SpearWindow() = default;
+
+void SpearWindow::prepareSprites()
+{
+    const GameState &s = m_game.state;
+    std::vector<Sprites::Request> requests;
+    requests.push_back({kBackground, m_field->size(), Turn::None});
+    for (int i = 0; i < 6; ++i) {
+        const SpearGame::Fish &kind = i == 3 && s.spear.salmon ? SpearGame::salmon() : SpearGame::fish(i);
+        const QSize size = View::size(kind.width, kind.height);
+        requests.push_back({fishArt(s, i), size, kind.toRight ? Turn::None : Turn::Mirrored});
+        requests.push_back({fishArt(s, i), size, Turn::UpsideDown});
+    }
+    requests.push_back({kShaft, View::size(SpearGame::kShaftWidth, SpearGame::kShaftHeight), Turn::None});
+    const int head = SpearGame(m_game).headPicture();
+    if (head >= 0) {
+        const QSize size = SpearGame::headSize(head);
+        requests.push_back({kHeads[head], View::size(size.width(), size.height()), Turn::None});
+    }
+    requests.push_back({kCharge, View::size(kChargeWidth, kChargeHeight), Turn::None});
+    requests.push_back({kBlast, View::size(kBlastSize, kBlastSize), Turn::None});
+    Sprites::prepare(requests, this);
+}
+
+void SpearWindow::sync()
+{
+    if (m_syncing)
+        return;
+    m_syncing = true;
+    const GameState &s = m_game.state;
+    const SpearState &sp = s.spear;
+
+    if (sp.timersRunning)
+        m_clock->start(sp.animationMs, sp.clockMs);
+    else
+        m_clock->stop();
+
+    m_aika->setText(QString::number(sp.aika));
+    m_tnt->setVisible(sp.tntVisible);
+    m_tnt->setToolTip(SpearGame(m_game).dynamiteTooltip());
+
+    if (m_saalis->count() != sp.saalis.size() || (m_saalis->count() > 0 && m_saalis->item(m_saalis->count() - 1)->text() != sp.saalis.last())) {
+        m_saalis->clear();
+        m_saalis->addItems(sp.saalis);
+        m_saalis->scrollToBottom();
+    }
+    m_saalis->setVisible(sp.saalisVisible);
+
+    if (m_list2->count() != sp.list2.size() || (m_list2->count() > 0 && m_list2->item(0)->text() != sp.list2.first())) {
+        m_list2->clear();
+        m_list2->addItems(sp.list2);
+    }
+    m_results->setVisible(sp.resultsVisible);
+
+    if (s.spearVisible && !isVisible()) {
+        prepareSprites();
+        show();
+        raise();
+        activateWindow();
+        m_field->setFocus();
+    } else if (!s.spearVisible && isVisible()) {
+        hide();
+    }
+    m_clock->requestFrame();
+    m_syncing = false;
+}
+
+bool SpearWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_saalis->viewport() && event->type() == QEvent::MouseButtonPress) {
+        m_game.act([&] { SpearGame(m_game).catchListClick(); });
+        m_field->setFocus();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SpearWindow::closeEvent(QCloseEvent *event)
+{
+    // No way out but the clock or "Lopeta" and the results.
+    event->ignore();
+}

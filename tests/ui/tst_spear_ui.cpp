@@ -1,0 +1,155 @@
+// The spear-fishing screen as the player meets it: opened from the hub's button, played with the
+// mouse and the keys, ended with "Lopeta" and closed from the results panel.
+#include "common/ui/SceneClock.h"
+#include "common/ui/View.h"
+#include "competition/Spear.h"
+#include "competition/ui/SpearWindow.h"
+#include "hub/Hub.h"
+#include "hub/ui/HubWindow.h"
+#include "support/Fakes.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// The hub and the spear screen wired as the program wires them, over the program's own generator
+// (real timers tick as often as they like).
+struct OpenGame
+{
+    OpenGame()
+        : game(dir.path(), dialogs, launcher, rnd)
+        , hub(game)
+        , spear(game)
+    {
+        QObject::connect(&game, &Game::changed, &hub, &HubWindow::sync);
+        QObject::connect(&game, &Game::changed, &spear, &SpearWindow::sync);
+        QObject::connect(&hub, &HubWindow::spearRequested, &spear,
+                         [this] { game.act([&] { SpearGame(game).start(); }); });
+        ::Hub(game).startUp();
+        hub.sync();
+    }
+    void shoot(const QString &name)
+    {
+        const QByteArray shots = qgetenv("KUHAMO_SCREENSHOTS");
+        if (!shots.isEmpty())
+            spear.grab().save(QString::fromLocal8Bit(shots) + QLatin1Char('/') + name);
+    }
+    SpearState &sp() { return game.state.spear; }
+
+    QTemporaryDir dir;
+    FakeDialogs dialogs;
+    FakeLauncher launcher;
+    SeededRnd rnd;
+    Game game;
+    HubWindow hub;
+    SpearWindow spear;
+};
+
+} // namespace
+
+class TestSpearUi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void withoutASpearTheHubStays()
+    {
+        OpenGame g;
+        QTest::mouseClick(g.hub.button(4), Qt::LeftButton);
+        QCOMPARE(g.dialogs.messages, QStringList{QStringLiteral("Sinulla ei ole atrainta!!")});
+        QVERIFY(g.hub.isVisible());
+        QVERIFY(!g.spear.isVisible());
+    }
+
+    void playedFromTheHubToTheResultsAndBack()
+    {
+        OpenGame g;
+        GameState &s = g.game.state;
+        s.spearHead = Item::Kolmipiikki;
+        s.tntTag = 2;
+        s.hidas = 2;
+        QTest::mouseClick(g.hub.button(4), Qt::LeftButton);
+
+        QVERIFY(g.spear.isVisible());
+        QVERIFY(!g.hub.isVisible());
+        QCOMPARE(g.spear.windowTitle(), QStringLiteral("Atrain Kilpailu"));
+        QCOMPARE(g.spear.size(), View::size(7305, 3560));
+        QVERIFY(!(g.spear.windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(g.spear.dynamiteButton()->isVisible());
+        QCOMPARE(g.spear.dynamiteButton()->toolTip(), QStringLiteral("T.N.T:tä jäljellä :2"));
+        QCOMPARE(g.spear.clockLabel()->text(), QStringLiteral("60"));
+        QVERIFY(!g.spear.resultsPanel()->isVisible());
+        QVERIFY(!g.spear.clock()->running());
+        QVERIFY(g.spear.field()->hasFocus() || !QApplication::focusWidget());
+
+        // A calm scene to look at: fish spread over the water, the spear over the bream.
+        const int places[6][2] = {{900, 1900}, {5000, 1500}, {3300, 2500}, {4700, 1000}, {1800, 2300}, {2200, 1200}};
+        for (size_t i = 0; i < 6; ++i) {
+            g.sp().fish[i].left = places[i][0];
+            g.sp().fish[i].top = places[i][1];
+        }
+
+        QTest::mouseClick(g.spear.field(), Qt::LeftButton, {}, QPoint(100, 100));
+        QVERIFY(g.spear.clock()->running());
+        QTest::keyClick(g.spear.field(), Qt::Key_Right);
+        QTest::keyClick(g.spear.field(), Qt::Key_Right);
+        QCOMPARE(g.sp().shaftLeft, 3520);
+        QCOMPARE(g.sp().headLeft, 3420);
+        QTest::keyClick(g.spear.field(), Qt::Key_Control);
+        QCOMPARE(g.sp().motion, SpearMotion::Thrust);
+        QTRY_COMPARE(g.sp().shaftTop, -500);
+        QCOMPARE(g.sp().motion, SpearMotion::Down);
+        // Down there the spear does not move sideways.
+        QTest::keyClick(g.spear.field(), Qt::Key_Left);
+        QCOMPARE(g.sp().shaftLeft, 3520);
+        // The pink catch list shows for a moment after each catch.
+        g.sp().saalis = QStringList{QStringLiteral("Ahven - 234"), QStringLiteral("Lahna - 512")};
+        g.sp().saalisVisible = true;
+        g.game.notify();
+        QVERIFY(g.spear.catchList()->isVisible());
+        QCOMPARE(g.spear.catchList()->count(), 2);
+        g.shoot(QStringLiteral("spear_play.png"));
+        // A click on it puts it away.
+        QTest::mouseClick(g.spear.catchList()->viewport(), Qt::LeftButton);
+        QVERIFY(!g.spear.catchList()->isVisible());
+
+        // A stick of dynamite: the charge falls and blasts.
+        QTest::mouseClick(g.spear.dynamiteButton(), Qt::LeftButton);
+        QCOMPARE(s.tntTag, 1);
+        QCOMPARE(g.spear.dynamiteButton()->toolTip(), QStringLiteral("T.N.T:tä jäljellä :1"));
+        QTRY_VERIFY_WITH_TIMEOUT(g.sp().exploding, 5000);
+        g.shoot(QStringLiteral("spear_blast.png"));
+        QTRY_VERIFY_WITH_TIMEOUT(!g.sp().chargeVisible, 5000);
+
+        QTest::keyClick(g.spear.field(), Qt::Key_Control);
+        QTRY_COMPARE(g.sp().shaftTop, -2900);
+
+        // "Lopeta": over at the next second, and the results come up.
+        QTest::mouseClick(g.spear.quitButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(g.spear.resultsPanel()->isVisible(), 3000);
+        QVERIFY(!g.spear.clock()->running());
+        QVERIFY(g.dialogs.messages.first().startsWith(QStringLiteral("Kisan voittosumma : ")));
+        QCOMPARE(g.spear.resultsList()->count(), 11);
+        QVERIFY(g.spear.resultsList()->item(0)->text().endsWith(QStringLiteral("kg - Kuhamo")));
+        QVERIFY(!g.spear.catchList()->isVisible());
+        g.shoot(QStringLiteral("spear_results.png"));
+
+        // The game stays still behind the results.
+        QTest::mouseClick(g.spear.field(), Qt::LeftButton, {}, QPoint(100, 100));
+        QVERIFY(!g.spear.clock()->running());
+
+        QTest::mouseClick(g.spear.closeResultsButton(), Qt::LeftButton);
+        QVERIFY(g.hub.isVisible());
+        QVERIFY(!g.spear.isVisible());
+        QCOMPARE(s.kisa2, 5);
+        QCOMPARE(s.hubWatch, HubWatch::Idle);
+    }
+};
+
+QTEST_MAIN(TestSpearUi)
+#include "tst_spear_ui.moc"
