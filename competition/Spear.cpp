@@ -4,6 +4,7 @@
 #include "common/Ports.h"
 #include "competition/Series.h"
 #include "core/Game.h"
+#include "core/Speed.h"
 #include "gear/Catalogue.h"
 #include "hub/Records.h"
 
@@ -36,12 +37,6 @@ struct Head
 };
 constexpr Head kHeads[3] = {{165, 300, 15}, {225, 315, 40}, {315, 300, 100}};
 
-// The speed setting's two timer intervals, the same table as the trolling screen's.
-struct Intervals
-{
-    int animation, clock;
-};
-constexpr Intervals kSpeeds[5] = {{100, 1100}, {50, 1050}, {20, 1000}, {10, 900}, {1, 700}};
 
 // Where the shaft rests, how deep a thrust goes, and where a thrust counts as down.
 constexpr int kStep = 300;
@@ -181,9 +176,9 @@ void SpearGame::playfieldClick()
     // Once scored, the screen stays still: a click behind the results would score a second time.
     if (sp.over)
         return;
-    const Intervals iv = kSpeeds[std::clamp(m_game.state.hidas, 0, 4)];
-    sp.animationMs = iv.animation;
-    sp.clockMs = iv.clock;
+    const Speed::Intervals iv = Speed::intervals(m_game.state.hidas);
+    sp.animationMs = iv.animationMs;
+    sp.clockMs = iv.clockMs;
     sp.timersRunning = true;
 }
 

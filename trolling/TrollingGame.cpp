@@ -96,11 +96,6 @@ QString TrollingGame::briefcaseMoney(int mk)
     return QStringLiteral("Löysit salkusta %1 mk Rahaa!!").arg(mk);
 }
 
-TrollingGame::TimerIntervals TrollingGame::timerIntervals(int hidas)
-{
-    static const TimerIntervals kTable[] = {{100, 1100}, {50, 1050}, {20, 1000}, {10, 900}, {1, 700}};
-    return kTable[std::clamp(hidas, 0, 4)];
-}
 
 const TrollingGame::FishClass *TrollingGame::fishClass(int c)
 {

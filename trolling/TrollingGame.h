@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Speed.h"
 #include "core/Item.h"
 
 #include <QString>
@@ -23,12 +24,8 @@ public:
     enum Modifier : unsigned { NoModifier = 0, ShiftHeld = 1, CtrlHeld = 2 };
 
     // Timer intervals by the speed setting `hidas` (0..4, held at the nearest end).
-    struct TimerIntervals
-    {
-        int animationMs;
-        int clockMs;
-    };
-    static TimerIntervals timerIntervals(int hidas);
+    using TimerIntervals = Speed::Intervals;
+    static TimerIntervals timerIntervals(int hidas) { return Speed::intervals(hidas); }
 
     // One class of the fish table: its picture's fight value and what a landing makes of it.
     struct FishClass
