@@ -1,6 +1,6 @@
 #pragma once
 #include "core/Item.h"
-#include "hub/ui/PanelFrame.h"
+#include "core/ui/PanelFrame.h"
 
 #include <QHash>
 

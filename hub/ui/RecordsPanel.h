@@ -1,5 +1,5 @@
 #pragma once
-#include "hub/ui/PanelFrame.h"
+#include "core/ui/PanelFrame.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "hub/ui/PanelFrame.h"
+#include "core/ui/PanelFrame.h"
 
 #include "common/ui/View.h"
 
