@@ -1,4 +1,5 @@
 #include "common/GameFolder.h"
+#include "common/ui/Comfort.h"
 #include "common/ui/QtDialogs.h"
 #include "common/ui/View.h"
 #include "competition/Spear.h"
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
 
     const QString folder = GameFolder::standardPath();
     const bool prepared = GameFolder::prepare(folder);
+    Comfort::setFolder(folder);
 
     QtDialogs dialogs;
     ProcessLauncher launcher(folder);

@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+
+// The player's comfort choices of this installation that no game file holds (the window size,
+// which key legends have been seen, …). Kept in the game folder as "Kuhamo.ini", written whole and
+// atomically on each change; a missing or unreadable file gives the defaults and harms nothing.
+namespace Comfort {
+
+// Where the choices are kept: the game folder. Until it is set (or when set to an empty path)
+// nothing is read or written and every value is its default.
+void setFolder(const QString &folder);
+
+QVariant value(const QString &key, const QVariant &fallback = {});
+void setValue(const QString &key, const QVariant &value);
+
+} // namespace Comfort
