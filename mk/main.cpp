@@ -400,7 +400,11 @@ int main(int argc, char **argv)
     if (path.empty())
         return fail("no sound file " + name, FileProblem);
     std::vector<char> data;
-    if (!readWholeFile(path, data) || data.empty())
+    const ReadResult loaded = readWholeFile(path, data);
+    if (loaded == ReadResult::TooBig)
+        return fail("too big to be a sound (over " + std::to_string(kMaxSoundBytes / (1024 * 1024)) + " MB): " + path,
+                    FileProblem);
+    if (loaded != ReadResult::Ok || data.empty())
         return fail("cannot read " + path, FileProblem);
 
     std::string error;

@@ -1,10 +1,12 @@
 #include "soundfiles.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -92,11 +94,41 @@ std::string findSound(const std::string &name, const std::vector<std::string> &f
     return {};
 }
 
-bool readWholeFile(const std::string &path, std::vector<char> &out)
+ReadResult readWholeFile(const std::string &path, std::vector<char> &out, long long limit)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return ReadResult::Unreadable;
+    struct Closer
+    {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return ReadResult::Unreadable;
+    if (st.st_size > limit)
+        return ReadResult::TooBig;
+    // Read to the limit and one byte past it: a file that grows while read is still refused.
+    out.resize(static_cast<size_t>(st.st_size) + 1);
+    size_t got = 0;
+    for (;;) {
+        if (got == out.size()) {
+            if (static_cast<long long>(got) > limit)
+                return ReadResult::TooBig;
+            out.resize(std::min<size_t>(out.size() * 2, static_cast<size_t>(limit) + 1));
+        }
+        const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return ReadResult::Unreadable;
+        if (n == 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    if (static_cast<long long>(got) > limit)
+        return ReadResult::TooBig;
+    out.resize(got);
+    return ReadResult::Ok;
 }

@@ -100,6 +100,8 @@ private slots:
     void gameFolderComesFirst();
     void failsAtOnceWithOneLine_data();
     void failsAtOnceWithOneLine();
+    void oversizedFileIsRefusedUnread_data();
+    void oversizedFileIsRefusedUnread();
     void oneMusicAtATimeAndStop();
     void staleRecordNeverStopsAnotherProcess();
     void commandStartedLaterWins_data();
@@ -274,6 +276,40 @@ void TestMk::failsAtOnceWithOneLine()
     QFile record(QDir(runtimeFolder()).filePath(QStringLiteral("kuhamo-mk.pid")));
     if (record.open(QIODevice::ReadOnly))
         QCOMPARE(record.readAll(), QByteArray());
+}
+
+void TestMk::oversizedFileIsRefusedUnread_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<bool>("refused");
+    const qint64 mb = 1024 * 1024;
+    QTest::newRow("100 MB named like a module") << "iso.it" << kMusicArgs << 100 * mb << true;
+    QTest::newRow("100 MB named like an effect") << "iso.wav" << kEffectArgs << 100 * mb << true;
+    QTest::newRow("one byte over sixteen megabytes") << "iso.it" << kMusicArgs << 16 * mb + 1 << true;
+    // At the limit the file is read, and refused only for what it holds.
+    QTest::newRow("sixteen megabytes of nothing") << "iso.it" << kMusicArgs << 16 * mb << false;
+}
+
+// A file far bigger than any sound is refused by its size, before a byte of it is read.
+void TestMk::oversizedFileIsRefusedUnread()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, args);
+    QFETCH(qint64, bytes);
+    QFETCH(bool, refused);
+    QFile big(QDir(gameFolder()).filePath(name));
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    QVERIFY(big.resize(bytes)); // sparse: no disk is spent on it
+    big.close();
+    QProcess *mk = start(QStringList{name} + args, environment(m_dir->filePath(QStringLiteral("out.raw")), true));
+    QVERIFY(mk->waitForFinished(20000));
+    QCOMPARE(mk->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(mk->exitCode(), 1);
+    const QByteArray err = mk->readAllStandardError();
+    QVERIFY2(err.startsWith("mk: ") && err.count('\n') == 1, err.constData());
+    QCOMPARE(err.contains("too big"), refused);
 }
 
 void TestMk::oneMusicAtATimeAndStop()
