@@ -10,8 +10,6 @@
 #include <QPushButton>
 
 namespace {
-const QColor kInk(0x1d, 0x2b, 0x3a);
-
 QListWidget *readOnlyList(const QString &name, const QString &tooltip, QRect twips, QWidget *parent)
 {
     auto *list = new QListWidget(parent);

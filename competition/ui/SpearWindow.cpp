@@ -41,7 +41,6 @@ constexpr QRect kClockBack(3960, 120, 1680, 375);
 constexpr QRect kClock(4560, 120, 480, 375);
 constexpr QRect kResults(1665, 570, 3975, 2415);
 
-const QColor kPink(0xff, 0xc0, 0xe0);
 const QColor kLightGreen(0xc0, 0xff, 0xc0);
 
 QString fishArt(const GameState &s, int index)
