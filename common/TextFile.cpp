@@ -203,6 +203,53 @@ bool hasControl(const QString &text)
     return std::any_of(text.begin(), text.end(), isControl);
 }
 
+bool holds(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return true;
+    // What Windows-1252 puts in 0x80..0x9F instead of controls.
+    static const QString extra = QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ");
+    return extra.contains(c);
+}
+
+QString writable(const QString &text)
+{
+    // Letters with no decomposition of their own.
+    static const QString from = QStringLiteral("ŁłĐđĦħıĸĿŀŦŧŊŋ");
+    static const QString to = QStringLiteral("LlDdHhikLlTtNn");
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (isControl(c)) {
+            out += QLatin1Char(' ');
+            continue;
+        }
+        if (holds(c)) {
+            out += c;
+            continue;
+        }
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            out += QLatin1Char('?'); // one sign for one character beyond the first plane
+            ++i;
+            continue;
+        }
+        if (const qsizetype at = from.indexOf(c); at >= 0) {
+            out += to.at(at);
+            continue;
+        }
+        // The letter without its marks ("ő" → "o"), or a compatibility form ("ﬁ" → "fi").
+        QString plain;
+        for (QChar part : QString(c).normalized(QString::NormalizationForm_KD)) {
+            if (holds(part) && !isControl(part) && part.category() != QChar::Mark_NonSpacing)
+                plain += part;
+        }
+        out += plain.isEmpty() ? QStringLiteral("?") : plain;
+    }
+    return out;
+}
+
 QString numberLine(int value)
 {
     return QLatin1Char(' ') + QString::number(value) + QLatin1Char(' ');

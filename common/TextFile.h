@@ -52,6 +52,14 @@ QStringList lines(const QByteArray &bytes);
 bool isControl(QChar c);
 bool hasControl(const QString &text);
 
+// True when the files can hold the character: Windows-1252 has it.
+bool holds(QChar c);
+// The text in a form the files can hold, for a text that came from elsewhere (an editor's UTF-8
+// save, a name typed with any keyboard): a letter Windows-1252 lacks becomes its plain letter
+// ("Łukasz" → "Lukasz", "Dvořák" keeps its "ř" as "r"), a control a blank, anything else "?".
+// Text the files hold comes back unchanged.
+QString writable(const QString &text);
+
 // How values are written: numbers with a blank before and after, flags as words.
 QString numberLine(int value);
 QString flagLine(bool value);

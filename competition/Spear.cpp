@@ -416,8 +416,7 @@ void SpearGame::closeResults()
     s.kisa2 -= 1;
     s.hubVisible = true;
     s.hubWatch = HubWatch::CloseSpear;
-    if (!Records(m_game).write())
-        m_game.dialogs().message(Records::kWriteFailed);
+    Records(m_game).writeOrTell();
     if (s.kisa2 < 1)
         Series(m_game).endSpearSeries();
 }

@@ -220,8 +220,7 @@ void TrollingCompetition::close()
     s.trolling.kilo = 0;
     s.trollingVisible = false;
     s.paikka = Ladders::locations()[size_t(m_game.rnd().draw(Ladders::kLocationCount, 1) - 1)];
-    if (!Records(m_game).write())
-        m_game.dialogs().message(Records::kWriteFailed);
+    Records(m_game).writeOrTell();
     if (s.kisa < 1)
         Series(m_game).endTrollingSeries();
 }

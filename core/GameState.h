@@ -66,6 +66,7 @@ struct PhraseEditorState
 struct SavePanelState
 {
     QString saveName = QStringLiteral("Save.kuh");
+    QString lastUsed;         // the save last written or opened in this installation, empty if none
     QStringList files;        // "*.kuh" in any case, sorted
     QString selected;         // the file picked in the list, empty when none
     QString previewName, previewMoney, previewSeries;
@@ -76,6 +77,28 @@ struct ShopInfoState
 {
     QString text;
     QString tntTooltip;
+};
+
+// What the installation keeps across runs that no save file has room for (hub/Installation): the
+// values as its file last got them, so that each change is written once.
+struct KeptState
+{
+    int tnt = 0;
+    bool pokaali1 = false;
+    bool pokaali2 = false;
+    double d0Tag = 0;
+    int list1Tag = 0;
+    bool sabotageAvailable = true;
+    int hidas = 2;
+    QString lastSave;
+
+    bool operator==(const KeptState &o) const
+    {
+        return tnt == o.tnt && pokaali1 == o.pokaali1 && pokaali2 == o.pokaali2 && d0Tag == o.d0Tag
+               && list1Tag == o.list1Tag && sabotageAvailable == o.sabotageAvailable && hidas == o.hidas
+               && lastSave == o.lastSave;
+    }
+    bool operator!=(const KeptState &o) const { return !(*this == o); }
 };
 
 // Everything one game in progress knows. Plain fields; the modules of the rules layer change them.
@@ -135,6 +158,7 @@ struct GameState
     bool musicOn = false;     // the music button reads "Musiikki Pois" while true
     HubWatch hubWatch = HubWatch::Idle;
     QStringList puhe;
+    KeptState kept;
 
     // --- what the hub's panels are editing ---
     PhraseEditorState phraseEditor;

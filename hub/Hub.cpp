@@ -5,6 +5,7 @@
 #include "common/TextFile.h"
 #include "core/Rosters.h"
 #include "core/Game.h"
+#include "hub/Installation.h"
 #include "hub/Records.h"
 #include "hub/SaveGames.h"
 #include "hub/Settings.h"
@@ -58,6 +59,7 @@ void Hub::startUp()
     s.n = Rosters::village();
     s.d = Rosters::spearLocal();
     Records(m_game).load();
+    Installation(m_game).load();
 }
 
 void Hub::pressShop()
@@ -121,6 +123,8 @@ QString Hub::musicCaption() const
 bool Hub::watch()
 {
     GameState &s = m_game.state;
+    // Kept before the champion's message opens: what was won is on disk while the player reads.
+    Installation(m_game).keep();
     bool changed = false;
     if (s.pokaali1 && s.pokaali2 && s.hubWatch == HubWatch::Idle) {
         // Set first: the message box is modal and the watch may run again while it is open.

@@ -32,7 +32,8 @@ public:
     // The caption of the music button.
     QString musicCaption() const;
 
-    // What the hub timer watched: run after every change. True when it changed something.
+    // What the hub timer watched: run after every change. Keeps what the installation holds
+    // (Installation::keep) first. True when it changed something on screen.
     bool watch();
 
     // The first line of "Sound.dat": music on only when it is the number 1.

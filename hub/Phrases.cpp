@@ -38,21 +38,31 @@ PhraseEditorState &Phrases::editor()
     return m_game.state.phraseEditor;
 }
 
-void Phrases::load()
+QStringList Phrases::fromLines(const QStringList &lines)
 {
-    QStringList &puhe = m_game.state.puhe;
-    puhe.clear();
-    editor().selected = -1;
-    const auto lines = TextFile::read(TextFile::pathIn(m_game.folder(), kFileName));
-    if (!lines || lines->isEmpty())
-        return;
+    QStringList puhe;
+    if (lines.isEmpty())
+        return puhe;
     // A damaged count says nothing about the lines after it; the list stays empty (and save()
     // leaves such a file alone).
-    const auto count = countOf(lines->first());
+    const auto count = countOf(lines.first());
     if (!count)
-        return;
-    for (int i = 1; i <= *count && i < lines->size(); ++i)
-        puhe << lines->at(i);
+        return puhe;
+    // Each phrase as the editor could have made it, so the list can always be saved again: a control
+    // character is damage and its line is left out; a letter the file cannot hold (an editor's UTF-8
+    // save) becomes its plain letter; what the input box would not hold is cut off.
+    for (int i = 1; i <= *count && i < lines.size(); ++i) {
+        if (!TextFile::hasControl(lines.at(i)))
+            puhe << TextFile::writable(lines.at(i)).left(kMaxLength);
+    }
+    return puhe;
+}
+
+void Phrases::load()
+{
+    editor().selected = -1;
+    const auto lines = TextFile::read(TextFile::pathIn(m_game.folder(), kFileName));
+    m_game.state.puhe = lines ? fromLines(*lines) : QStringList();
 }
 
 bool Phrases::save(QString *why)
@@ -70,7 +80,8 @@ bool Phrases::save(QString *why)
     if (unreadable)
         return fail(kNotOverwritten);
     QStringList lines{TextFile::numberLine(int(m_game.state.puhe.size()))};
-    lines << m_game.state.puhe;
+    for (const QString &phrase : m_game.state.puhe)
+        lines << TextFile::writable(phrase);
     if (!TextFile::write(path, lines))
         return fail(kSaveFailed);
     return true;

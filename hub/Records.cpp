@@ -11,15 +11,27 @@ const QString Records::kNoRecord = QStringLiteral("Ei ennätystä");
 const QString Records::kClearQuestion = QStringLiteral("Menetät kaikki ennätykset, oletko ihan varma?");
 const QString Records::kClearTitle = QStringLiteral("Tyjennä ennätyslista");
 const QString Records::kWriteFailed = QStringLiteral(
-    "Ennätyksiä ei voitu tallentaa tiedostoon Enkat.dat. Ne ovat yhä tallessa pelissä, "
-    "ja ne yritetään tallentaa uudelleen, kun ennätyslista seuraavan kerran suljetaan.");
+    "Ennätyksiä ei voitu tallentaa tiedostoon Enkat.dat: kansioon ei voi kirjoittaa tai levy on "
+    "täynnä. Ne ovat yhä tallessa pelissä, ja ne yritetään tallentaa uudelleen, kun ennätyslista "
+    "suljetaan tai kilpailu päättyy.");
 const QString Records::kNotOverwritten = QStringLiteral(
     "Ennätyksiä ei tallennettu: tiedostoa Enkat.dat ei voitu lukea, joten sen päälle ei kirjoitettu. "
     "Ennätykset ovat yhä tallessa pelissä. Siirrä tai poista tiedosto, niin ne tallentuvat, kun "
     "ennätyslista seuraavan kerran suljetaan.");
+const QString Records::kNotAFile = QStringLiteral(
+    "Ennätyksiä ei tallennettu: Enkat.dat ei ole tavallinen tiedosto vaan esimerkiksi kansio, joten "
+    "peli ei kirjoittanut sen tilalle. Ennätykset ovat yhä tallessa pelissä. Siirrä tai poista se, "
+    "niin ne tallentuvat, kun ennätyslista seuraavan kerran suljetaan.");
+const QString Records::kTooBig = QStringLiteral(
+    "Ennätyksiä ei tallennettu: Enkat.dat on aivan liian suuri ollakseen ennätyslista, joten peli ei "
+    "kirjoittanut sen päälle. Ennätykset ovat yhä tallessa pelissä. Siirrä tai poista tiedosto, niin "
+    "ne tallentuvat, kun ennätyslista seuraavan kerran suljetaan.");
 
 namespace {
 const QString kFileName = QStringLiteral("Enkat.dat");
+// The heaviest weight the game itself can write: kilograms to the gram in 15 digits. Nothing
+// heavier is a record (no fish could ever beat it).
+constexpr double kMostKg = 1e12;
 }
 
 QStringList Records::toLines(const RecordTable &table)
@@ -27,10 +39,11 @@ QStringList Records::toLines(const RecordTable &table)
     QStringList lines;
     for (double w : table.weight)
         lines << numberToText(w);
+    // Whatever a holder holds, the file is written.
     for (const QString &h : table.holder)
-        lines << h;
-    lines << numberToText(table.uistimella) << table.uistimellan << numberToText(table.atraimella)
-          << table.atraimellan;
+        lines << TextFile::writable(h);
+    lines << numberToText(table.uistimella) << TextFile::writable(table.uistimellan)
+          << numberToText(table.atraimella) << TextFile::writable(table.atraimellan);
     return lines;
 }
 
@@ -39,16 +52,18 @@ RecordTable Records::fromLines(const QStringList &lines)
     RecordTable table = shipped();
     // A record is its weight and its holder together: when either line is missing or not of its
     // kind, the shipped record stays whole, so no name ever stands beside a weight that is not his.
+    // A holder's letter the file cannot hold (an editor's UTF-8 save) is taken as its plain letter,
+    // so that what was read can always be written back.
     const auto take = [&](int weightLine, int holderLine, double &weight, QString &holder) {
         if (weightLine >= lines.size() || holderLine >= lines.size())
             return;
         bool ok = false;
         const double w = textToNumber(lines[weightLine], &ok);
         const QString &h = lines[holderLine];
-        if (!ok || w < 0 || TextFile::hasControl(h))
+        if (!ok || w < 0 || w >= kMostKg || TextFile::hasControl(h))
             return;
         weight = w;
-        holder = h;
+        holder = TextFile::writable(h);
     };
     for (int i = 0; i < kSpeciesCount; ++i)
         take(i, kSpeciesCount + i, table.weight[size_t(i)], table.holder[size_t(i)]);
@@ -92,7 +107,9 @@ bool Records::write(QString *why)
     TextFile::read(path, &readError);
     if (readError != TextFile::ReadError::None && readError != TextFile::ReadError::Missing) {
         if (why)
-            *why = kNotOverwritten;
+            *why = readError == TextFile::ReadError::NotAFile ? kNotAFile
+                   : readError == TextFile::ReadError::TooBig ? kTooBig
+                                                              : kNotOverwritten;
         return false;
     }
     if (!TextFile::write(path, toLines(m_game.state.records))) {
@@ -112,9 +129,16 @@ void Records::open()
 void Records::close()
 {
     m_game.state.shown(HubPanel::Records) = false;
+    writeOrTell();
+}
+
+bool Records::writeOrTell()
+{
     QString why;
-    if (!write(&why))
-        m_game.dialogs().message(why);
+    if (write(&why))
+        return true;
+    m_game.dialogs().message(why);
+    return false;
 }
 
 void Records::clear()
@@ -136,7 +160,8 @@ bool takeIfHeavier(double &weight, QString &holder, double kg, const QString &na
     if (!(kg > weight))
         return false;
     weight = kg;
-    holder = name;
+    // As the file will hold it, so the panel shows what is kept.
+    holder = TextFile::writable(name);
     return true;
 }
 } // namespace

@@ -18,6 +18,10 @@ public:
     // is there but cannot be read is never written over. `why` gets the message to show.
     bool write(QString *why = nullptr);
 
+    // Writes the file and, when that fails, tells the player why (the panel's close and the end of
+    // each competition).
+    bool writeOrTell();
+
     // "Ennätykset": shows the panel and reads the file again.
     void open();
     // "Sulje": hides the panel and writes the file; says so when the write fails.
@@ -40,6 +44,8 @@ public:
     static const QString kClearTitle;
     static const QString kWriteFailed;
     static const QString kNotOverwritten;
+    static const QString kNotAFile;
+    static const QString kTooBig;
 
     static QStringList toLines(const RecordTable &table);
     static RecordTable fromLines(const QStringList &lines);

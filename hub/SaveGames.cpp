@@ -332,17 +332,30 @@ void SaveGames::apply(const QStringList &lines)
 // folder: "../x.kuh" is short enough for the length rule, so separators and dots are tested too.
 // A control character, or a bidirectional mark that shows the name other than it is, is refused
 // with them.
+namespace {
+bool staysInFolder(const QString &name)
+{
+    const bool badChar = std::any_of(name.begin(), name.end(), [](QChar c) {
+        return c == QLatin1Char('/') || c == QLatin1Char('\\') || TextFile::isControl(c);
+    });
+    return !badChar && !name.startsWith(QLatin1Char('.')) && !name.contains(QLatin1String(".."));
+}
+} // namespace
+
 std::optional<QString> SaveGames::nameProblem() const
 {
     const QString &name = panel().saveName;
     if (name.isEmpty())
         return kNoName;
-    const bool badChar = std::any_of(name.begin(), name.end(), [](QChar c) {
-        return c == QLatin1Char('/') || c == QLatin1Char('\\') || TextFile::isControl(c);
-    });
-    if (badChar || name.startsWith(QLatin1Char('.')) || name.contains(QLatin1String("..")))
+    if (!staysInFolder(name))
         return kBadName;
     return std::nullopt;
+}
+
+bool SaveGames::isUsableName(const QString &name)
+{
+    // A file name is at most 255 bytes; the length keeps the kept line short as well.
+    return !name.isEmpty() && name.size() <= 255 && staysInFolder(name) && TextFile::encode({name});
 }
 
 QString SaveGames::path() const
@@ -442,6 +455,7 @@ bool SaveGames::save()
         return false;
     }
     m_game.state.shown(HubPanel::Shop) = false;
+    panel().lastUsed = panel().saveName;
     refreshList();
     dialogs.message(kSaved);
     return true;
@@ -474,6 +488,7 @@ bool SaveGames::open()
         return false;
     }
     apply(*lines);
+    panel().lastUsed = panel().saveName;
     dialogs.message(kOpened);
     return true;
 }

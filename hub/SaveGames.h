@@ -36,6 +36,10 @@ public:
     bool save();
     bool open();
 
+    // A name a save may have: in the game folder, no control characters, and one the installation's
+    // own file can hold when it keeps it as the last save used.
+    static bool isUsableName(const QString &name);
+
     // The 82 lines of the current game, as they go to the file.
     QStringList toLines() const;
     // Why the lines cannot be opened, or nothing when every line is of its kind.

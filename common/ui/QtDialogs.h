@@ -5,10 +5,13 @@
 
 class QWidget;
 
-// Modal Finnish message boxes. While one is open, views hold their timers (see isOpen()).
+// Modal Finnish message boxes. While one is open, views hold their timers (see isOpen()). Each box
+// opens over the window in front that is shown, and stays until it is answered.
 class QtDialogs : public Dialogs
 {
 public:
+    QtDialogs();
+
     void message(const QString &text) override;
     bool ask(const QString &text, const QString &title) override;
     void beep() override;
@@ -18,4 +21,7 @@ public:
     // Runs before any box opens, so the windows behind it already show the change the message
     // speaks of (the game syncs its views here).
     static void setBeforeShow(std::function<void()> hook);
+
+    // The window the next box would open over (after the sync), or none when no window is shown.
+    static QWidget *parentForBox();
 };

@@ -301,6 +301,37 @@ private slots:
         }
     }
 
+    void writableForm_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("writable");
+        QTest::newRow("the files' own letters") << "Kuhamo Järvi € – “Ÿ” ß ½" << "Kuhamo Järvi € – “Ÿ” ß ½";
+        QTest::newRow("a letter with no decomposition") << "Łukasz Đoković" << "Lukasz Dokovic";
+        QTest::newRow("marks the files lack") << "Dvořák Şahin Nguyễn" << "Dvorák Sahin Nguyen";
+        QTest::newRow("compatibility forms") << "ﬁsh Ｋａｌａ" << "fish Kala";
+        QTest::newRow("no plain letter") << "李 ☃" << "? ?";
+        QTest::newRow("one sign beyond the first plane") << QString::fromUtf8("\xf0\x9f\x90\x9f!") << "?!";
+        QTest::newRow("a broken byte") << QString(QChar::ReplacementCharacter) << "?";
+        QTest::newRow("controls become blanks") << QString("a\tb") + QChar(0x85) + QChar(0x202e) << "a b  ";
+        QTest::newRow("a lone surrogate") << QString(QChar(0xd800)) + "x" << "?x";
+    }
+    void writableForm()
+    {
+        QFETCH(QString, text);
+        QTEST(TextFile::writable(text), "writable");
+    }
+
+    // Whatever a character is, its writable form can be written and holds no control.
+    void everyCharacterHasAWritableForm()
+    {
+        for (char32_t u = 0; u <= 0xffff; ++u) {
+            const QString w = TextFile::writable(QString(QChar(char16_t(u))));
+            QVERIFY2(TextFile::encode({w}) && !TextFile::hasControl(w), qPrintable(QString::number(u, 16)));
+            if (TextFile::holds(QChar(char16_t(u))) && !TextFile::isControl(QChar(char16_t(u))))
+                QCOMPARE(w, QString(QChar(char16_t(u))));
+        }
+    }
+
     // Only the game's own temporary names, only regular files, only beside their file.
     void leftoversAreRemovedAtStart()
     {

@@ -104,6 +104,44 @@ private slots:
         QVERIFY(!f.game->state.shown(HubPanel::Phrases));
     }
 
+    // Every list the editor opens can be written back when it closes: phrases are read as the
+    // editor could have made them.
+    void whatIsReadCanBeWrittenBack_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("puhe");
+        const QByteArray mark("\xef\xbb\xbf");
+        QTest::newRow("Polish in UTF-8") << mark + " 2 \r\n\xc5\x81ukasz on kala\r\nHauki\r\n"
+                                         << QStringList{"Lukasz on kala", "Hauki"};
+        QTest::newRow("a broken byte") << mark + "1\r\nKala \xff\r\n" << QStringList{"Kala ?"};
+        QTest::newRow("beyond the first plane") << mark + "1\r\nKala \xf0\x9f\x90\x9f!\r\n"
+                                                << QStringList{"Kala ?!"};
+        QTest::newRow("a control is left out") << QByteArray(" 3 \r\nYksi\r\nKa\tksi\r\nKolme\r\n")
+                                               << QStringList{"Yksi", "Kolme"};
+        QTest::newRow("a lone carriage return") << QByteArray(" 2 \r\nYk\rsi\r\nKaksi\r\n")
+                                                << QStringList{"Kaksi"};
+        QTest::newRow("a Windows-1252 hole") << QByteArray(" 2 \r\nYk\x81si\r\nKaksi\r\n")
+                                             << QStringList{"Kaksi"};
+        QTest::newRow("longer than the input box") << QByteArray("1\r\n" + QByteArray(40, 'a') + "\r\n")
+                                                   << QStringList{QString(25, QLatin1Char('a'))};
+        QTest::newRow("ligatures grow, then are cut")
+            << mark + "1\r\n" + QByteArray(24, 'a') + "\xef\xac\x81" + "\r\n"
+            << QStringList{QString(24, QLatin1Char('a')) + QLatin1Char('f')};
+    }
+    void whatIsReadCanBeWrittenBack()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, puhe);
+        GameFixture f;
+        f.writeFile(QStringLiteral("Sanat.dat"), bytes);
+        Phrases(*f.game).open();
+        QCOMPARE(f.game->state.puhe, puhe);
+        Phrases(*f.game).close();
+        QVERIFY(f.dialogs.messages.isEmpty());
+        Phrases(*f.game).open();
+        QCOMPARE(f.game->state.puhe, puhe);
+    }
+
     void closingAnEmptyListWritesTheCountOnly()
     {
         GameFixture f;

@@ -83,9 +83,9 @@ private slots:
         QTest::addColumn<QString>("obstacle");
         QTest::addColumn<QString>("message");
         QTest::newRow("folder gone") << "gone" << Records::kWriteFailed;
-        QTest::newRow("name taken by a folder") << "folder" << Records::kNotOverwritten;
-        QTest::newRow("file too big to be ours") << "big" << Records::kNotOverwritten;
-        QTest::newRow("a pipe") << "fifo" << Records::kNotOverwritten;
+        QTest::newRow("name taken by a folder") << "folder" << Records::kNotAFile;
+        QTest::newRow("file too big to be ours") << "big" << Records::kTooBig;
+        QTest::newRow("a pipe") << "fifo" << Records::kNotAFile;
     }
     void failedWriteOnCloseSaysSoAndKeepsMemory()
     {
@@ -126,6 +126,11 @@ private slots:
         QTest::newRow("holder with a control") << 20 << "Pertti\tPerho" << 1;
         QTest::newRow("trolling total a word") << 37 << "kolme" << 18;
         QTest::newRow("spear total negative") << 39 << "-1" << 19;
+        // Held to what the game itself can write: kilograms to the gram in 15 digits.
+        QTest::newRow("weight no fish could beat") << 2 << "1e263" << 1;
+        QTest::newRow("weight of a trillion kilos") << 12 << "1000000000000" << 11;
+        QTest::newRow("trolling total not finite") << 37 << "inf" << 18;
+        QTest::newRow("holder with a Windows-1252 hole") << 36 << QString(QChar(0x81)) << 17;
     }
     void badLinesKeepTheShippedRecordWhole()
     {
@@ -150,6 +155,62 @@ private slots:
             expected.atraimellan = shipped.atraimellan;
         }
         QCOMPARE(Records::toLines(f.game->state.records), Records::toLines(expected));
+    }
+
+    // An editor's save of the records: read as far as it can be, and always written back. A letter
+    // the file cannot hold is taken as its plain letter; the next close writes with no message, and
+    // the file then reads back to the same table.
+    void whatIsReadCanBeWrittenBack_data()
+    {
+        QTest::addColumn<QByteArray>("holder"); // the UTF-8 bytes of the first holder's line
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<double>("weight");
+        QTest::newRow("Polish") << QByteArray("\xc5\x81ukasz") << "Lukasz" << 2.5;
+        QTest::newRow("Czech") << QByteArray("Dvo\xc5\x99\xc3\xa1k") << "Dvorák" << 2.5;
+        QTest::newRow("Finnish as it is") << QByteArray("J\xc3\xa4\xc3\xa4skel\xc3\xa4inen") << "Jääskeläinen" << 2.5;
+        QTest::newRow("euro sign") << QByteArray("\xe2\x82\xac-mies") << "€-mies" << 2.5;
+        QTest::newRow("Chinese") << QByteArray("\xe6\x9d\x8e\xe5\xb0\x8f") << "??" << 2.5;
+        QTest::newRow("beyond the first plane") << QByteArray("Kala \xf0\x9f\x90\x9f") << "Kala ?" << 2.5;
+        QTest::newRow("a broken byte") << QByteArray("Pertti \xff") << "Pertti ?" << 2.5;
+        QTest::newRow("a sequence cut short") << QByteArray("Pertti \xc3") << "Pertti ?" << 2.5;
+        QTest::newRow("ligature") << QByteArray("\xef\xac\x81sher") << "fisher" << 2.5;
+        QTest::newRow("a reversing mark") << QByteArray("Ville\xe2\x80\xae") << "" << 0.0;
+    }
+    void whatIsReadCanBeWrittenBack()
+    {
+        QFETCH(QByteArray, holder);
+        QFETCH(QString, expected);
+        QFETCH(double, weight);
+        QStringList lines = sampleLines();
+        lines[0] = QStringLiteral("2,5");
+        QByteArray bytes = "\xef\xbb\xbf" + lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+        bytes.replace(QByteArray("Kalastaja 1\r\n"), holder + "\r\n");
+        GameFixture f;
+        f.writeFile(QStringLiteral("Enkat.dat"), bytes);
+        Records(*f.game).open();
+        const RecordTable &t = f.game->state.records;
+        QCOMPARE(t.holder[0], expected.isEmpty() ? Records::shipped().holder[0] : expected);
+        QCOMPARE(t.weight[0], expected.isEmpty() ? Records::shipped().weight[0] : weight);
+        QCOMPARE(t.holder[1], QStringLiteral("Kalastaja 2")); // the rest of the file as it was
+        Records(*f.game).close();
+        QVERIFY(f.dialogs.messages.isEmpty());
+        const QStringList read = Records::toLines(t);
+        Records(*f.game).open();
+        QCOMPARE(Records::toLines(t), read);
+    }
+
+    // A player's name the file cannot hold never stops the records from being saved.
+    void aNameTheFileCannotHoldIsKeptAsItsPlainLetters()
+    {
+        GameFixture f;
+        Records(*f.game).open();
+        QVERIFY(Records(*f.game).updateSpecies(0, 99, QStringLiteral("Łukasz\t")));
+        QVERIFY(Records(*f.game).updateTrollingTotal(1e6, QStringLiteral("Zoë Żak")));
+        Records(*f.game).close();
+        QVERIFY(f.dialogs.messages.isEmpty());
+        Records(*f.game).open();
+        QCOMPARE(f.game->state.records.holder[0], QStringLiteral("Lukasz "));
+        QCOMPARE(f.game->state.records.uistimellan, QStringLiteral("Zoë Zak"));
     }
 
     void onlyStrictlyHeavierIsARecord_data()

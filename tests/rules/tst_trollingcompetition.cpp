@@ -541,17 +541,30 @@ private slots:
         QCOMPARE(s.paikka, QStringLiteral("Meri"));
     }
 
+    // The message gives the real reason: a file left alone is not one that will be retried.
+    void recordsThatCannotBeWrittenStayInMemory_data()
+    {
+        QTest::addColumn<bool>("folderGone");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("records file a folder") << false << Records::kNotAFile;
+        QTest::newRow("game folder gone") << true << Records::kWriteFailed;
+    }
     void recordsThatCannotBeWrittenStayInMemory()
     {
+        QFETCH(bool, folderGone);
+        QFETCH(QString, message);
         GameFixture f;
         GameState &s = f.game->state;
         rigged(s);
-        QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("Enkat.dat")));
+        if (folderGone)
+            QVERIFY(QDir(f.dir.path()).removeRecursively());
+        else
+            QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("Enkat.dat")));
         s.records.uistimella = 44;
         s.records.uistimellan = QStringLiteral("Kuhamo");
         f.rnd.push({0.5});
         TrollingCompetition(*f.game).close();
-        QCOMPARE(f.dialogs.messages, QStringList{Records::kWriteFailed});
+        QCOMPARE(f.dialogs.messages, QStringList{message});
         QCOMPARE(s.records.uistimella, 44.0);
         QVERIFY(s.hubVisible);
     }

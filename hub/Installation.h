@@ -1,0 +1,40 @@
+#pragma once
+#include "core/GameState.h"
+
+#include <QString>
+#include <QStringList>
+
+class Game;
+
+// What a run earns that no save file has room for — the dynamite sticks, the two trophies, the
+// player's own spear total of the running series, a paid sabotage — and the speed setting and the
+// last save used. They belong to the installation, as the records do: kept in "Tallessa.dat" in the
+// game folder, read at start-up and written whenever one of them changes. Opening a save leaves
+// them as they are, so a restart goes on with what the last run had.
+//
+// The file is "name=value" lines in the game's text form; a line that is missing, unknown or not
+// of its kind gives that value its first-start default, and a missing or unreadable file gives all
+// of them.
+class Installation
+{
+public:
+    explicit Installation(Game &game) : m_game(game) {}
+
+    static const QString kFileName;
+    // No run buys a million sticks; past that the value is not one the game wrote.
+    static constexpr int kMostSticks = 1000000;
+
+    // Start-up: puts the kept values into the game.
+    void load();
+    // After every change: writes the file when a kept value differs from what it last got. A write
+    // that fails is tried again at the next change, not at every tick in between.
+    void keep();
+
+    // The values of the game as the file keeps them.
+    KeptState current() const;
+    static QStringList toLines(const KeptState &kept);
+    static KeptState fromLines(const QStringList &lines);
+
+private:
+    Game &m_game;
+};
