@@ -5,6 +5,8 @@
 #include "common/ui/View.h"
 #include "competition/Spear.h"
 #include "core/Game.h"
+#include "core/HelpTexts.h"
+#include "core/ui/SceneAids.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -232,6 +234,10 @@ SpearWindow::SpearWindow(Game &game)
         m_game.act([&] { SpearGame(m_game).closeResults(); });
     });
     m_results->hide();
+
+    // The legend lies low on the left, clear of the clock, the catch list and the middle of the water.
+    m_aids = new SceneAids(this, m_field, m_clock, QStringLiteral("legend/spear"), HelpTexts::spearLegend(),
+                           QRect(120, 1200, 3000, 2280), Qt::AlignBottom | Qt::AlignLeft);
 
     m_field->setFocus();
 }
