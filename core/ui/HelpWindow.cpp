@@ -144,7 +144,7 @@ HelpWindow::HelpWindow()
     body->addWidget(m_browser, 1);
     body->addWidget(m_close, 0, Qt::AlignHCenter);
     layout->addLayout(body, 1);
-    build();
+    // Fonts and text come when it first opens: most runs never ask for help.
 }
 
 void HelpWindow::build()
