@@ -87,8 +87,9 @@ Section trollingKeys()
              key("Oikea nuoli →", "Heittää. Mitä pidempi lataus, sitä pidemmälle viehe lentää."),
              key("→ ja ← vuorotellen", "Kelaa vieheen takaisin, askel joka painalluksella. "
                                        "Ensimmäinen kelaus on →; sama nuoli kahdesti ei kelaa."),
-             key("← tai → rannassa", "Kun viehe on tullut rantaan, nuolet nostavat sen tai kalan "
-                                     "vedestä. Tyhjä viehe nousee suoraan ylös."),
+             key("← tai → lähellä", "Kun viehe on tullut veneen tai rannan luo, kumpi tahansa "
+                                    "nuoli nostaa sen vedestä, kalan kanssa tai ilman. Tyhjä viehe "
+                                    "nousee suoraan pois vedestä."),
              key("Ctrl", "Nostaa vedestä nostetun kalan ylös. Ilman haavia kala lipsahtaa joskus "
                          "otteesta."),
              key("P tai Pause", "Tauko: kello ja kaikki liike pysähtyvät. Sama näppäin jatkaa."),
@@ -228,7 +229,7 @@ QList<Line> trollingLegend()
     return {key("←", "lataa heiton"),
             key("→", "heittää"),
             key("→ ← → ←", "vuorotellen kelaa"),
-            key("← tai →", "rannassa nostaa vedestä"),
+            key("← tai →", "lähellä nostaa vedestä"),
             key("Ctrl", "nostaa kalan ylös"),
             key("P", "tauko"),
             key("F1", "ohjeet")};
