@@ -240,8 +240,7 @@ QList<Line> spearLegend()
     return {key("← →", "siirtää atrainta"),
             key("Ctrl", "isku alas / ylös"),
             key("T.N.T", "dynamiitti"),
-            key("P", "tauko"),
-            key("F1", "ohjeet")};
+            key("P / F1", "tauko / ohjeet")};
 }
 
 QString pauseTitle()

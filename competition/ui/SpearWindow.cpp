@@ -273,9 +273,9 @@ SpearWindow::SpearWindow(Game &game)
     });
     m_results->hide();
 
-    // The legend lies low on the left, clear of the clock, the catch list and the middle of the water.
+    // The legend lies low on the left, under the start prompt and clear of the clock and the catch list.
     m_aids = new SceneAids(this, m_field, m_clock, QStringLiteral("legend/spear"), HelpTexts::spearLegend(),
-                           QRect(120, 1200, 3000, 2280), Qt::AlignBottom | Qt::AlignLeft);
+                           QRect(120, 2090, 3600, 1450), Qt::AlignBottom | Qt::AlignLeft);
 
     m_field->setFocus();
 }

@@ -277,9 +277,15 @@ private slots:
             const QString heard = readAloud(run.screen(trollingScreen));
             QVERIFY(heard.contains(QStringLiteral("Näppäimet")));
             QVERIFY(heard.contains(QStringLiteral("Ctrl: ")));
-            QVERIFY(heard.contains(QStringLiteral("P: tauko")));
-            // Whole inside the scene.
+            QVERIFY(heard.contains(QStringLiteral("tauko")));
+            // Whole inside the scene, and clear of the spear screen's start prompt.
             QVERIFY(run.scene(trollingScreen)->rect().contains(legend->geometry()));
+            if (!trollingScreen) {
+                QLabel *prompt = run.spear.startPrompt();
+                QVERIFY(prompt->isVisible());
+                const QRect onWindow(legend->mapTo(&run.spear, QPoint(0, 0)), legend->size());
+                QVERIFY(!onWindow.intersects(prompt->geometry()));
+            }
             saveShot(run.screen(trollingScreen), trollingScreen ? QStringLiteral("legend-kala")
                                                                 : QStringLiteral("legend-atrain"));
 
