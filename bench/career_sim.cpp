@@ -27,6 +27,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -262,8 +263,8 @@ void printSummary(const GroupFigures &g)
 
 // ---- the picture ------------------------------------------------------------------------------
 
-// Two charts side by side: the share of careers that reached each trolling tier by speed, and the
-// mean money after each competition by policy.
+// Two charts side by side: the catch in the first series of each ladder by speed against the
+// opponents', and the mean money after each competition by policy.
 bool writeSvg(const QString &path, const std::vector<GroupFigures> &bySpeed, const std::vector<GroupFigures> &byPolicy)
 {
     QFile file(path);
@@ -275,7 +276,7 @@ bool writeSvg(const QString &path, const std::vector<GroupFigures> &bySpeed, con
     w.writeStartElement(QStringLiteral("svg"));
     w.writeDefaultNamespace(QStringLiteral("http://www.w3.org/2000/svg"));
     w.writeAttribute(QStringLiteral("width"), QStringLiteral("1000"));
-    w.writeAttribute(QStringLiteral("height"), QStringLiteral("420"));
+    w.writeAttribute(QStringLiteral("height"), QStringLiteral("440"));
     w.writeAttribute(QStringLiteral("font-family"), QStringLiteral("sans-serif"));
     w.writeAttribute(QStringLiteral("font-size"), QStringLiteral("12"));
     const char *colours[] = {"#1b9e77", "#d95f02", "#7570b3", "#e7298a", "#66a61e", "#e6ab02"};
@@ -304,32 +305,76 @@ bool writeSvg(const QString &path, const std::vector<GroupFigures> &bySpeed, con
     };
     const double top = 40, height = 300;
 
-    // Left: share of careers reaching each trolling tier.
+    // Left: what the player catches in the first series of each ladder, by speed, against the
+    // opponents' mean and best result there.
     {
-        const double left = 60, width = 380;
-        text(left + width / 2, 20, QStringLiteral("Careers reaching each trolling tier, by speed"), "middle");
+        const double left = 60, width = 400;
+        text(left + width / 2, 20, QStringLiteral("First series: the player's catch (kg) by speed"), "middle");
+        double most = 1;
+        for (const GroupFigures &g : bySpeed)
+            for (const TierFigures *t : {&g.trolling[0], &g.spear[0]})
+                if (t->competitions)
+                    most = std::max({most, t->kg / t->competitions, t->best / t->competitions});
+        most = std::ceil(most / 2) * 2;
         line(left, top + height, left + width, top + height, "#000");
         line(left, top, left, top + height, "#000");
-        for (int p = 0; p <= 100; p += 25) {
-            const double y = top + height * (1 - p / 100.0);
+        for (int k = 0; k <= 4; ++k) {
+            const double y = top + height * (1 - k / 4.0);
             line(left - 4, y, left, y, "#000");
-            text(left - 8, y + 4, QString::number(p) + QLatin1Char('%'), "end");
+            text(left - 8, y + 4, QString::number(most * k / 4, 'f', 1), "end");
         }
-        for (int t = 0; t < Ladders::kTrollingTiers; ++t)
-            text(left + width * t / (Ladders::kTrollingTiers - 1), top + height + 16, QStringLiteral("U%1").arg(t + 1),
-                 "middle");
+        const double slot = width / double(std::max<size_t>(1, bySpeed.size()));
+        const auto bar = [&](double x, double wide, double kg, const char *colour) {
+            w.writeEmptyElement(QStringLiteral("rect"));
+            w.writeAttribute(QStringLiteral("x"), QString::number(x));
+            w.writeAttribute(QStringLiteral("y"), QString::number(top + height * (1 - kg / most)));
+            w.writeAttribute(QStringLiteral("width"), QString::number(wide));
+            w.writeAttribute(QStringLiteral("height"), QString::number(height * kg / most));
+            w.writeAttribute(QStringLiteral("fill"), QLatin1String(colour));
+        };
+        const auto mark = [&](double x, double wide, double kg, const char *colour) {
+            const double y = top + height * (1 - kg / most);
+            w.writeEmptyElement(QStringLiteral("line"));
+            w.writeAttribute(QStringLiteral("x1"), QString::number(x));
+            w.writeAttribute(QStringLiteral("y1"), QString::number(y));
+            w.writeAttribute(QStringLiteral("x2"), QString::number(x + wide));
+            w.writeAttribute(QStringLiteral("y2"), QString::number(y));
+            w.writeAttribute(QStringLiteral("stroke"), QLatin1String(colour));
+            w.writeAttribute(QStringLiteral("stroke-width"), QStringLiteral("2"));
+            w.writeAttribute(QStringLiteral("stroke-dasharray"), QStringLiteral("4 3"));
+        };
         for (size_t gi = 0; gi < bySpeed.size(); ++gi) {
             const GroupFigures &g = bySpeed[gi];
-            QStringList pts;
-            for (int t = 0; t < Ladders::kTrollingTiers; ++t) {
-                const double share = g.careers ? double(g.trolling[size_t(t)].careers) / g.careers : 0;
-                pts << QStringLiteral("%1,%2").arg(left + width * t / (Ladders::kTrollingTiers - 1)).arg(top + height * (1 - share));
+            const double x = left + slot * double(gi) + slot * 0.15;
+            const double bw = slot * 0.35;
+            const TierFigures &u = g.trolling[0];
+            const TierFigures &a = g.spear[0];
+            if (u.competitions) {
+                bar(x, bw, u.kg / u.competitions, colours[0]);
+                mark(x, bw, u.opponents / u.competitions, "#555");
+                mark(x, bw, u.best / u.competitions, "#000");
             }
-            polyline(pts, colours[gi % 6]);
-            text(left + width - 110, top + 16 + 16 * double(gi), g.name);
-            line(left + width - 130, top + 12 + 16 * double(gi), left + width - 115, top + 12 + 16 * double(gi),
-                 colours[gi % 6]);
+            if (a.competitions) {
+                bar(x + bw, bw, a.kg / a.competitions, colours[1]);
+                mark(x + bw, bw, a.opponents / a.competitions, "#555");
+                mark(x + bw, bw, a.best / a.competitions, "#000");
+            }
+            text(x + bw, top + height + 16, g.name.section(QLatin1Char(' '), 0, 0), "middle");
         }
+        const double legend = top + height + 40;
+        const auto swatch = [&w, legend](double x, const char *colour) {
+            w.writeEmptyElement(QStringLiteral("rect"));
+            w.writeAttribute(QStringLiteral("x"), QString::number(x));
+            w.writeAttribute(QStringLiteral("y"), QString::number(legend - 10));
+            w.writeAttribute(QStringLiteral("width"), QStringLiteral("12"));
+            w.writeAttribute(QStringLiteral("height"), QStringLiteral("12"));
+            w.writeAttribute(QStringLiteral("fill"), QLatin1String(colour));
+        };
+        swatch(left, colours[0]);
+        text(left + 18, legend, QStringLiteral("trolling, Kylä Sarja"));
+        swatch(left + 150, colours[1]);
+        text(left + 168, legend, QStringLiteral("spear, Paikallinen Sarja"));
+        text(left, legend + 18, QStringLiteral("dashes: the opponents' mean and best result there"));
     }
     // Right: mean money after each competition.
     {
