@@ -34,6 +34,7 @@ constexpr double kInWater = 1800;
 constexpr double kStrainDepth = 1860;
 constexpr double kShoreMargin = 450;
 constexpr double kBarReset = 2300;
+constexpr double kBarAtStart = 2280;  // where the bar stands before the first cast of a competition
 constexpr double kTensionCap = 2400;
 constexpr double kOvercharged = 480;
 constexpr int kClockStart = 200;
@@ -168,6 +169,10 @@ void TrollingGame::prepareScene()
     t.gaugeVisible = false;
     t.depth = 0;
     t.idleTicks = 0;
+    // The cast controls start at rest: a bar or a cast length left by the last competition's fight
+    // would throw this competition's first cast short, long, or let every fish of it get away.
+    t.bar = kBarAtStart;
+    t.castLength = 0;
     t.listaVisible = false;
     t.lista.clear();
     // A fish left at the boat, the net or a word said when the last competition ended belong to
