@@ -764,6 +764,7 @@ void TrollingGame::endCompetition()
     }
     s.hubVisible = true;
     s.trollingVisible = false;
+    s.tackleBoxVisible = false;
 }
 
 // --- the animation timer --------------------------------------------------------------------

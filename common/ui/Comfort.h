@@ -13,5 +13,7 @@ void setFolder(const QString &folder);
 
 QVariant value(const QString &key, const QVariant &fallback = {});
 void setValue(const QString &key, const QVariant &value);
+// Forgets a choice: its default holds again.
+void remove(const QString &key);
 
 } // namespace Comfort

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QWidget>
 
 class Game;
@@ -23,6 +24,8 @@ public:
 
     // Re-reads everything the screen shows; connected to Game::changed.
     void sync();
+    // The window this screen opens over, centred where it stood (the hub).
+    void setHome(QWidget *home) { m_home = home; }
 
     SpearField *field() const { return m_field; }
     SceneClock *clock() const { return m_clock; }
@@ -42,6 +45,7 @@ private:
     void prepareSprites();
 
     Game &m_game;
+    QPointer<QWidget> m_home;
     SpearField *m_field = nullptr;
     SceneClock *m_clock = nullptr;
     QToolButton *m_tnt = nullptr;
