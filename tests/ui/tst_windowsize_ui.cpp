@@ -414,6 +414,34 @@ private slots:
         QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QStringLiteral("; "))));
     }
 
+    // The whole screen with the windows where they open: for looking at, with KUHAMO_SCREENSHOTS.
+    void screensAsThePlayerSeesThem()
+    {
+        const QByteArray shots = qgetenv("KUHAMO_SCREENSHOTS");
+        if (shots.isEmpty())
+            QSKIP("KUHAMO_SCREENSHOTS names no folder");
+        const QString name = QString::fromLocal8Bit(shots) + QStringLiteral("/screen-%1x%2-").arg(available().width()).arg(available().height());
+        const auto grab = [&](const QString &what) {
+            QTest::qWait(200);
+            QGuiApplication::primaryScreen()->grabWindow(0).save(name + what + QStringLiteral(".png"));
+        };
+        QTemporaryDir dir;
+        Program p(dir.path());
+        p.hub.show();
+        QTest::mouseClick(p.hub.button(0), Qt::LeftButton);
+        grab(QStringLiteral("hub-shop"));
+        p.startTrolling();
+        QTest::mouseClick(p.trolling.pakkiButton(), Qt::LeftButton);
+        grab(QStringLiteral("kala-pakki"));
+        p.endTrolling();
+        p.startSpear();
+        grab(QStringLiteral("atrain"));
+        p.endSpear();
+        p.pressOnHub(Qt::Key_Minus);
+        p.pressOnHub(Qt::Key_Minus);
+        grab(QStringLiteral("hub-smaller"));
+    }
+
     // The places of the windows on any screen, small ones included.
     void placesOnTheScreen_data()
     {
@@ -454,16 +482,20 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    // A full HD screen for these tests, whatever the machine has.
+    // A full HD screen for these tests, whatever the machine has (KUHAMO_TEST_SCREEN=1024x768 gives
+    // another for screenshots; QT_QPA_PLATFORM=xcb the real one, under xvfb-run).
     QTemporaryDir config;
-    const QString file = config.filePath(QStringLiteral("screen.json"));
-    QFile json(file);
-    if (!json.open(QIODevice::WriteOnly))
-        return 1;
-    json.write(R"({"screens": [{"name": "fullhd", "x": 0, "y": 0, "width": 1920, "height": 1080,
-                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    json.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + file.toLocal8Bit());
+    if (qgetenv("QT_QPA_PLATFORM") != "xcb") {
+        const QList<QByteArray> size = qEnvironmentVariable("KUHAMO_TEST_SCREEN", QStringLiteral("1920x1080")).toLatin1().split('x');
+        const QString file = config.filePath(QStringLiteral("screen.json"));
+        QFile json(file);
+        if (size.size() != 2 || !json.open(QIODevice::WriteOnly))
+            return 1;
+        json.write(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": )" + size[0] + R"(, "height": )"
+                   + size[1] + R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        json.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + file.toLocal8Bit());
+    }
     QApplication app(argc, argv);
     TestWindowSizeUi test;
     return QTest::qExec(&test, argc, argv);
