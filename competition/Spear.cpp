@@ -17,6 +17,7 @@ const QString SpearGame::kPrize = QStringLiteral("Kisan voittosumma : ");
 const QString SpearGame::kWin = QStringLiteral("Sait suurimman kalasaaliin, Voitit kisan!! 50 mk");
 const QString SpearGame::kRecord = QStringLiteral("Rikoit kilomäärä ennätyksen atraimella!!");
 const QString SpearGame::kResultsTitle = QStringLiteral("Kisan Lopputulokset");
+const QString SpearGame::kStartPrompt = QStringLiteral("Napsauta vettä aloittaaksesi");
 
 namespace {
 
@@ -144,6 +145,7 @@ bool SpearGame::start()
     sp.motion = SpearMotion::Up;
     sp.headTop = kHeadStartTop;
     sp.over = false;
+    sp.started = false;
     sp.resultsVisible = false;
 
     // The button follows the hub's sticks: a game opened with none leaves no button to click.
@@ -182,6 +184,13 @@ void SpearGame::playfieldClick()
     sp.animationMs = iv.animationMs;
     sp.clockMs = iv.clockMs;
     sp.timersRunning = true;
+    sp.started = true;
+}
+
+bool SpearGame::waitingForStart() const
+{
+    const SpearState &sp = m_game.state.spear;
+    return !sp.started && !sp.over;
 }
 
 void SpearGame::key(SpearKey key)
@@ -239,7 +248,14 @@ void SpearGame::catchListClick()
 
 void SpearGame::quit()
 {
-    m_game.state.spear.aika = 1;
+    SpearState &sp = m_game.state.spear;
+    if (sp.over)
+        return;
+    if (!sp.started) {
+        end();
+        return;
+    }
+    sp.aika = 1;
 }
 
 bool SpearGame::touches(int index) const
@@ -384,8 +400,10 @@ void SpearGame::end()
     // Divided, not multiplied by 0.001: the kilograms are then the same number as the text "1,204"
     // read back from the records file, so comparing them compares grams.
     sp.kilo = grams / 1000.0;
-    m_game.dialogs().message(kPrize + numberToText(prize) + QStringLiteral(" Mk"));
-    s.raha = whole(s.raha) + whole(prize);
+    // The message names what is paid: the whole markkas of the prize.
+    const double paid = whole(prize);
+    m_game.dialogs().message(kPrize + numberToText(paid) + QStringLiteral(" Mk"));
+    s.raha = whole(s.raha) + paid;
 
     sp.aika = kResultsClock;
     sp.resultsVisible = true;

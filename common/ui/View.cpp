@@ -87,7 +87,7 @@ void relayout()
         const QVariant twips = w->property(kTwipsRect);
         if (twips.isValid()) {
             const QRectF r = twips.toRectF();
-            w->setGeometry(rect(r.x(), r.y(), r.width(), r.height()));
+            w->setGeometry(edges(r.x(), r.y(), r.width(), r.height()));
         }
     }
     QApplication::setFont(rescaled(QApplication::font(), appPoints));
@@ -144,6 +144,11 @@ double fittingScale(QSize windowTwips, QSize available)
 int px(double twips) { return twipsToPixels(twips, g_scale); }
 
 QRect rect(double left, double top, double width, double height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+QRect edges(double left, double top, double width, double height)
 {
     const int x = px(left), y = px(top);
     return QRect(x, y, px(left + width) - x, px(top + height) - y);
@@ -202,7 +207,7 @@ QPixmap artFit(const QString &path, QSize box, const QWidget *widget)
 void place(QWidget *widget, double left, double top, double width, double height)
 {
     widget->setProperty(kTwipsRect, QRectF(left, top, width, height));
-    widget->setGeometry(rect(left, top, width, height));
+    widget->setGeometry(edges(left, top, width, height));
 }
 
 void setFixedTwips(QWidget *widget, double width, double height)

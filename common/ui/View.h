@@ -29,9 +29,11 @@ double largestScale(QSize windowTwips, QSize available);
 constexpr double kSmallestScale = 0.6;
 
 int px(double twips);
-// A rectangle whose edges are rounded, not its size: neighbours that touch in twips touch on the
-// screen at any scale.
+// A rectangle with its place and its size rounded each: a sprite keeps its size wherever it stands.
 QRect rect(double left, double top, double width, double height);
+// The rectangle a widget placed at these twips covers: its edges are rounded, so widgets that touch
+// in twips touch on the screen at any scale.
+QRect edges(double left, double top, double width, double height);
 QSize size(double width, double height);
 
 // A font of the given point size at the view scale, sized in pixels so that it looks the same

@@ -216,18 +216,62 @@ private slots:
     void nothingMovesBeforeTheClick()
     {
         Spear t;
-        t.game().quit();
-        QCOMPARE(t.sp().aika, 1);
+        QVERIFY(t.game().waitingForStart());
         const int left = t.fish(5).left;
         t.game().spearTick();
         t.game().clockTick();
-        QCOMPARE(t.sp().aika, 1);
+        QCOMPARE(t.sp().aika, 60);
         QCOMPARE(t.fish(5).left, left);
         QVERIFY(!t.sp().resultsVisible);
-        // Once started, "Lopeta" ends it at the next clock tick.
         t.game().playfieldClick();
-        t.endWith(0, 0.5);
+        QVERIFY(!t.game().waitingForStart());
+    }
+
+    void lopetaEnds_data()
+    {
+        QTest::addColumn<bool>("clicked");
+        QTest::newRow("before the click: at once") << false;
+        QTest::newRow("running: at the next tick") << true;
+    }
+    void lopetaEnds()
+    {
+        QFETCH(bool, clicked);
+        Spear t;
+        GameState &s = t.f.game->state;
+        s.raha = 100;
+        if (clicked)
+            t.game().playfieldClick();
+        for (int i = 0; i < 10; ++i)
+            t.f.rnd.push({0.5});
+        t.game().quit();
+        if (clicked) {
+            QVERIFY(!t.sp().resultsVisible);
+            QCOMPARE(t.sp().aika, 1);
+            t.game().clockTick();
+        }
         QVERIFY(t.sp().resultsVisible);
+        QVERIFY(t.sp().over);
+        QVERIFY(!t.sp().timersRunning);
+        QVERIFY(!t.game().waitingForStart());
+        QCOMPARE(t.sp().list2.size(), 11);
+        QCOMPARE(t.sp().list2.first(), QStringLiteral("0kg - Kuhamo"));
+        QVERIFY(t.f.dialogs.messages.first().startsWith(SpearGame::kPrize));
+        QCOMPARE(s.raha, 100.0);
+        QCOMPARE(t.f.rnd.queue.size(), size_t(0));
+        // Over means over: no second scoring, and a click no longer starts the clock.
+        const QStringList messages = t.f.dialogs.messages;
+        t.game().quit();
+        t.game().clockTick();
+        t.game().playfieldClick();
+        QVERIFY(!t.sp().timersRunning);
+        QCOMPARE(t.f.dialogs.messages, messages);
+
+        // The next competition waits for its click again.
+        t.game().closeResults();
+        t.f.rnd.push({0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
+        QVERIFY(t.game().start());
+        QVERIFY(t.game().waitingForStart());
+        QCOMPARE(t.sp().aika, 60);
     }
 
     void keys_data()
@@ -597,16 +641,18 @@ private slots:
         const QString win = QStringLiteral("Sait suurimman kalasaaliin, Voitit kisan!! 50 mk");
         const QString rec = QStringLiteral("Rikoit kilomäärä ennätyksen atraimella!!");
         // Opponents at 0.5 draw 6 kg at the top, 2 kg at the bottom (level 0).
-        QTest::newRow("1204 g") << 1204.0 << 0.5 << 5.0 << QStringList{"Kisan voittosumma : 3,612 Mk"} << 503.0 << 5.0;
+        QTest::newRow("1204 g: 3,612 mk, 3 paid") << 1204.0 << 0.5 << 5.0 << QStringList{"Kisan voittosumma : 3 Mk"} << 503.0 << 5.0;
         QTest::newRow("nothing") << 0.0 << 0.0 << 0.0 << QStringList{"Kisan voittosumma : 0 Mk"} << 500.0 << 0.0;
         QTest::newRow("win and record") << 7500.0 << 0.5 << 7.0
-                                        << QStringList{"Kisan voittosumma : 22,5 Mk", win, rec} << 572.0 << 7.5;
+                                        << QStringList{"Kisan voittosumma : 22 Mk", win, rec} << 572.0 << 7.5;
         QTest::newRow("record, no win") << 5000.0 << 0.5 << 4.999
                                         << QStringList{"Kisan voittosumma : 15 Mk", rec} << 515.0 << 5.0;
         QTest::newRow("equal to the record") << 1204.0 << 0.0 << 1.204
-                                             << QStringList{"Kisan voittosumma : 3,612 Mk", win} << 553.0 << 1.204;
+                                             << QStringList{"Kisan voittosumma : 3 Mk", win} << 553.0 << 1.204;
         QTest::newRow("tie with the best") << 6000.0 << 0.5 << 9.0
                                            << QStringList{"Kisan voittosumma : 18 Mk"} << 518.0 << 9.0;
+        QTest::newRow("2237 g: 6,711 mk, 6 paid") << 2237.0 << 0.5 << 9.0
+                                                  << QStringList{"Kisan voittosumma : 6 Mk"} << 506.0 << 9.0;
     }
     void endPaysThePrize()
     {

@@ -5,10 +5,14 @@
 #include "competition/TrollingCompetition.h"
 #include "competition/ui/ResultsPanel.h"
 #include "competition/ui/TablesPanel.h"
+#include "core/Rosters.h"
 #include "hub/Hub.h"
 #include "hub/ui/HubWindow.h"
 #include "support/Fakes.h"
 
+#include "common/Numbers.h"
+
+#include <QMap>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
@@ -47,6 +51,16 @@ QStringList rows(const QListWidget *list)
     return lines;
 }
 
+// The colour the list is painted in where no text lies: the right end of the viewport's rows.
+QColor paper(QListWidget *list)
+{
+    const QImage shot = list->grab().toImage();
+    const QRect viewport = list->viewport()->geometry();
+    const QColor top = shot.pixelColor(viewport.right() - 3, viewport.top() + 3);
+    const QColor bottom = shot.pixelColor(viewport.right() - 3, viewport.bottom() - 3);
+    return top == bottom ? top : QColor();
+}
+
 void screenshot(QWidget *widget, const QString &name)
 {
     const QByteArray shots = qgetenv("KUHAMO_SCREENSHOTS");
@@ -83,7 +97,7 @@ private slots:
         QCOMPARE(panel->list()->count(), 11);
         QCOMPARE(panel->list()->item(0)->text(), QStringLiteral("12,345 - Kuhamo"));
         QCOMPARE(panel->list()->item(1)->text(), QStringLiteral("19,5 - Reijo Kuikka"));
-        QCOMPARE(panel->list()->palette().color(QPalette::Base), QColor(0xff, 0xe0, 0xc0));
+        QCOMPARE(paper(panel->list()), QColor(0xff, 0xe0, 0xc0));
         QCOMPARE(panel->tableButton()->text(), QStringLiteral("Atrain taulu"));
         screenshot(panel, QStringLiteral("tables.png"));
 
@@ -96,7 +110,7 @@ private slots:
         QCOMPARE(panel->count()->text(), QStringLiteral("6"));
         QCOMPARE(panel->list()->item(0)->text(), QStringLiteral("0kg - Kuhamo"));
         QCOMPARE(panel->list()->item(2)->text(), QStringLiteral("3,5kg - Ville Verkko"));
-        QCOMPARE(panel->list()->palette().color(QPalette::Base), QColor(0xff, 0xc0, 0xff));
+        QCOMPARE(paper(panel->list()), QColor(0xff, 0xc0, 0xff));
         screenshot(panel, QStringLiteral("tables_spear.png"));
 
         panel->infoButton()->click();
@@ -208,6 +222,60 @@ private slots:
         QVERIFY(h.window.isVisible());
         QVERIFY(!s.trollingVisible);
         QCOMPARE(s.kisa, 5);
+    }
+
+    void resultsReadHeaviestFirst()
+    {
+        // Two competitions' results as the player sees them, top to bottom: the weights fall.
+        GameFixture f;
+        GameState &s = f.game->state;
+        s.n = Rosters::village();
+        s.siima1Tag = 1;
+        s.vir = 20;
+        s.box.at(Slot::P1) = Item::Pikkuvaappu;
+        s.kalakorttiTag = 1;
+        TrollingCompetition::install(*f.game);
+        QWidget scene;
+        scene.resize(717, 259);
+        ResultsPanel results(*f.game, &scene);
+        QObject::connect(f.game.get(), &Game::changed, &results, &ResultsPanel::sync);
+        scene.show();
+
+        const QList<QList<double>> rounds = {{0.35, 0.5, 0.8, 0.05, 0.9, 0.3, 0.6, 0.2, 0.7, 0.4},
+                                             {0.9, 0.1, 0.2, 0.95, 0.3, 0.8, 0.5, 0.6, 0.05, 0.99}};
+        QStringList last;
+        for (const QList<double> &draws : rounds) {
+            pushSceneDraws(f.rnd, s.paikka);
+            f.rnd.push({0.9});
+            f.game->act([&] { TrollingCompetition(*f.game).start(); });
+            s.trolling.kilo = 3555;
+            f.rnd.push({0.9});
+            for (double d : draws)
+                f.rnd.push({d});
+            f.rnd.push({0.0, 0.5});
+            f.game->act([&] { f.game->trollingOver(); });
+            QVERIFY(results.isVisible());
+
+            // The lines in the order they stand on the screen.
+            QListWidget *list = results.results();
+            QMap<int, QString> byTop;
+            for (int i = 0; i < list->count(); ++i)
+                byTop.insert(list->visualItemRect(list->item(i)).top(), list->item(i)->text());
+            const QStringList seen = byTop.values();
+            QCOMPARE(seen.size(), 11);
+            QVERIFY(seen.contains(QStringLiteral("3,555kg - Kuhamo")));
+            for (int i = 1; i < seen.size(); ++i) {
+                const double above = textToNumber(seen[i - 1].section(QStringLiteral("kg"), 0, 0));
+                const double below = textToNumber(seen[i].section(QStringLiteral("kg"), 0, 0));
+                QVERIFY2(above >= below, qPrintable(seen.join(QStringLiteral(" | "))));
+            }
+            QVERIFY(seen != last);
+            last = seen;
+
+            f.rnd.push({0.5});
+            results.closeButton()->click();
+            QVERIFY(!results.isVisible());
+        }
     }
 };
 

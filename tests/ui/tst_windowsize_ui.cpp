@@ -199,12 +199,12 @@ private slots:
         // The hub, its panel, its texts and pictures: smaller, at the new scale, drawn sharp.
         checkDrawnAt(p.hub, View::size(11880, 8595));
         QVERIFY(p.hub.width() < hubBefore.width() && p.hub.height() < hubBefore.height());
-        QCOMPARE(p.hub.shopPanel()->geometry(), View::rect(2400, 600, 5655, 4815));
+        QCOMPARE(p.hub.shopPanel()->geometry(), View::edges(2400, 600, 5655, 4815));
         QVERIFY(p.hub.shopPanel()->width() < shopBefore.width());
         QCOMPARE(p.hub.moneyLabel()->font().pixelSize(), int(12 * 96 / 72.0 * 1.4));
         QVERIFY(p.hub.moneyLabel()->font().pixelSize() < fontBefore);
         QToolButton *kauppa = p.hub.button(0);
-        QCOMPARE(kauppa->geometry(), View::rect(120, 120, 1215, 615));
+        QCOMPARE(kauppa->geometry(), View::edges(120, 120, 1215, 615));
         QCOMPARE(kauppa->iconSize(), View::size(300, 300));
         checkSharp(kauppa->icon().pixmap(kauppa->iconSize(), ratio), kauppa->iconSize(), ratio);
         QCOMPARE(kauppa->icon().availableSizes(), QList<QSize>{kauppa->iconSize() * ratio});
@@ -213,7 +213,7 @@ private slots:
         checkDrawnAt(*box, View::size(2775, 1545));
         QVERIFY(box->width() < boxBefore.width());
         ItemPicture *lure = box->slot(Slot::P1);
-        QCOMPARE(lure->geometry(), View::rect(1320, 120, 615, 615));
+        QCOMPARE(lure->geometry(), View::edges(1320, 120, 615, 615));
         const QPixmap picture = lure->pixmap();
         const QSize shown = picture.deviceIndependentSize().toSize();
         QVERIFY(lure->contentsRect().size().expandedTo(shown) == lure->contentsRect().size());
@@ -225,14 +225,14 @@ private slots:
         p.startTrolling();
         checkDrawnAt(p.trolling, View::size(TrollingWindow::kTwips.width(), TrollingWindow::kTwips.height()));
         QVERIFY(p.trolling.width() < int(10755 / 15.0 * 1.5));
-        QCOMPARE(p.results->geometry(), View::rect(1920, 0, 6120, 3840));
-        QCOMPARE(p.trolling.pakkiButton()->geometry(), View::rect(120, 2760, 975, 330));
+        QCOMPARE(p.results->geometry(), View::edges(1920, 0, 6120, 3840));
+        QCOMPARE(p.trolling.pakkiButton()->geometry(), View::edges(120, 2760, 975, 330));
         shot(p.trolling, QStringLiteral("kala-smaller"));
         p.endTrolling();
         p.startSpear();
         checkDrawnAt(p.spear, View::size(SpearGame::kWidth, SpearGame::kHeight));
         QVERIFY(p.spear.width() < int(SpearGame::kWidth / 15.0 * 1.5));
-        QCOMPARE(p.spear.quitButton()->geometry(), View::rect(120, 120, 975, 375));
+        QCOMPARE(p.spear.quitButton()->geometry(), View::edges(120, 120, 975, 375));
         shot(p.spear, QStringLiteral("atrain-smaller"));
         p.endSpear();
 
