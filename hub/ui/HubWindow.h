@@ -34,6 +34,7 @@ public:
     TablesPanel *tablesPanel() const { return m_tables; }
     QToolButton *button(int index) const { return m_buttons.value(index); }
     QToolButton *quitButton() const { return m_quit; }
+    QToolButton *helpButton() const { return m_help; }
     QLabel *moneyLabel() const { return m_money; }
     // Where on the screen the tackle box opens from the hub.
     QPoint tackleBoxPlace() const;
@@ -63,6 +64,7 @@ private:
     QLabel *m_money = nullptr;
     QList<QToolButton *> m_buttons;
     QToolButton *m_quit = nullptr;
+    QToolButton *m_help = nullptr;
     ShopPanel *m_shop = nullptr;
     SettingsPanel *m_settings = nullptr;
     RecordsPanel *m_records = nullptr;
