@@ -124,8 +124,10 @@ HubWindow::HubWindow(Game &game)
     m_help->setToolTip(QStringLiteral("Ohjeet (F1)"));
     m_help->setFont(View::font(8.25, true));
     m_help->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    m_help->setIcon(QIcon(View::art(QStringLiteral(":/art/hub/icon_ohjeet.svg"), View::size(300, 300))));
-    m_help->setIconSize(View::size(300, 300));
+    View::onScale(m_help, [this] {
+        m_help->setIcon(QIcon(View::art(QStringLiteral(":/art/hub/icon_ohjeet.svg"), View::size(300, 300), this)));
+        m_help->setIconSize(View::size(300, 300));
+    });
     View::place(m_help, 10665, 120, 1095, 615);
     connect(m_help, &QToolButton::clicked, this, [this] { HelpWindow::open(this); });
     HelpWindow::watchF1();
