@@ -4,12 +4,11 @@
 class Game;
 class QLabel;
 class QToolButton;
+class PanelFrame;
 class ShopPanel;
 class SettingsPanel;
 class RecordsPanel;
 class PhrasePanel;
-class TablesPanel;
-class TackleBoxWindow;
 
 // The hub `kuh`: the game's main window with the money, the main buttons and the panels.
 class HubWindow : public QWidget
@@ -23,17 +22,18 @@ public:
     static constexpr QSize kTwips{11880, 8595};
     ~HubWindow() override;
 
-    TackleBoxWindow *tackleBox() const { return m_tackleBox; }
     ShopPanel *shopPanel() const { return m_shop; }
     SettingsPanel *settingsPanel() const { return m_settings; }
     RecordsPanel *recordsPanel() const { return m_records; }
     PhrasePanel *phrasePanel() const { return m_phrases; }
-    TablesPanel *tablesPanel() const { return m_tables; }
+    // A panel of another subsystem (the standings), placed over the hub and shown when the
+    // state says so, under the hub's own panels.
+    void addPanel(PanelFrame *panel);
     QToolButton *button(int index) const { return m_buttons.value(index); }
     QToolButton *quitButton() const { return m_quit; }
     QLabel *moneyLabel() const { return m_money; }
 
-    // Re-reads everything the hub shows from the game state.
+    // Re-reads everything the hub shows from the game state; only reads.
     void sync();
 
 signals:
@@ -59,8 +59,6 @@ private:
     SettingsPanel *m_settings = nullptr;
     RecordsPanel *m_records = nullptr;
     PhrasePanel *m_phrases = nullptr;
-    TablesPanel *m_tables = nullptr;
-    TackleBoxWindow *m_tackleBox = nullptr;
-    bool m_syncing = false;
+    QList<PanelFrame *> m_panels; // from the top of the stack down
     bool m_leaving = false; // the player confirmed quitting: windows may close now
 };
