@@ -7,6 +7,7 @@
 #include "core/Ladders.h"
 #include "hub/Records.h"
 #include "support/Fakes.h"
+#include "trolling/TrollingGame.h"
 
 #include <QDir>
 #include <QTest>
@@ -42,6 +43,12 @@ void scriptEnd(FakeRnd &rnd, const std::array<double, 10> &z, double duelKg = 0)
         rnd.push({resultDraw(z[size_t(k - 1)], k)});
     if (duelKg > 0)
         rnd.push({0.0, (duelKg * 1000 + 0.5) / (z[0] * 1000)});
+}
+
+// The draw that picks the `n`th of the fifteen locations.
+double drawingOf(int n)
+{
+    return (n - 0.5) / Ladders::kLocationCount;
 }
 
 } // namespace
@@ -569,6 +576,61 @@ private slots:
         f.game->trollingOver();
         QVERIFY(s.competition.results.shown);
         QVERIFY(!s.trolling.timersRunning);
+    }
+
+    void firstCastOfEveryCompetitionFliesAlike_data()
+    {
+        // How the last competition left the cast controls when its clock ran out.
+        QTest::addColumn<bool>("fighting");
+        QTest::addColumn<double>("tension");
+        QTest::newRow("a cast had just landed") << false << 0.0;
+        QTest::newRow("a fish pulled the bar to 900") << true << 900.0;
+        QTest::newRow("a fish pulled the bar past the lob limit") << true << 300.0;
+    }
+    void firstCastOfEveryCompetitionFliesAlike()
+    {
+        QFETCH(bool, fighting);
+        QFETCH(double, tension);
+        GameFixture f;
+        GameState &s = f.game->state;
+        rigged(s);
+        s.paikka = QStringLiteral("Kaisla Järvi");
+        TrollingCompetition::install(*f.game);
+        TrollingState &t = s.trolling;
+
+        // Starts a competition at the lake, rigs the lure and casts with a bare Left and Right.
+        const auto firstCast = [&] {
+            pushSceneDraws(f.rnd, s.paikka);
+            f.rnd.push({0.9});
+            if (!TrollingCompetition(*f.game).start())
+                return QString(QStringLiteral("refused"));
+            t.viehe = s.box.at(Slot::P9);   // rigged from the box (its draws are not the point here)
+            TrollingGame play(*f.game);
+            play.key(TrollingGame::Key::Left);
+            play.key(TrollingGame::Key::Right);
+            for (int i = 0; i < 1000 && t.flying; ++i)
+                play.animationTick();
+            return QStringLiteral("%1,%2 length %3").arg(t.lureLeft).arg(t.lureTop).arg(t.castLength);
+        };
+
+        const QString first = firstCast();
+        QVERIFY(!t.flying);
+        QCOMPARE(t.castLength, 0);
+        if (fighting) {
+            t.fishOn = true;
+            t.bar = tension;
+            t.castLength = 7;
+        }
+        scriptEnd(f.rnd, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+        TrollingGame(*f.game).pressPois();
+        TrollingGame(*f.game).clockTick();
+        QVERIFY(s.competition.results.shown);
+        f.rnd.push({drawingOf(2)});   // the next competition at the same lake
+        TrollingCompetition(*f.game).close();
+        QCOMPARE(s.paikka, QStringLiteral("Kaisla Järvi"));
+
+        QCOMPARE(firstCast(), first);
+        QVERIFY(f.rnd.queue.empty());
     }
 
     void aWholeSeriesOfTheVillage()
