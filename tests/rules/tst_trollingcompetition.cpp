@@ -5,7 +5,9 @@
 #include "competition/Series.h"
 #include "competition/TrollingCompetition.h"
 #include "core/Ladders.h"
+#include "hub/Hub.h"
 #include "hub/Records.h"
+#include "hub/Settings.h"
 #include "support/Fakes.h"
 #include "trolling/TrollingGame.h"
 
@@ -76,9 +78,9 @@ private slots:
         QFETCH(bool, lure);
         QFETCH(QString, message);
         GameFixture f;
-        f.writeFile(QStringLiteral("Sound.dat"), " 1 \r\nBlues.it\r\n");
         GameState &s = f.game->state;
         rigged(s);
+        s.musicOn = true;
         s.kalakorttiTag = 0;
         s.siima1Tag = line;
         s.vir = reel;
@@ -276,24 +278,39 @@ private slots:
         QCOMPARE(s.pisteet, 30.0);
     }
 
-    void resultsListInTextOrder()
+    void resultsRankHeaviestFirst()
     {
         GameFixture f;
         GameState &s = f.game->state;
         rigged(s);
-        s.n[0] = QStringLiteral("eino");
-        s.trolling.kilo = 10000;
-        scriptEnd(f.rnd, {12.5, 9.8, 0, 0, 0, 0, 0, 0, 0, 0}, 3);
+        s.n = {"Aapo", "Bertta", "Cecilia", "Daavid", "Eero", "Fiia", "Gabriel", "Heikki", "Iivari", "Jussi"};
+        s.trolling.kilo = 3555;
+        // A text order would put 10,666 between 1,678 and 3,555, and 9,8 last.
+        scriptEnd(f.rnd, {12.5, 10.666, 1.678, 9.8, 0, 2, 3.555, 0.5, 0, 0}, 3);
         TrollingCompetition(*f.game).end();
-        const QStringList &list = s.competition.results.list2;
-        QCOMPARE(list.size(), 11);
-        const int twelve = list.indexOf(QStringLiteral("12,5kg - eino"));
-        const int nine = list.indexOf(QStringLiteral("9,8kg - ") + s.n[1]);
-        QVERIFY(twelve >= 0 && nine >= 0);
-        QVERIFY(twelve < nine);
-        QVERIFY(list.indexOf(QStringLiteral("10kg - Kuhamo")) < twelve);
-        for (int i = 1; i < list.size(); ++i)
-            QVERIFY(list[i - 1].compare(list[i], Qt::CaseInsensitive) <= 0);
+        // Equal weights: the player above, the opponents in their order.
+        QCOMPARE(s.competition.results.list2,
+                 (QStringList{"12,5kg - Aapo", "10,666kg - Bertta", "9,8kg - Daavid", "3,555kg - Kuhamo",
+                              "3,555kg - Gabriel", "2kg - Fiia", "1,678kg - Cecilia", "0,5kg - Heikki",
+                              "0kg - Eero", "0kg - Iivari", "0kg - Jussi"}));
+    }
+
+    void resultsAfterASabotageAndAShare()
+    {
+        // The rank follows the weights the rules gave: the victim's halved result and the
+        // shared catch's tenfold one.
+        GameFixture f;
+        GameState &s = f.game->state;
+        rigged(s);
+        s.nimi = QStringLiteral("Lumpeiko");
+        s.n = {"Aapo", "Bertta", "Cecilia", "Daavid", "Eero", "Fiia", "Gabriel", "Heikki", "Iivari", "Jussi"};
+        s.list1Tag = 1;
+        s.trolling.kilo = 2400;
+        scriptEnd(f.rnd, {13.8, 12, 1, 1, 1, 1, 1, 1, 1, 1});
+        f.rnd.push({0.0, 0.9});   // the duel: Aapo's fish of 5,4 kg
+        TrollingCompetition(*f.game).end();
+        QCOMPARE(s.competition.results.list2.mid(0, 3),
+                 (QStringList{"20kg - Lumpeiko", "12kg - Bertta", "6kg - Aapo"}));
     }
 
     void sabotageHalvesTheVictim()
@@ -506,9 +523,9 @@ private slots:
     void closeReturnsToTheHub()
     {
         GameFixture f;
-        f.writeFile(QStringLiteral("Sound.dat"), "1\r\n");
         GameState &s = f.game->state;
         rigged(s);
+        s.musicOn = true;
         s.hubVisible = false;
         s.trollingVisible = true;
         s.competition.results.shown = true;
@@ -531,6 +548,44 @@ private slots:
         QVERIFY(f.dialogs.messages.isEmpty());
         QCOMPARE(s.kisa, 3);
         QCOMPARE(s.sarja, QStringLiteral("Kylä Sarja"));
+    }
+
+    void musicAsTheHubsButtonSays_data()
+    {
+        QTest::addColumn<QByteArray>("soundDat");
+        QTest::addColumn<bool>("pressed");      // the hub's music button pressed once after the start-up
+        QTest::addColumn<QStringList>("music"); // at the competition's start and at its close
+        QTest::newRow("on") << QByteArray(" 1 \r\n") << false << QStringList{kKalassa, kBlues};
+        QTest::newRow("switched off in the hub") << QByteArray(" 1 \r\n") << true << QStringList();
+        QTest::newRow("off") << QByteArray(" 0 \r\n") << false << QStringList();
+        QTest::newRow("switched on in the hub") << QByteArray(" 0 \r\n") << true << QStringList{kKalassa, kBlues};
+    }
+    void musicAsTheHubsButtonSays()
+    {
+        QFETCH(QByteArray, soundDat);
+        QFETCH(bool, pressed);
+        GameFixture f;
+        f.writeFile(QStringLiteral("Sound.dat"), soundDat);
+        GameState &s = f.game->state;
+        Hub(*f.game).startUp();
+        rigged(s);
+        if (pressed)
+            Settings(*f.game).pressMusic();
+        const QString caption = Hub(*f.game).musicCaption();
+        f.launcher.commands.clear();
+
+        TrollingCompetition::install(*f.game);
+        pushSceneDraws(f.rnd, s.paikka);
+        f.rnd.push({0.9});
+        QVERIFY(TrollingCompetition(*f.game).start());
+        scriptEnd(f.rnd, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+        f.game->trollingOver();
+        f.rnd.push({0.5});
+        TrollingCompetition(*f.game).close();
+
+        QStringList music = f.launcher.commands.filter(QStringLiteral(".it "));
+        QTEST(music, "music");
+        QCOMPARE(Hub(*f.game).musicCaption(), caption);
     }
 
     void closeAfterTheLastCompetitionEndsTheSeries()
