@@ -3,6 +3,7 @@
 #include "common/ui/Comfort.h"
 #include "common/ui/QtDialogs.h"
 #include "common/ui/View.h"
+#include "common/ui/Zoom.h"
 #include "competition/Spear.h"
 #include "competition/TrollingCompetition.h"
 #include "competition/ui/ResultsPanel.h"
@@ -41,11 +42,13 @@ GameRoot::~GameRoot()
     m_hub.reset();
 }
 
-void GameRoot::prepareApplication()
+void GameRoot::prepareApplication(const QString &folder)
 {
     QApplication::setApplicationName(QStringLiteral("kuhamo"));
+    Comfort::setFolder(folder);
+    // The window size the player chose in this installation, or the one that fits the screen.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        View::setScale(View::fittingScale(HubWindow::kTwips, screen->availableGeometry().size()));
+        View::setScale(Zoom::startScale(HubWindow::kTwips, screen->availableGeometry().size()));
     QApplication::setFont(View::font(8.25));
 }
 
@@ -62,7 +65,7 @@ void GameRoot::build()
 
     m_hub = std::make_unique<HubWindow>(game);
     // The tackle box is a tool window of the hub; the trolling screen borrows it.
-    m_tackleBox = new TackleBoxWindow(game, m_hub.get());
+    m_tackleBox = m_hub->tackleBox();
     m_tables = new TablesPanel(game, nullptr);
     m_hub->addPanel(m_tables);
     connect(&game, &Game::changed, m_hub.get(), &HubWindow::sync);
@@ -94,6 +97,7 @@ TrollingWindow *GameRoot::trolling()
     if (!m_trolling) {
         m_trolling = std::make_unique<TrollingWindow>(*m_game);
         m_trolling->setTackleBox(m_tackleBox);
+        m_trolling->setHome(m_hub.get());
         // The competition's results lie over the trolling scene.
         m_results = new ResultsPanel(*m_game, m_trolling.get());
         m_trolling->setResultsPanel(m_results);
@@ -115,6 +119,7 @@ SpearWindow *GameRoot::spear()
 {
     if (!m_spear) {
         m_spear = std::make_unique<SpearWindow>(*m_game);
+        m_spear->setHome(m_hub.get());
         connect(m_game, &Game::changed, m_spear.get(), &SpearWindow::sync);
         m_spear->sync();
     }

@@ -32,9 +32,9 @@ public:
     explicit GameRoot(Game &game);
     ~GameRoot() override;
 
-    // The program's look, set once before the first window: its name, the view scale that fits
-    // the screen, the font.
-    static void prepareApplication();
+    // The program's look, set once before the first window: its name, the view scale (the one
+    // the player chose in this game folder, or the one that fits the screen), the font.
+    static void prepareApplication(const QString &folder);
 
     // The start-up rule; the hub shows.
     void start();

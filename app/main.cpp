@@ -9,10 +9,10 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    GameRoot::prepareApplication();
-
     const QString folder = GameFolder::standardPath();
     const bool prepared = GameFolder::prepare(folder);
+    GameRoot::prepareApplication(folder);
+
     QtDialogs dialogs;
     ProcessLauncher launcher(folder);
     SeededRnd rnd;

@@ -71,9 +71,9 @@ int one(int argc, char *argv[], bool hub, bool music)
         empty.show();
         return app.exec();
     }
-    GameRoot::prepareApplication();
     QTemporaryDir dir;
     GameFolder::prepare(dir.path());
+    GameRoot::prepareApplication(dir.path());
     QtDialogs dialogs;
     Silent silent;
     ProcessLauncher real(dir.path());
