@@ -25,14 +25,15 @@ public:
     // True when the player confirmed and the program should end now.
     bool pressQuit();
 
-    // The settings panel's and the tables panel's "Sulje".
+    // The settings panel's "Sulje".
     void closeSettings();
-    void closeTables();
 
     // The caption of the music button.
     QString musicCaption() const;
 
-    // What the hub timer watched: run after every change. Keeps what the installation holds
+    // Runs the watch after every action of the game (Game::afterRule).
+    static void install(Game &game);
+    // What the hub timer watched: run after every action. Keeps what the installation holds
     // (Installation::keep) first. True when it changed something on screen.
     bool watch();
 
