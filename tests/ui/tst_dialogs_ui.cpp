@@ -1,5 +1,6 @@
 // The game's real message boxes over its real windows: each opens over a window the player can see
 // (the hub, once a competition gives way to it) and stays there until it is answered.
+#include "app/GameRoot.h"
 #include "common/ui/QtDialogs.h"
 #include "competition/Series.h"
 #include "competition/TrollingCompetition.h"
@@ -70,33 +71,24 @@ struct BoxWatch
 struct Program
 {
     Program()
-        : game(dir.path(), dialogs, launcher, rnd)
-        , hub(game)
-        , trolling(game)
-        , spear(game)
+        : root(dir.path(), dialogs, launcher, rnd)
+        , game(root.game())
+        , hub(*root.hub())
+        , trolling(*root.trolling())
+        , spear(*root.spear())
     {
-        QtDialogs::setBeforeShow([this] { game.notify(); });
-        QObject::connect(&game, &Game::changed, &hub, &HubWindow::sync);
-        trolling.setTackleBox(hub.tackleBox());
-        QObject::connect(&game, &Game::changed, &trolling, &TrollingWindow::sync);
-        auto *results = new ResultsPanel(game, &trolling);
-        trolling.setResultsPanel(results);
-        QObject::connect(&game, &Game::changed, results, &ResultsPanel::sync);
-        QObject::connect(&game, &Game::changed, &spear, &SpearWindow::sync);
-        TrollingCompetition::install(game);
-        Hub(game).startUp();
-        hub.sync();
+        root.start();
     }
-    ~Program() { QtDialogs::setBeforeShow({}); }
 
     QTemporaryDir dir;
     QtDialogs dialogs;
     FakeLauncher launcher;
     SeededRnd rnd;
-    Game game;
-    HubWindow hub;
-    TrollingWindow trolling;
-    SpearWindow spear;
+    GameRoot root;
+    Game &game;
+    HubWindow &hub;
+    TrollingWindow &trolling;
+    SpearWindow &spear;
 };
 
 } // namespace
@@ -128,8 +120,10 @@ private slots:
         QCOMPARE(watch.problems, QStringList());
     }
 
-    // A competition's results closed: the hub comes back, and every message that follows (the
-    // records that could not be written, the series' end) is seen over it until answered.
+    // A competition's results closed: every message that follows (the records that could not be
+    // written, the series' end) is seen until answered over a window that is shown — the hub, which
+    // the trolling close brings back at once, or the spear screen, which the hub's watch hides only
+    // after the rule (and its messages) are done.
     void messagesAfterACompetitionAreSeenOverTheHub_data()
     {
         QTest::addColumn<bool>("spear");
@@ -181,7 +175,9 @@ private slots:
         QTest::mouseClick(sulje, Qt::LeftButton);
         QCOMPARE(watch.texts, texts);
         QCOMPARE(watch.problems, QStringList());
-        QCOMPARE(watch.overs, QList<QWidget *>(texts.size(), &p.hub));
+        QCOMPARE(watch.overs.size(), texts.size());
+        for (QWidget *over : watch.overs)
+            QVERIFY(over == &p.hub || (spear && over == screen));
         QVERIFY(p.hub.isVisible());
         QVERIFY(!screen->isVisible());
     }
