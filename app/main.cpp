@@ -14,12 +14,15 @@
 #include "trolling/ui/TrollingWindow.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kuhamo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("fi.kuhamo.Kuhamo"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kuhamo.svg")));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         View::setScale(View::fittingScale(HubWindow::kTwips, screen->availableGeometry().size()));
     QApplication::setFont(View::font(8.25));
