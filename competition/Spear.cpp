@@ -382,8 +382,10 @@ void SpearGame::end()
     // Divided, not multiplied by 0.001: the kilograms are then the same number as the text "1,204"
     // read back from the records file, so comparing them compares grams.
     sp.kilo = grams / 1000.0;
-    m_game.dialogs().message(kPrize + numberToText(prize) + QStringLiteral(" Mk"));
-    s.raha = whole(s.raha) + whole(prize);
+    // The message names what is paid: the whole markkas of the prize.
+    const double paid = whole(prize);
+    m_game.dialogs().message(kPrize + numberToText(paid) + QStringLiteral(" Mk"));
+    s.raha = whole(s.raha) + paid;
 
     sp.aika = kResultsClock;
     sp.resultsVisible = true;

@@ -6,13 +6,14 @@
 #include "core/Game.h"
 #include "trolling/TrollingGame.h"
 #include "core/Ladders.h"
-#include "hub/Hub.h"
 #include "hub/Phrases.h"
 #include "hub/Records.h"
 #include "hub/Settings.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 const QString TrollingCompetition::kNoLine = QStringLiteral("Sinulla ei ole Siimaa..");
 const QString TrollingCompetition::kNoReel = QStringLiteral("Ei sinulla ole edes virveliä!");
@@ -70,8 +71,9 @@ QString TrollingCompetition::endMessage(double kg, int prize)
 bool TrollingCompetition::start()
 {
     GameState &s = m_game.state;
-    // The competition's music starts even when the start is refused.
-    if (Hub::musicWanted(m_game.folder()))
+    // The competition's music starts even when the start is refused; only while the player's
+    // music is on, as the hub's music button says.
+    if (s.musicOn)
         m_game.sound().music(QStringLiteral("Kalassa.it"));
     s.box.emptying = false;
     s.trolling.isoin.clear();
@@ -146,14 +148,16 @@ void TrollingCompetition::end()
     s.list1Tag = 0;
     s.sabotageAvailable = true;
 
-    r.list2.clear();
-    r.list2 << numberToText(kilo) + QStringLiteral("kg - ") + s.nimi;
+    // Ranked by weight, heaviest first (as text "10,666kg" would stand between 1,678 and 3,555);
+    // equal weights keep the player's line above and the opponents in their order.
+    std::vector<std::pair<double, QString>> ranked;
+    ranked.emplace_back(kilo, numberToText(kilo) + QStringLiteral("kg - ") + s.nimi);
     for (size_t k = 0; k < r.z.size(); ++k)
-        r.list2 << numberToText(r.z[k]) + QStringLiteral("kg - ") + s.n[k];
-    // The list orders its lines as text, so "12,5kg" stands above "9,8kg".
-    std::stable_sort(r.list2.begin(), r.list2.end(), [](const QString &a, const QString &b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+        ranked.emplace_back(r.z[k], numberToText(r.z[k]) + QStringLiteral("kg - ") + s.n[k]);
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    r.list2.clear();
+    for (const auto &line : ranked)
+        r.list2 << line.second;
 
     if (std::all_of(r.z.begin(), r.z.end(), [kilo](double z) { return kilo > z; })) {
         m_game.dialogs().message(kWon);
@@ -212,7 +216,7 @@ void TrollingCompetition::duel(int level)
 void TrollingCompetition::close()
 {
     GameState &s = m_game.state;
-    if (Hub::musicWanted(m_game.folder()))
+    if (s.musicOn)
         m_game.sound().music(QStringLiteral("Blues.it"));
     s.hubVisible = true;
     s.competition.results.shown = false;

@@ -1,6 +1,7 @@
 #include "hub/Settings.h"
 
 #include "common/Ports.h"
+#include "common/TextFile.h"
 #include "core/Game.h"
 #include "hub/Hub.h"
 #include "hub/Phrases.h"
@@ -9,8 +10,11 @@
 #include <initializer_list>
 
 const QString Settings::kSoundWarning = QStringLiteral(
-    "Huom!!! Äänet eivät toistaiseksi toimi Kuhamo.exe tiedostossa,vaikka kuhamo.bas Tiedostona ne "
-    "toimii täydellisesti, Jos peli sammuu kesken poista seuraavalla kerralla äänet...");
+    "Huom!!! Kuhamo soittaa äänet mk-ohjelmalla, joka on asennettu kuhamon viereen. Jos ääniä ei "
+    "kuulu tai peli sammuu kesken, poista seuraavalla kerralla äänet...");
+
+const QString Settings::kMusicNotKept = QStringLiteral(
+    "Musiikin valintaa ei voitu tallentaa tiedostoon Sound.dat: se on voimassa vain tämän pelin ajan.");
 
 const QString Settings::kSpeedTooltip = QStringLiteral(
     "Sairaan Hidas,Hidas,Normaali,Nopea,Sairaan Nopee! (Tehty Hitaille ja nopeille koneille säädöksi.)");
@@ -114,6 +118,11 @@ void Settings::pressMusic()
         s.musicOn = true;
         m_game.sound().music(QStringLiteral("Blues.it"));
     }
+    // Kept for the next start in the settings tool's file and format, so the choice and the tool
+    // agree.
+    const QString path = TextFile::pathIn(m_game.folder(), QStringLiteral("Sound.dat"));
+    if (!TextFile::write(path, {s.musicOn ? QStringLiteral(" 1 ") : QStringLiteral(" 0 "), QStringLiteral("Blues.it")}))
+        m_game.dialogs().message(kMusicNotKept);
 }
 
 void Settings::setSpeed(int hidas)

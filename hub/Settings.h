@@ -11,6 +11,7 @@ public:
     explicit Settings(Game &game) : m_game(game) {}
 
     static const QString kSoundWarning;
+    static const QString kMusicNotKept;   // the music button's choice could not be written
     static const QString kSpeedTooltip;
 
     // The name box's text changed (typed, or put in by opening a save). Runs the hidden names,
@@ -21,7 +22,8 @@ public:
     void toggleSound();
     // "Kala-Raja": toggles the fish limit while the player may change it.
     void toggleLimit();
-    // The music button: stops or starts the music and turns the caption.
+    // The music button: stops or starts the music, turns the caption and keeps the choice in
+    // "Sound.dat" for the next start.
     void pressMusic();
     // The speed slider; values outside 0..4 are held at the nearest end.
     void setSpeed(int hidas);

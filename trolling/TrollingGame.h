@@ -70,17 +70,39 @@ public:
     void clickFish();    // the fish at the boat at double size, or back
 
 private:
+    // Keys (TrollingKeys.cpp): reeling out in the water, and lifting and landing at the boat.
     void reelBranch(Key key);
     void boatBranch(Key key);
     void land();
+
+    // The catch (TrollingCatch.cpp), recorded by retrieveEnd() when a fish is at the boat.
     void recordCatch();
+
+    // Bites (TrollingBites.cpp): on a reel step, on the clock while float fishing.
     void reelStepDraw();
     void floatDraw();
+    void writeClass(int sizeClass);
+
+    // The clock (TrollingClock.cpp).
     void grumble();
     void lightCigarette(int slot);
-    void writeClass(int sizeClass);
     void endCompetition();
 
+    // The steps of animationTick() in their order (TrollingTick.cpp); those that return true
+    // end the tick.
+    void poseFromTheBar();
+    void flightSpeeds();
+    bool farShoreSnag();
+    bool fishPull();          // the pull; it gets away, or reaches the boat and hangs on the lure
+    bool sinkingAndRising();  // … then the bottom snag, or resting on the bottom
+    bool tension();           // the bar recovers; the line breaks; the cap
+    void lyingOnTheFarShore();
+    void strain();
+    void windUp();            // charging, and overcharging that loses the wind-up
+    void flight();
+    void splash();
+
+    // Questions about the scene (TrollingSetup.cpp).
     // The bait on the lure (the item in the slot the portion came from), or none.
     Holder baitOnLure() const;
     bool weedLure() const;

@@ -3,6 +3,7 @@
 #include "hub/Settings.h"
 #include "support/Fakes.h"
 
+#include <QDir>
 #include <QTest>
 
 namespace {
@@ -188,6 +189,11 @@ private slots:
         Settings(*f.game).toggleSound();
         QVERIFY(!f.game->state.aanet);
         QCOMPARE(f.dialogs.messages, QStringList(2, Settings::kSoundWarning));
+        // It names the game's own programs: the game and its sound player.
+        QVERIFY(Settings::kSoundWarning.contains(QStringLiteral("mk-ohjelma")));
+        QVERIFY(Settings::kSoundWarning.contains(QStringLiteral("kuhamo"), Qt::CaseInsensitive));
+        QVERIFY(!Settings::kSoundWarning.contains(QStringLiteral(".exe"), Qt::CaseInsensitive));
+        QVERIFY(!Settings::kSoundWarning.contains(QStringLiteral(".bas"), Qt::CaseInsensitive));
     }
 
     void limitOnlyWhileEnabled()
@@ -211,6 +217,59 @@ private slots:
         Settings(*f.game).pressMusic();
         QCOMPARE(Hub(*f.game).musicCaption(), QStringLiteral("Musiikki Päälle"));
         QCOMPARE(f.launcher.commands, (QStringList{"mk Blues.it -1 -1 -1 -100", "mk 1"}));
+    }
+
+    void musicChoiceKeptForTheNextStart_data()
+    {
+        QTest::addColumn<QString>("fileName");   // the player's file, in whatever case
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");   // the settings tool's own format
+        QTest::addColumn<QString>("caption");    // the hub's button after a restart
+        QTest::addColumn<QStringList>("music");  // what the restart plays
+        const QStringList blues{QStringLiteral("mk Blues.it -1 -1 -1 -100")};
+        QTest::newRow("on, switched off") << "Sound.dat" << QByteArray(" 1 \r\nBlues.it\r\n")
+                                          << QByteArray(" 0 \r\nBlues.it\r\n") << "Musiikki Päälle" << QStringList();
+        QTest::newRow("off, switched on") << "Sound.dat" << QByteArray(" 0 \r\nBlues.it\r\n")
+                                          << QByteArray(" 1 \r\nBlues.it\r\n") << "Musiikki Pois" << blues;
+        QTest::newRow("no file yet") << "" << QByteArray()
+                                     << QByteArray(" 1 \r\nBlues.it\r\n") << "Musiikki Pois" << blues;
+        QTest::newRow("lower-case name, odd second line") << "sound.dat" << QByteArray("1\nKalassa.it\n")
+                                          << QByteArray(" 0 \r\nBlues.it\r\n") << "Musiikki Päälle" << QStringList();
+    }
+    void musicChoiceKeptForTheNextStart()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        GameFixture f;
+        if (!fileName.isEmpty())
+            f.writeFile(fileName, before);
+        Hub(*f.game).startUp();
+        Settings(*f.game).pressMusic();
+        const QString written = fileName.isEmpty() ? QStringLiteral("Sound.dat") : fileName;
+        QCOMPARE(f.readFile(written), after);
+        QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList{written});
+        QVERIFY(f.dialogs.messages.isEmpty());
+
+        // The next start over the same folder.
+        FakeDialogs dialogs;
+        FakeLauncher launcher;
+        FakeRnd rnd;
+        Game again(f.dir.path(), dialogs, launcher, rnd);
+        Hub(again).startUp();
+        QTEST(Hub(again).musicCaption(), "caption");
+        QTEST(launcher.commands, "music");
+    }
+
+    void musicChoiceThatCannotBeKept()
+    {
+        GameFixture f;
+        QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("Sound.dat")));
+        Settings(*f.game).pressMusic();
+        // The music plays all the same; the player learns that the next start will not know it.
+        QCOMPARE(Hub(*f.game).musicCaption(), QStringLiteral("Musiikki Pois"));
+        QCOMPARE(f.launcher.commands, QStringList{"mk Blues.it -1 -1 -1 -100"});
+        QCOMPARE(f.dialogs.messages, QStringList{Settings::kMusicNotKept});
     }
 
     void speedNames()

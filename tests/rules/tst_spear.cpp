@@ -597,16 +597,18 @@ private slots:
         const QString win = QStringLiteral("Sait suurimman kalasaaliin, Voitit kisan!! 50 mk");
         const QString rec = QStringLiteral("Rikoit kilomäärä ennätyksen atraimella!!");
         // Opponents at 0.5 draw 6 kg at the top, 2 kg at the bottom (level 0).
-        QTest::newRow("1204 g") << 1204.0 << 0.5 << 5.0 << QStringList{"Kisan voittosumma : 3,612 Mk"} << 503.0 << 5.0;
+        QTest::newRow("1204 g: 3,612 mk, 3 paid") << 1204.0 << 0.5 << 5.0 << QStringList{"Kisan voittosumma : 3 Mk"} << 503.0 << 5.0;
         QTest::newRow("nothing") << 0.0 << 0.0 << 0.0 << QStringList{"Kisan voittosumma : 0 Mk"} << 500.0 << 0.0;
         QTest::newRow("win and record") << 7500.0 << 0.5 << 7.0
-                                        << QStringList{"Kisan voittosumma : 22,5 Mk", win, rec} << 572.0 << 7.5;
+                                        << QStringList{"Kisan voittosumma : 22 Mk", win, rec} << 572.0 << 7.5;
         QTest::newRow("record, no win") << 5000.0 << 0.5 << 4.999
                                         << QStringList{"Kisan voittosumma : 15 Mk", rec} << 515.0 << 5.0;
         QTest::newRow("equal to the record") << 1204.0 << 0.0 << 1.204
-                                             << QStringList{"Kisan voittosumma : 3,612 Mk", win} << 553.0 << 1.204;
+                                             << QStringList{"Kisan voittosumma : 3 Mk", win} << 553.0 << 1.204;
         QTest::newRow("tie with the best") << 6000.0 << 0.5 << 9.0
                                            << QStringList{"Kisan voittosumma : 18 Mk"} << 518.0 << 9.0;
+        QTest::newRow("2237 g: 6,711 mk, 6 paid") << 2237.0 << 0.5 << 9.0
+                                                  << QStringList{"Kisan voittosumma : 6 Mk"} << 506.0 << 9.0;
     }
     void endPaysThePrize()
     {

@@ -179,6 +179,7 @@ private slots:
         t.aika = 0;
         t.idleTicks = 40;
         t.barMode = BarMode::Charging;
+        t.bar = 900;               // the tension of the fight the clock ended
         t.paino = Item::Raskaspaino;
         t.painoVisible = true;
         t.painoTag = 6;
@@ -212,6 +213,8 @@ private slots:
         QCOMPARE(t.lureTop, 1920.0);
         QVERIFY(!t.lureVisible && !t.flying && !t.fishOn && !t.fishVisible);
         QCOMPARE(t.barMode, BarMode::Rest);
+        QCOMPARE(t.bar, 2280.0);
+        QCOMPARE(t.castLength, 0);
         QVERIFY(!t.gaugeVisible);
         QCOMPARE(t.depth, 0);
         QCOMPARE(t.idleTicks, 0);

@@ -5,8 +5,11 @@
 #include "competition/Series.h"
 #include "competition/TrollingCompetition.h"
 #include "core/Ladders.h"
+#include "hub/Hub.h"
 #include "hub/Records.h"
+#include "hub/Settings.h"
 #include "support/Fakes.h"
+#include "trolling/TrollingGame.h"
 
 #include <QDir>
 #include <QTest>
@@ -44,6 +47,12 @@ void scriptEnd(FakeRnd &rnd, const std::array<double, 10> &z, double duelKg = 0)
         rnd.push({0.0, (duelKg * 1000 + 0.5) / (z[0] * 1000)});
 }
 
+// The draw that picks the `n`th of the fifteen locations.
+double drawingOf(int n)
+{
+    return (n - 0.5) / Ladders::kLocationCount;
+}
+
 } // namespace
 
 class TestTrollingCompetition : public QObject
@@ -69,9 +78,9 @@ private slots:
         QFETCH(bool, lure);
         QFETCH(QString, message);
         GameFixture f;
-        f.writeFile(QStringLiteral("Sound.dat"), " 1 \r\nBlues.it\r\n");
         GameState &s = f.game->state;
         rigged(s);
+        s.musicOn = true;
         s.kalakorttiTag = 0;
         s.siima1Tag = line;
         s.vir = reel;
@@ -269,24 +278,39 @@ private slots:
         QCOMPARE(s.pisteet, 30.0);
     }
 
-    void resultsListInTextOrder()
+    void resultsRankHeaviestFirst()
     {
         GameFixture f;
         GameState &s = f.game->state;
         rigged(s);
-        s.n[0] = QStringLiteral("eino");
-        s.trolling.kilo = 10000;
-        scriptEnd(f.rnd, {12.5, 9.8, 0, 0, 0, 0, 0, 0, 0, 0}, 3);
+        s.n = {"Aapo", "Bertta", "Cecilia", "Daavid", "Eero", "Fiia", "Gabriel", "Heikki", "Iivari", "Jussi"};
+        s.trolling.kilo = 3555;
+        // A text order would put 10,666 between 1,678 and 3,555, and 9,8 last.
+        scriptEnd(f.rnd, {12.5, 10.666, 1.678, 9.8, 0, 2, 3.555, 0.5, 0, 0}, 3);
         TrollingCompetition(*f.game).end();
-        const QStringList &list = s.competition.results.list2;
-        QCOMPARE(list.size(), 11);
-        const int twelve = list.indexOf(QStringLiteral("12,5kg - eino"));
-        const int nine = list.indexOf(QStringLiteral("9,8kg - ") + s.n[1]);
-        QVERIFY(twelve >= 0 && nine >= 0);
-        QVERIFY(twelve < nine);
-        QVERIFY(list.indexOf(QStringLiteral("10kg - Kuhamo")) < twelve);
-        for (int i = 1; i < list.size(); ++i)
-            QVERIFY(list[i - 1].compare(list[i], Qt::CaseInsensitive) <= 0);
+        // Equal weights: the player above, the opponents in their order.
+        QCOMPARE(s.competition.results.list2,
+                 (QStringList{"12,5kg - Aapo", "10,666kg - Bertta", "9,8kg - Daavid", "3,555kg - Kuhamo",
+                              "3,555kg - Gabriel", "2kg - Fiia", "1,678kg - Cecilia", "0,5kg - Heikki",
+                              "0kg - Eero", "0kg - Iivari", "0kg - Jussi"}));
+    }
+
+    void resultsAfterASabotageAndAShare()
+    {
+        // The rank follows the weights the rules gave: the victim's halved result and the
+        // shared catch's tenfold one.
+        GameFixture f;
+        GameState &s = f.game->state;
+        rigged(s);
+        s.nimi = QStringLiteral("Lumpeiko");
+        s.n = {"Aapo", "Bertta", "Cecilia", "Daavid", "Eero", "Fiia", "Gabriel", "Heikki", "Iivari", "Jussi"};
+        s.list1Tag = 1;
+        s.trolling.kilo = 2400;
+        scriptEnd(f.rnd, {13.8, 12, 1, 1, 1, 1, 1, 1, 1, 1});
+        f.rnd.push({0.0, 0.9});   // the duel: Aapo's fish of 5,4 kg
+        TrollingCompetition(*f.game).end();
+        QCOMPARE(s.competition.results.list2.mid(0, 3),
+                 (QStringList{"20kg - Lumpeiko", "12kg - Bertta", "6kg - Aapo"}));
     }
 
     void sabotageHalvesTheVictim()
@@ -499,9 +523,9 @@ private slots:
     void closeReturnsToTheHub()
     {
         GameFixture f;
-        f.writeFile(QStringLiteral("Sound.dat"), "1\r\n");
         GameState &s = f.game->state;
         rigged(s);
+        s.musicOn = true;
         s.hubVisible = false;
         s.trollingVisible = true;
         s.competition.results.shown = true;
@@ -524,6 +548,44 @@ private slots:
         QVERIFY(f.dialogs.messages.isEmpty());
         QCOMPARE(s.kisa, 3);
         QCOMPARE(s.sarja, QStringLiteral("Kylä Sarja"));
+    }
+
+    void musicAsTheHubsButtonSays_data()
+    {
+        QTest::addColumn<QByteArray>("soundDat");
+        QTest::addColumn<bool>("pressed");      // the hub's music button pressed once after the start-up
+        QTest::addColumn<QStringList>("music"); // at the competition's start and at its close
+        QTest::newRow("on") << QByteArray(" 1 \r\n") << false << QStringList{kKalassa, kBlues};
+        QTest::newRow("switched off in the hub") << QByteArray(" 1 \r\n") << true << QStringList();
+        QTest::newRow("off") << QByteArray(" 0 \r\n") << false << QStringList();
+        QTest::newRow("switched on in the hub") << QByteArray(" 0 \r\n") << true << QStringList{kKalassa, kBlues};
+    }
+    void musicAsTheHubsButtonSays()
+    {
+        QFETCH(QByteArray, soundDat);
+        QFETCH(bool, pressed);
+        GameFixture f;
+        f.writeFile(QStringLiteral("Sound.dat"), soundDat);
+        GameState &s = f.game->state;
+        Hub(*f.game).startUp();
+        rigged(s);
+        if (pressed)
+            Settings(*f.game).pressMusic();
+        const QString caption = Hub(*f.game).musicCaption();
+        f.launcher.commands.clear();
+
+        TrollingCompetition::install(*f.game);
+        pushSceneDraws(f.rnd, s.paikka);
+        f.rnd.push({0.9});
+        QVERIFY(TrollingCompetition(*f.game).start());
+        scriptEnd(f.rnd, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+        f.game->trollingOver();
+        f.rnd.push({0.5});
+        TrollingCompetition(*f.game).close();
+
+        QStringList music = f.launcher.commands.filter(QStringLiteral(".it "));
+        QTEST(music, "music");
+        QCOMPARE(Hub(*f.game).musicCaption(), caption);
     }
 
     void closeAfterTheLastCompetitionEndsTheSeries()
@@ -569,6 +631,61 @@ private slots:
         f.game->trollingOver();
         QVERIFY(s.competition.results.shown);
         QVERIFY(!s.trolling.timersRunning);
+    }
+
+    void firstCastOfEveryCompetitionFliesAlike_data()
+    {
+        // How the last competition left the cast controls when its clock ran out.
+        QTest::addColumn<bool>("fighting");
+        QTest::addColumn<double>("tension");
+        QTest::newRow("a cast had just landed") << false << 0.0;
+        QTest::newRow("a fish pulled the bar to 900") << true << 900.0;
+        QTest::newRow("a fish pulled the bar past the lob limit") << true << 300.0;
+    }
+    void firstCastOfEveryCompetitionFliesAlike()
+    {
+        QFETCH(bool, fighting);
+        QFETCH(double, tension);
+        GameFixture f;
+        GameState &s = f.game->state;
+        rigged(s);
+        s.paikka = QStringLiteral("Kaisla Järvi");
+        TrollingCompetition::install(*f.game);
+        TrollingState &t = s.trolling;
+
+        // Starts a competition at the lake, rigs the lure and casts with a bare Left and Right.
+        const auto firstCast = [&] {
+            pushSceneDraws(f.rnd, s.paikka);
+            f.rnd.push({0.9});
+            if (!TrollingCompetition(*f.game).start())
+                return QString(QStringLiteral("refused"));
+            t.viehe = s.box.at(Slot::P9);   // rigged from the box (its draws are not the point here)
+            TrollingGame play(*f.game);
+            play.key(TrollingGame::Key::Left);
+            play.key(TrollingGame::Key::Right);
+            for (int i = 0; i < 1000 && t.flying; ++i)
+                play.animationTick();
+            return QStringLiteral("%1,%2 length %3").arg(t.lureLeft).arg(t.lureTop).arg(t.castLength);
+        };
+
+        const QString first = firstCast();
+        QVERIFY(!t.flying);
+        QCOMPARE(t.castLength, 0);
+        if (fighting) {
+            t.fishOn = true;
+            t.bar = tension;
+            t.castLength = 7;
+        }
+        scriptEnd(f.rnd, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+        TrollingGame(*f.game).pressPois();
+        TrollingGame(*f.game).clockTick();
+        QVERIFY(s.competition.results.shown);
+        f.rnd.push({drawingOf(2)});   // the next competition at the same lake
+        TrollingCompetition(*f.game).close();
+        QCOMPARE(s.paikka, QStringLiteral("Kaisla Järvi"));
+
+        QCOMPARE(firstCast(), first);
+        QVERIFY(f.rnd.queue.empty());
     }
 
     void aWholeSeriesOfTheVillage()

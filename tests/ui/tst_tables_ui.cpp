@@ -5,10 +5,14 @@
 #include "competition/TrollingCompetition.h"
 #include "competition/ui/ResultsPanel.h"
 #include "competition/ui/TablesPanel.h"
+#include "core/Rosters.h"
 #include "hub/Hub.h"
 #include "hub/ui/HubWindow.h"
 #include "support/Fakes.h"
 
+#include "common/Numbers.h"
+
+#include <QMap>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
@@ -208,6 +212,60 @@ private slots:
         QVERIFY(h.window.isVisible());
         QVERIFY(!s.trollingVisible);
         QCOMPARE(s.kisa, 5);
+    }
+
+    void resultsReadHeaviestFirst()
+    {
+        // Two competitions' results as the player sees them, top to bottom: the weights fall.
+        GameFixture f;
+        GameState &s = f.game->state;
+        s.n = Rosters::village();
+        s.siima1Tag = 1;
+        s.vir = 20;
+        s.box.at(Slot::P1) = Item::Pikkuvaappu;
+        s.kalakorttiTag = 1;
+        TrollingCompetition::install(*f.game);
+        QWidget scene;
+        scene.resize(717, 259);
+        ResultsPanel results(*f.game, &scene);
+        QObject::connect(f.game.get(), &Game::changed, &results, &ResultsPanel::sync);
+        scene.show();
+
+        const QList<QList<double>> rounds = {{0.35, 0.5, 0.8, 0.05, 0.9, 0.3, 0.6, 0.2, 0.7, 0.4},
+                                             {0.9, 0.1, 0.2, 0.95, 0.3, 0.8, 0.5, 0.6, 0.05, 0.99}};
+        QStringList last;
+        for (const QList<double> &draws : rounds) {
+            pushSceneDraws(f.rnd, s.paikka);
+            f.rnd.push({0.9});
+            f.game->act([&] { TrollingCompetition(*f.game).start(); });
+            s.trolling.kilo = 3555;
+            f.rnd.push({0.9});
+            for (double d : draws)
+                f.rnd.push({d});
+            f.rnd.push({0.0, 0.5});
+            f.game->act([&] { f.game->trollingOver(); });
+            QVERIFY(results.isVisible());
+
+            // The lines in the order they stand on the screen.
+            QListWidget *list = results.results();
+            QMap<int, QString> byTop;
+            for (int i = 0; i < list->count(); ++i)
+                byTop.insert(list->visualItemRect(list->item(i)).top(), list->item(i)->text());
+            const QStringList seen = byTop.values();
+            QCOMPARE(seen.size(), 11);
+            QVERIFY(seen.contains(QStringLiteral("3,555kg - Kuhamo")));
+            for (int i = 1; i < seen.size(); ++i) {
+                const double above = textToNumber(seen[i - 1].section(QStringLiteral("kg"), 0, 0));
+                const double below = textToNumber(seen[i].section(QStringLiteral("kg"), 0, 0));
+                QVERIFY2(above >= below, qPrintable(seen.join(QStringLiteral(" | "))));
+            }
+            QVERIFY(seen != last);
+            last = seen;
+
+            f.rnd.push({0.5});
+            results.closeButton()->click();
+            QVERIFY(!results.isVisible());
+        }
     }
 };
 
