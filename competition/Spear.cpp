@@ -17,6 +17,7 @@ const QString SpearGame::kPrize = QStringLiteral("Kisan voittosumma : ");
 const QString SpearGame::kWin = QStringLiteral("Sait suurimman kalasaaliin, Voitit kisan!! 50 mk");
 const QString SpearGame::kRecord = QStringLiteral("Rikoit kilomäärä ennätyksen atraimella!!");
 const QString SpearGame::kResultsTitle = QStringLiteral("Kisan Lopputulokset");
+const QString SpearGame::kStartPrompt = QStringLiteral("Napsauta vettä aloittaaksesi");
 
 namespace {
 
@@ -142,6 +143,7 @@ bool SpearGame::start()
     sp.motion = SpearMotion::Up;
     sp.headTop = kHeadStartTop;
     sp.over = false;
+    sp.started = false;
     sp.resultsVisible = false;
 
     // The button follows the hub's sticks: a game opened with none leaves no button to click.
@@ -180,6 +182,13 @@ void SpearGame::playfieldClick()
     sp.animationMs = iv.animationMs;
     sp.clockMs = iv.clockMs;
     sp.timersRunning = true;
+    sp.started = true;
+}
+
+bool SpearGame::waitingForStart() const
+{
+    const SpearState &sp = m_game.state.spear;
+    return !sp.started && !sp.over;
 }
 
 void SpearGame::key(SpearKey key)
@@ -237,7 +246,14 @@ void SpearGame::catchListClick()
 
 void SpearGame::quit()
 {
-    m_game.state.spear.aika = 1;
+    SpearState &sp = m_game.state.spear;
+    if (sp.over)
+        return;
+    if (!sp.started) {
+        end();
+        return;
+    }
+    sp.aika = 1;
 }
 
 bool SpearGame::touches(int index) const

@@ -59,11 +59,15 @@ public:
     bool start();
     // A click on the playfield: runs both timers at the intervals of the speed setting.
     void playfieldClick();
+    // Before the first click the screen waits with a prompt over the playfield.
+    bool waitingForStart() const;
+    static const QString kStartPrompt;
     void key(SpearKey key);
     void dynamiteClick();
     QString dynamiteTooltip() const;
     void catchListClick();
-    // "Lopeta": the competition ends at the next clock tick.
+    // "Lopeta": the competition ends at the next clock tick; before the clock was started, at once
+    // (there is no tick to wait for).
     void quit();
 
     // One tick of each timer; nothing while the timers are stopped.

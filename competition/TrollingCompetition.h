@@ -58,7 +58,8 @@ public:
     std::optional<DuelFish> drawDuelFish(int level);
 
 private:
-    // The trolling screen's set-up for the location in `paikka`.
+    // The duel for the biggest fish of the competition: fills the panel's "Suurin kala" list and
+    // pays its bonus.
     void duel(int level);
 
     Game &m_game;

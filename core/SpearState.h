@@ -53,6 +53,7 @@ struct SpearState
     bool saalisVisible = false;
     int aika = 60;            // clock seconds left
     bool timersRunning = false;
+    bool started = false;     // the playfield click has set the clock going
     int animationMs = 0;      // the intervals the view runs its two timers at
     int clockMs = 0;
     bool over = false;        // scored: a playfield click no longer starts the timers

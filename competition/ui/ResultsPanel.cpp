@@ -1,5 +1,6 @@
 #include "competition/ui/ResultsPanel.h"
 
+#include "common/ui/ListLines.h"
 #include "common/ui/View.h"
 #include "competition/TrollingCompetition.h"
 #include "core/Game.h"
@@ -79,17 +80,8 @@ ResultsPanel::ResultsPanel(Game &game, QWidget *parent)
 void ResultsPanel::sync()
 {
     const TrollingResultsState &r = m_game.state.competition.results;
-    const auto fill = [](QListWidget *list, const QStringList &lines) {
-        QStringList shown;
-        for (int i = 0; i < list->count(); ++i)
-            shown << list->item(i)->text();
-        if (shown != lines) {
-            list->clear();
-            list->addItems(lines);
-        }
-    };
-    fill(m_results, r.list2);
-    fill(m_biggest, r.suurin);
+    ListLines::show(m_results, r.list2);
+    ListLines::show(m_biggest, r.suurin);
     m_prize->setText(r.prizeText);
     if (r.shown != isVisible()) {
         setVisible(r.shown);

@@ -1,5 +1,6 @@
 #include "competition/ui/SpearWindow.h"
 
+#include "common/ui/ListLines.h"
 #include "common/ui/SceneClock.h"
 #include "common/ui/Sprites.h"
 #include "common/ui/View.h"
@@ -40,9 +41,26 @@ constexpr QRect kCatchList(5760, 240, 1455, 2940);
 constexpr QRect kClockBack(3960, 120, 1680, 375);
 constexpr QRect kClock(4560, 120, 480, 375);
 constexpr QRect kResults(1665, 570, 3975, 2415);
+constexpr QRect kPrompt(1875, 1500, 3555, 560);
 
 const QColor kPink(0xff, 0xc0, 0xe0);
 const QColor kLightGreen(0xc0, 0xff, 0xc0);
+
+constexpr int kResultRows = 11;
+
+// Gives `list` the largest bold font, from `points` down, in which `rows` rows lie in sight at once.
+void fitRows(QListWidget *list, int rows, double points)
+{
+    list->ensurePolished();
+    list->addItem(QStringLiteral("10,597kg - Kalle Atrain"));
+    const int room = list->height() - 2 * list->frameWidth();
+    for (double p = points; p >= 5; p -= 0.25) {
+        list->setFont(View::font(p, true));
+        if (list->sizeHintForRow(0) * rows <= room)
+            break;
+    }
+    list->clear();
+}
 
 QString fishArt(const GameState &s, int index)
 {
@@ -176,7 +194,20 @@ SpearWindow::SpearWindow(Game &game)
     m_aika->setAlignment(Qt::AlignCenter);
     m_aika->setStyleSheet(QStringLiteral("QLabel { color: #b00000; }"));
     m_aika->setGeometry(placed(kClock));
-    m_aika->setAccessibleName(QStringLiteral("Aika"));
+
+    // Until the first click the screen stands still; this says what starts it. Clicks pass through
+    // to the water below.
+    m_prompt = new QLabel(SpearGame::kStartPrompt, this);
+    m_prompt->setObjectName(QStringLiteral("aloitus"));
+    m_prompt->setFont(View::font(12, true));
+    m_prompt->setAlignment(Qt::AlignCenter);
+    m_prompt->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_prompt->setStyleSheet(QStringLiteral(
+        "QLabel { background: rgba(255, 246, 213, 225); color: #3b2412; border: 2px solid #5a3a1c;"
+        " border-radius: 8px; }"));
+    m_prompt->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_prompt->setGeometry(placed(kPrompt));
+    m_prompt->hide();
 
     m_tnt = new QToolButton(this);
     m_tnt->setObjectName(QStringLiteral("tnt"));
@@ -214,20 +245,27 @@ SpearWindow::SpearWindow(Game &game)
     m_results->setPalette(pal);
     m_results->setGeometry(placed(kResults));
     auto *title = new QLabel(SpearGame::kResultsTitle, m_results);
-    title->setFont(View::font(12, true));
+    title->setFont(View::font(11, true));
     title->setAlignment(Qt::AlignCenter);
-    View::place(title, 120, 30, 3735, 360);
+    View::place(title, 120, 30, 3735, 285);
+    // The player and the ten opponents, all in sight at once: the panel is small, so the list takes
+    // every twip between the title and "Sulje" and the largest font whose eleven rows fit.
     m_list2 = new QListWidget(m_results);
     m_list2->setObjectName(QStringLiteral("List2"));
-    m_list2->setFont(View::font(7.5, true));
     m_list2->setFocusPolicy(Qt::NoFocus);
+    m_list2->setSelectionMode(QAbstractItemView::NoSelection);
     m_list2->setAccessibleName(SpearGame::kResultsTitle);
-    m_list2->setStyleSheet(QStringLiteral("QListWidget { background: #f4fff0; }"));
-    View::place(m_list2, 240, 390, 3495, 1590);
+    m_list2->setStyleSheet(QStringLiteral(
+        "QListWidget { background: #f4fff0; border: 1px solid #5a7a4a; }"
+        "QListWidget::item { padding: 0px; margin: 0px; }"));
+    m_list2->setUniformItemSizes(true);
+    m_list2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    View::place(m_list2, 180, 315, 3615, 1740);
+    fitRows(m_list2, kResultRows, 7.5);
     m_sulje = new QPushButton(QStringLiteral("Sulje"), m_results);
     m_sulje->setFont(View::font(9.75, true));
     m_sulje->setFocusPolicy(Qt::NoFocus);
-    View::place(m_sulje, 1380, 2025, 1215, 330);
+    View::place(m_sulje, 1380, 2085, 1215, 300);
     connect(m_sulje, &QPushButton::clicked, this, [this] {
         m_game.act([&] { SpearGame(m_game).closeResults(); });
     });
@@ -273,21 +311,20 @@ void SpearWindow::sync()
     else
         m_clock->stop();
 
-    m_aika->setText(QString::number(sp.aika));
+    const QString seconds = QString::number(sp.aika);
+    if (m_aika->text() != seconds) {
+        m_aika->setText(seconds);
+        // The painted words around the number are another label; a screen reader hears all three.
+        m_aika->setAccessibleName(QStringLiteral("Aika %1 Sek").arg(seconds));
+    }
+    m_prompt->setVisible(SpearGame(m_game).waitingForStart());
     m_tnt->setVisible(sp.tntVisible);
     m_tnt->setToolTip(SpearGame(m_game).dynamiteTooltip());
 
-    if (m_saalis->count() != sp.saalis.size() || (m_saalis->count() > 0 && m_saalis->item(m_saalis->count() - 1)->text() != sp.saalis.last())) {
-        m_saalis->clear();
-        m_saalis->addItems(sp.saalis);
-        m_saalis->scrollToBottom();
-    }
+    ListLines::show(m_saalis, sp.saalis, ListLines::Scroll::ToEnd);
     m_saalis->setVisible(sp.saalisVisible);
 
-    if (m_list2->count() != sp.list2.size() || (m_list2->count() > 0 && m_list2->item(0)->text() != sp.list2.first())) {
-        m_list2->clear();
-        m_list2->addItems(sp.list2);
-    }
+    ListLines::show(m_list2, sp.list2);
     m_results->setVisible(sp.resultsVisible);
 
     if (s.spearVisible && !isVisible()) {

@@ -29,6 +29,7 @@ public:
     QToolButton *dynamiteButton() const { return m_tnt; }
     QListWidget *catchList() const { return m_saalis; }
     QLabel *clockLabel() const { return m_aika; }
+    QLabel *startPrompt() const { return m_prompt; }
     QPushButton *quitButton() const { return m_lopeta; }
     QFrame *resultsPanel() const { return m_results; }
     QListWidget *resultsList() const { return m_list2; }
@@ -47,6 +48,7 @@ private:
     QToolButton *m_tnt = nullptr;
     QListWidget *m_saalis = nullptr;
     QLabel *m_aika = nullptr;
+    QLabel *m_prompt = nullptr;
     QPushButton *m_lopeta = nullptr;
     QFrame *m_results = nullptr;
     QListWidget *m_list2 = nullptr;

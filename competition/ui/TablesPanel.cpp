@@ -1,5 +1,6 @@
 #include "competition/ui/TablesPanel.h"
 
+#include "common/ui/ListLines.h"
 #include "common/ui/View.h"
 #include "competition/Standings.h"
 #include "core/Game.h"
@@ -91,18 +92,13 @@ void TablesPanel::sync()
     m_location->setFont(View::fittingFont(s.paikka, 9, true, m_location->width()));
     m_count->setText(QString::number(spear ? s.kisa2 : s.kisa));
 
-    QPalette pal = m_list->palette();
-    pal.setColor(QPalette::Base, spear ? kSpearList : kTrollingList);
-    pal.setColor(QPalette::Text, kInk);
-    m_list->setPalette(pal);
-    const QStringList lines = Standings(m_game).lines();
-    QStringList shown;
-    for (int i = 0; i < m_list->count(); ++i)
-        shown << m_list->item(i)->text();
-    if (shown != lines) {
-        m_list->clear();
-        m_list->addItems(lines);
-    }
+    // The colour tells the player which table is on. The hub's style sheet reaches this list, so the
+    // colour is a style rule too: a palette would not reach the viewport that paints the rows.
+    const QString sheet = QStringLiteral("QListWidget { background: %1; color: %2; }")
+                              .arg((spear ? kSpearList : kTrollingList).name(), kInk.name());
+    if (m_list->styleSheet() != sheet)
+        m_list->setStyleSheet(sheet);
+    ListLines::show(m_list, Standings(m_game).lines());
 
     m_table->setText(spear ? QStringLiteral("Uistelu taulu") : QStringLiteral("Atrain taulu"));
     m_sabotage->setText(panel.sabotageArmed ? QStringLiteral("Valitse uhri") : QStringLiteral("Sabotoi 100mk"));

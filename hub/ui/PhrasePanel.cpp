@@ -1,5 +1,6 @@
 #include "hub/ui/PhrasePanel.h"
 
+#include "common/ui/ListLines.h"
 #include "common/ui/View.h"
 #include "core/Game.h"
 #include "hub/Phrases.h"
@@ -45,14 +46,7 @@ void PhrasePanel::sync()
 {
     // Showing the state is not a choice of the player's.
     const QSignalBlocker block(m_list);
-    const QStringList &puhe = m_game.state.puhe;
-    QStringList shown;
-    for (int i = 0; i < m_list->count(); ++i)
-        shown << m_list->item(i)->text();
-    if (shown != puhe) {
-        m_list->clear();
-        m_list->addItems(puhe);
-    }
+    ListLines::show(m_list, m_game.state.puhe);
     const int selected = m_game.state.phraseEditor.selected;
     m_list->setCurrentRow(selected >= 0 && selected < m_list->count() ? selected : -1);
     if (m_word->text() != m_game.state.phraseEditor.sana)

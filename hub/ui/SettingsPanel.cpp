@@ -1,5 +1,6 @@
 #include "hub/ui/SettingsPanel.h"
 
+#include "common/ui/ListLines.h"
 #include "common/ui/View.h"
 #include "core/Game.h"
 #include "hub/Settings.h"
@@ -166,13 +167,7 @@ void SettingsPanel::sync()
 
     {
         const QSignalBlocker block(m_files);
-        QStringList shown;
-        for (int i = 0; i < m_files->count(); ++i)
-            shown << m_files->item(i)->text();
-        if (shown != saves.files) {
-            m_files->clear();
-            m_files->addItems(saves.files);
-        }
+        ListLines::show(m_files, saves.files);
         m_files->setCurrentRow(saves.selected.isEmpty() ? -1 : int(saves.files.indexOf(saves.selected)));
     }
     // A name picked from the list may be longer than the box lets the player type.

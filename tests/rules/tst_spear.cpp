@@ -216,18 +216,62 @@ private slots:
     void nothingMovesBeforeTheClick()
     {
         Spear t;
-        t.game().quit();
-        QCOMPARE(t.sp().aika, 1);
+        QVERIFY(t.game().waitingForStart());
         const int left = t.fish(5).left;
         t.game().spearTick();
         t.game().clockTick();
-        QCOMPARE(t.sp().aika, 1);
+        QCOMPARE(t.sp().aika, 60);
         QCOMPARE(t.fish(5).left, left);
         QVERIFY(!t.sp().resultsVisible);
-        // Once started, "Lopeta" ends it at the next clock tick.
         t.game().playfieldClick();
-        t.endWith(0, 0.5);
+        QVERIFY(!t.game().waitingForStart());
+    }
+
+    void lopetaEnds_data()
+    {
+        QTest::addColumn<bool>("clicked");
+        QTest::newRow("before the click: at once") << false;
+        QTest::newRow("running: at the next tick") << true;
+    }
+    void lopetaEnds()
+    {
+        QFETCH(bool, clicked);
+        Spear t;
+        GameState &s = t.f.game->state;
+        s.raha = 100;
+        if (clicked)
+            t.game().playfieldClick();
+        for (int i = 0; i < 10; ++i)
+            t.f.rnd.push({0.5});
+        t.game().quit();
+        if (clicked) {
+            QVERIFY(!t.sp().resultsVisible);
+            QCOMPARE(t.sp().aika, 1);
+            t.game().clockTick();
+        }
         QVERIFY(t.sp().resultsVisible);
+        QVERIFY(t.sp().over);
+        QVERIFY(!t.sp().timersRunning);
+        QVERIFY(!t.game().waitingForStart());
+        QCOMPARE(t.sp().list2.size(), 11);
+        QCOMPARE(t.sp().list2.first(), QStringLiteral("0kg - Kuhamo"));
+        QVERIFY(t.f.dialogs.messages.first().startsWith(SpearGame::kPrize));
+        QCOMPARE(s.raha, 100.0);
+        QCOMPARE(t.f.rnd.queue.size(), size_t(0));
+        // Over means over: no second scoring, and a click no longer starts the clock.
+        const QStringList messages = t.f.dialogs.messages;
+        t.game().quit();
+        t.game().clockTick();
+        t.game().playfieldClick();
+        QVERIFY(!t.sp().timersRunning);
+        QCOMPARE(t.f.dialogs.messages, messages);
+
+        // The next competition waits for its click again.
+        t.game().closeResults();
+        t.f.rnd.push({0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
+        QVERIFY(t.game().start());
+        QVERIFY(t.game().waitingForStart());
+        QCOMPARE(t.sp().aika, 60);
     }
 
     void keys_data()

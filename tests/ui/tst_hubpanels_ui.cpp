@@ -1,5 +1,5 @@
 // The settings, records and phrase panels, used as a player would: typing and clicking.
-// Set KUHAMO_GRAB=<folder> to also save a picture of each panel there.
+// KUHAMO_SCREENSHOTS=<folder> also saves a picture of each panel there.
 #include "hub/SaveGames.h"
 #include "hub/Records.h"
 #include "hub/Hub.h"

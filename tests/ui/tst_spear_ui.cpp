@@ -8,7 +8,9 @@
 #include "hub/ui/HubWindow.h"
 #include "support/Fakes.h"
 
+#include <QAccessible>
 #include <QFrame>
+#include <QScrollBar>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -49,6 +51,13 @@ struct OpenGame
     HubWindow hub;
     SpearWindow spear;
 };
+
+// What assistive technology reads for a widget.
+QString spoken(QWidget *widget)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
 
 } // namespace
 
@@ -148,6 +157,65 @@ private slots:
         QVERIFY(!g.spear.isVisible());
         QCOMPARE(s.kisa2, 5);
         QCOMPARE(s.hubWatch, HubWatch::Idle);
+    }
+
+    // What a screen reader hears before the first click and while the clock runs: the prompt that
+    // says how to start, and the seconds.
+    void promptAndClockAreReadAloud()
+    {
+        OpenGame g;
+        g.game.state.spearHead = Item::Yksipiikki;
+        QTest::mouseClick(g.hub.button(4), Qt::LeftButton);
+        QLabel *prompt = g.spear.startPrompt();
+        QVERIFY(prompt->isVisible());
+        QVERIFY(g.spear.field()->geometry().contains(prompt->geometry()));
+        QCOMPARE(spoken(prompt), QStringLiteral("Napsauta vettä aloittaaksesi"));
+        QCOMPARE(spoken(g.spear.clockLabel()), QStringLiteral("Aika 60 Sek"));
+        g.shoot(QStringLiteral("spear_prompt.png"));
+
+        // A click through the prompt starts the clock and puts the prompt away.
+        const QPoint middle = prompt->geometry().center();
+        QCOMPARE(g.spear.childAt(middle), g.spear.field());
+        QTest::mouseClick(g.spear.field(), Qt::LeftButton, {}, g.spear.field()->mapFrom(&g.spear, middle));
+        QVERIFY(g.spear.clock()->running());
+        QVERIFY(!prompt->isVisible());
+        g.spear.clock()->stop();
+        for (int i = 0; i < 2; ++i)
+            g.game.act([&] { SpearGame(g.game).clockTick(); });
+        QCOMPARE(spoken(g.spear.clockLabel()), QStringLiteral("Aika 58 Sek"));
+
+        // "Lopeta" ends it at the next tick; the prompt does not come back over the results.
+        QTest::mouseClick(g.spear.quitButton(), Qt::LeftButton);
+        g.game.act([&] { SpearGame(g.game).clockTick(); });
+        QVERIFY(g.spear.resultsPanel()->isVisible());
+        QVERIFY(!prompt->isVisible());
+    }
+
+    // All eleven lines of the results are in sight at once, inside the panel, each with ink on it.
+    void resultsShowElevenLinesWithoutScrolling()
+    {
+        OpenGame g;
+        g.game.state.spearHead = Item::Kolmipiikki;
+        QTest::mouseClick(g.hub.button(4), Qt::LeftButton);
+        QTest::mouseClick(g.spear.quitButton(), Qt::LeftButton);
+        QListWidget *list = g.spear.resultsList();
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->count(), 11);
+        QVERIFY(g.spear.resultsPanel()->rect().contains(list->geometry()));
+        QCOMPARE(list->verticalScrollBar()->maximum(), 0);
+        const QImage shot = list->viewport()->grab().toImage();
+        g.shoot(QStringLiteral("spear_results_eleven.png"));
+        const QColor paper = shot.pixelColor(shot.width() - 2, shot.height() - 2);
+        for (int row = 0; row < 11; ++row) {
+            const QRect r = list->visualItemRect(list->item(row));
+            QVERIFY2(list->viewport()->rect().contains(r), qPrintable(QString::number(row)));
+            int ink = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x < r.left() + r.width() / 2; ++x)
+                    if (qGray(shot.pixel(x, y)) < qGray(paper.rgb()) - 100)
+                        ++ink;
+            QVERIFY2(ink > 20, qPrintable(QStringLiteral("row %1 shows no text").arg(row)));
+        }
     }
 };
 

@@ -51,6 +51,16 @@ QStringList rows(const QListWidget *list)
     return lines;
 }
 
+// The colour the list is painted in where no text lies: the right end of the viewport's rows.
+QColor paper(QListWidget *list)
+{
+    const QImage shot = list->grab().toImage();
+    const QRect viewport = list->viewport()->geometry();
+    const QColor top = shot.pixelColor(viewport.right() - 3, viewport.top() + 3);
+    const QColor bottom = shot.pixelColor(viewport.right() - 3, viewport.bottom() - 3);
+    return top == bottom ? top : QColor();
+}
+
 void screenshot(QWidget *widget, const QString &name)
 {
     const QByteArray shots = qgetenv("KUHAMO_SCREENSHOTS");
@@ -87,7 +97,7 @@ private slots:
         QCOMPARE(panel->list()->count(), 11);
         QCOMPARE(panel->list()->item(0)->text(), QStringLiteral("12,345 - Kuhamo"));
         QCOMPARE(panel->list()->item(1)->text(), QStringLiteral("19,5 - Reijo Kuikka"));
-        QCOMPARE(panel->list()->palette().color(QPalette::Base), QColor(0xff, 0xe0, 0xc0));
+        QCOMPARE(paper(panel->list()), QColor(0xff, 0xe0, 0xc0));
         QCOMPARE(panel->tableButton()->text(), QStringLiteral("Atrain taulu"));
         screenshot(panel, QStringLiteral("tables.png"));
 
@@ -100,7 +110,7 @@ private slots:
         QCOMPARE(panel->count()->text(), QStringLiteral("6"));
         QCOMPARE(panel->list()->item(0)->text(), QStringLiteral("0kg - Kuhamo"));
         QCOMPARE(panel->list()->item(2)->text(), QStringLiteral("3,5kg - Ville Verkko"));
-        QCOMPARE(panel->list()->palette().color(QPalette::Base), QColor(0xff, 0xc0, 0xff));
+        QCOMPARE(paper(panel->list()), QColor(0xff, 0xc0, 0xff));
         screenshot(panel, QStringLiteral("tables_spear.png"));
 
         panel->infoButton()->click();

@@ -12,6 +12,7 @@
 #include "trolling/ui/TrollingScene.h"
 #include "trolling/ui/TrollingWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHelpEvent>
@@ -563,6 +564,22 @@ private slots:
         QVERIFY(!sc.t().timersRunning);
         QVERIFY(!sc.window.sceneClock()->running());
         QVERIFY(sc.hub.isVisible());
+    }
+
+    // A screen reader hears the seconds with the words painted around them.
+    void clockIsReadAloud()
+    {
+        Screen sc;
+        sc.open(QStringLiteral("Kaisla Järvi"));
+        sc.holdTime();
+        QAccessibleInterface *clock = QAccessible::queryAccessibleInterface(sc.window.clockLabel());
+        QVERIFY(clock);
+        QCOMPARE(clock->text(QAccessible::Name), QStringLiteral("Aika 200 Sek"));
+        for (int i = 0; i < 3; ++i)
+            sc.game.act([&] { TrollingGame(sc.game).clockTick(); });
+        QCOMPARE(clock->text(QAccessible::Name), QStringLiteral("Aika 197 Sek"));
+        QTest::mouseClick(sc.window.poisButton(), Qt::LeftButton);
+        QCOMPARE(clock->text(QAccessible::Name), QStringLiteral("Aika 1 Sek"));
     }
 
     void paintsFollowChangesNotTicks()

@@ -1,5 +1,6 @@
 #include "trolling/ui/TrollingWindow.h"
 
+#include "common/ui/ListLines.h"
 #include "common/ui/SceneClock.h"
 #include "common/ui/Sprites.h"
 #include "common/ui/View.h"
@@ -20,6 +21,12 @@
 #include <cmath>
 
 namespace {
+
+// What a screen reader hears of the clock: the number with the words painted around it.
+QString clockName(const QString &seconds)
+{
+    return QStringLiteral("Aika %1 Sek").arg(seconds);
+}
 
 QString art(const char *name)
 {
@@ -176,6 +183,7 @@ TrollingWindow::TrollingWindow(Game &game)
     View::place(m_aikaText, 480, 120, 480, 300);
     m_aika = label(QStringLiteral("200"), scene, "aika");
     m_aika->setAlignment(Qt::AlignCenter);
+    m_aika->setAccessibleName(clockName(m_aika->text()));
     View::place(m_aika, 960, 120, 420, 300);
     m_sek = label(QStringLiteral("Sek"), scene, "Label2Sek");
     View::place(m_sek, 1440, 120, 480, 300);
@@ -351,7 +359,11 @@ void TrollingWindow::sync()
     if (m_scene->size() != sceneSize)
         m_scene->resize(sceneSize);
 
-    m_aika->setText(QString::number(t.aika));
+    const QString seconds = QString::number(t.aika);
+    if (m_aika->text() != seconds) {
+        m_aika->setText(seconds);
+        m_aika->setAccessibleName(clockName(seconds));
+    }
     m_bar->setValue(t.bar);
     m_gauge->set(t.gaugeHeight, t.depth, t.depthVisible);
     m_gauge->setVisible(t.gaugeVisible);
@@ -368,12 +380,7 @@ void TrollingWindow::sync()
         showPhrase(t.sanoo);
     m_hermo->setVisible(t.bubbleVisible);
     m_pakki->setVisible(t.pakkiVisible);
-    if (t.lista != m_listed) {
-        m_listed = t.lista;
-        m_lista->clear();
-        m_lista->addItems(t.lista);
-        m_lista->scrollToBottom();
-    }
+    ListLines::show(m_lista, t.lista, ListLines::Scroll::ToEnd);
     m_lista->setVisible(t.listaVisible);
 
     m_lastFollowChanged = m_scene->follow();

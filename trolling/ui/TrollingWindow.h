@@ -103,7 +103,6 @@ private:
     QPushButton *m_saalis = nullptr;
     QPushButton *m_pois = nullptr;
     QListWidget *m_lista = nullptr;
-    QStringList m_listed;
 
     QWidget *m_results = nullptr;
     QWidget *m_tackleBox = nullptr;
