@@ -18,6 +18,11 @@ void setFolder(const QString &folder)
                                                  QSettings::IniFormat);
 }
 
+bool active()
+{
+    return bool(g_settings);
+}
+
 QVariant value(const QString &key, const QVariant &fallback)
 {
     return g_settings ? g_settings->value(key, fallback) : fallback;

@@ -10,6 +10,8 @@ namespace Comfort {
 // Where the choices are kept: the game folder. Until it is set (or when set to an empty path)
 // nothing is read or written and every value is its default.
 void setFolder(const QString &folder);
+// A folder is set: this is an installation that remembers (a first time can be told from a later one).
+bool active();
 
 QVariant value(const QString &key, const QVariant &fallback = {});
 void setValue(const QString &key, const QVariant &value);

@@ -30,6 +30,11 @@ SceneClock::SceneClock(QWidget *scene, std::function<void()> animationTick, std:
 
 void SceneClock::start(int animationMs, int clockMs)
 {
+    m_wanted = true;
+    m_animationMs = animationMs;
+    m_clockMs = clockMs;
+    if (m_held)
+        return;
     if (m_animation.isActive() && m_animation.interval() == animationMs && m_clock.interval() == clockMs)
         return;
     m_animation.start(animationMs);
@@ -38,8 +43,24 @@ void SceneClock::start(int animationMs, int clockMs)
 
 void SceneClock::stop()
 {
+    m_wanted = false;
     m_animation.stop();
     m_clock.stop();
+}
+
+void SceneClock::setHeld(bool held)
+{
+    if (held == m_held)
+        return;
+    m_held = held;
+    if (held) {
+        m_animation.stop();
+        m_clock.stop();
+    } else if (m_wanted) {
+        // A fresh second: the clock does not owe the player the part of one he paused in.
+        m_animation.start(m_animationMs);
+        m_clock.start(m_clockMs);
+    }
 }
 
 void SceneClock::tick(const std::function<void()> &rule)

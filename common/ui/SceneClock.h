@@ -24,6 +24,14 @@ public:
     void stop();
     bool running() const { return m_animation.isActive(); }
 
+    // Holding stops both timers without the competition knowing: a start or stop while held is
+    // remembered, and letting go runs the timers again when the competition still wants them.
+    // (The player's pause, the help window read in the middle of a competition.)
+    void setHeld(bool held);
+    bool held() const { return m_held; }
+    // The competition wants its timers to run (whether or not they are held).
+    bool wanted() const { return m_wanted; }
+
     // The scene changed: it is repainted at the next frame, however many ticks come before it.
     void requestFrame();
 
@@ -51,6 +59,10 @@ private:
     QTimer m_clock;
     QTimer m_frame;
     bool m_ticking = false;
+    bool m_held = false;
+    bool m_wanted = false;
+    int m_animationMs = 0;
+    int m_clockMs = 0;
     int m_framesRequested = 0;
     int m_skipped = 0;
 };

@@ -6,6 +6,8 @@
 #include "common/ui/View.h"
 #include "competition/Spear.h"
 #include "core/Game.h"
+#include "core/HelpTexts.h"
+#include "core/ui/SceneAids.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -270,6 +272,10 @@ SpearWindow::SpearWindow(Game &game)
         m_game.act([&] { SpearGame(m_game).closeResults(); });
     });
     m_results->hide();
+
+    // The legend lies low on the left, under the start prompt and clear of the clock and the catch list.
+    m_aids = new SceneAids(this, m_field, m_clock, QStringLiteral("legend/spear"), HelpTexts::spearLegend(),
+                           QRect(120, 2090, 3600, 1450), Qt::AlignBottom | Qt::AlignLeft);
 
     m_field->setFocus();
 }

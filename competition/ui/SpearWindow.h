@@ -7,6 +7,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QToolButton;
+class SceneAids;
 class SceneClock;
 class SpearField;
 
@@ -26,6 +27,8 @@ public:
 
     SpearField *field() const { return m_field; }
     SceneClock *clock() const { return m_clock; }
+    // The key legend, the pause and the help's hold over this screen.
+    SceneAids *aids() const { return m_aids; }
     QToolButton *dynamiteButton() const { return m_tnt; }
     QListWidget *catchList() const { return m_saalis; }
     QLabel *clockLabel() const { return m_aika; }
@@ -45,6 +48,7 @@ private:
     Game &m_game;
     SpearField *m_field = nullptr;
     SceneClock *m_clock = nullptr;
+    SceneAids *m_aids = nullptr;
     QToolButton *m_tnt = nullptr;
     QListWidget *m_saalis = nullptr;
     QLabel *m_aika = nullptr;

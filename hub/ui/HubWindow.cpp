@@ -7,6 +7,7 @@
 #include "gear/ui/ShopPanel.h"
 #include "gear/ui/TackleBoxWindow.h"
 #include "core/Game.h"
+#include "core/ui/HelpWindow.h"
 #include "hub/Hub.h"
 #include "hub/ui/PhrasePanel.h"
 #include "hub/ui/RecordsPanel.h"
@@ -111,6 +112,19 @@ HubWindow::HubWindow(Game &game)
             emit quitRequested();
         }
     });
+
+    // Our own help, in the evening sky of the top right corner where nothing of the hub stands.
+    m_help = new QToolButton(this);
+    m_help->setObjectName(QStringLiteral("ohjeet"));
+    m_help->setText(QStringLiteral("Ohjeet"));
+    m_help->setToolTip(QStringLiteral("Ohjeet (F1)"));
+    m_help->setFont(View::font(8.25, true));
+    m_help->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_help->setIcon(QIcon(View::art(QStringLiteral(":/art/hub/icon_ohjeet.svg"), View::size(300, 300))));
+    m_help->setIconSize(View::size(300, 300));
+    View::place(m_help, 10665, 120, 1095, 615);
+    connect(m_help, &QToolButton::clicked, this, [this] { HelpWindow::open(this); });
+    HelpWindow::watchF1();
 
     // Created from the bottom of the stack to the top, so later ones lie over earlier ones.
     m_tables = new TablesPanel(game, this);

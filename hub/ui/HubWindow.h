@@ -31,6 +31,7 @@ public:
     TablesPanel *tablesPanel() const { return m_tables; }
     QToolButton *button(int index) const { return m_buttons.value(index); }
     QToolButton *quitButton() const { return m_quit; }
+    QToolButton *helpButton() const { return m_help; }
     QLabel *moneyLabel() const { return m_money; }
 
     // Re-reads everything the hub shows from the game state.
@@ -55,6 +56,7 @@ private:
     QLabel *m_money = nullptr;
     QList<QToolButton *> m_buttons;
     QToolButton *m_quit = nullptr;
+    QToolButton *m_help = nullptr;
     ShopPanel *m_shop = nullptr;
     SettingsPanel *m_settings = nullptr;
     RecordsPanel *m_records = nullptr;

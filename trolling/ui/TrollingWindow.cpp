@@ -5,6 +5,8 @@
 #include "common/ui/Sprites.h"
 #include "common/ui/View.h"
 #include "core/Game.h"
+#include "core/HelpTexts.h"
+#include "core/ui/SceneAids.h"
 #include "gear/ui/ItemPicture.h"
 #include "trolling/TrollingGame.h"
 #include "trolling/ui/TrollingScene.h"
@@ -265,6 +267,10 @@ TrollingWindow::TrollingWindow(Game &game)
     m_clock = new SceneClock(
         m_scene, [this] { animationTick(); }, [this] { clockTick(); });
     m_clock->setFrame([this] { frame(); });
+    // The legend lies in the sky on the right, clear of the angler, the bars and the catch list.
+    m_aids = new SceneAids(this, m_scene, m_clock, QStringLiteral("legend/trolling"),
+                           HelpTexts::trollingLegend(), QRect(5400, 660, 5100, 2040),
+                           Qt::AlignTop | Qt::AlignRight);
 }
 
 TrollingWindow::~TrollingWindow()
@@ -284,6 +290,7 @@ void TrollingWindow::setTackleBox(QWidget *box)
     m_tackleBox = box;
     if (box)
         box->installEventFilter(this);
+    m_aids->alsoFreeze(box);
 }
 
 void TrollingWindow::setResultsPanel(QWidget *panel)

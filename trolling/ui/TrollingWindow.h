@@ -9,6 +9,7 @@ class ItemPicture;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class SceneAids;
 class SceneClock;
 class TrollingScene;
 
@@ -44,6 +45,8 @@ public:
 
     TrollingScene *scene() const { return m_scene; }
     SceneClock *sceneClock() const { return m_clock; }
+    // The key legend, the pause and the help's hold over this screen.
+    SceneAids *aids() const { return m_aids; }
     QPushButton *pakkiButton() const { return m_pakki; }
     QPushButton *saalisButton() const { return m_saalis; }
     QPushButton *poisButton() const { return m_pois; }
@@ -85,6 +88,7 @@ private:
     Game &m_game;
     TrollingScene *m_scene = nullptr;
     SceneClock *m_clock = nullptr;
+    SceneAids *m_aids = nullptr;
 
     QLabel *m_aikaText = nullptr;
     QLabel *m_aika = nullptr;

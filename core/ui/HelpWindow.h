@@ -1,0 +1,51 @@
+#pragma once
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTextBrowser;
+
+// "Ohjeet": the game's help in a window of its own, in the look of the hub's panels. One window for
+// the whole program, opened by F1 on any window of the game (and by the hub's help button) beside
+// the window that asked for it. The texts come from HelpTexts.
+class HelpWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static HelpWindow *instance();
+    // Opens the help (or brings it to the front) beside the window `from` belongs to.
+    static void open(QWidget *from);
+    // F1 pressed on any window of the game opens the help; installing it again does nothing.
+    static void watchF1();
+
+    QTextBrowser *browser() const { return m_browser; }
+    QPushButton *closeButton() const { return m_close; }
+    // The window the help was last opened for.
+    QWidget *openedFor() const { return m_for; }
+
+signals:
+    // Help was asked for from `window`, just before the help shows.
+    void requested(QWidget *window);
+    // The help window was shown or hidden.
+    void shownChanged(bool shown);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    HelpWindow();
+    // Fonts, sizes and text at the current view scale.
+    void build();
+    void placeBeside(QWidget *window);
+
+    QLabel *m_title = nullptr;
+    QLabel *m_icon = nullptr;
+    QTextBrowser *m_browser = nullptr;
+    QPushButton *m_close = nullptr;
+    QPointer<QWidget> m_for;
+    double m_builtScale = 0;
+};

@@ -1,0 +1,67 @@
+#pragma once
+#include "core/HelpTexts.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+
+class QFrame;
+class QLabel;
+class QWidget;
+class SceneClock;
+
+// What a competition screen offers beside the game: the key legend that lies over the scene the
+// first time the screen opens in this installation (until the first key or click; F1 brings it
+// back), the pause on P or Pause with "Tauko" over the scene, and the hold of the clock while the
+// help window is open. None of it is a game key: F1, P and Pause never reach the rules, and a
+// paused screen passes no key or click on to the game.
+class SceneAids : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `seenKey` names the legend in the installation's comfort file; the legend is aligned by
+    // `align` inside `legendArea`, twips of the scene.
+    SceneAids(QWidget *window, QWidget *scene, SceneClock *clock, const QString &seenKey,
+              QList<HelpTexts::Line> legend, QRect legendArea, Qt::Alignment align);
+
+    // Another window that stands still with this screen (the tackle box beside it): no clicks reach
+    // it while the screen is paused.
+    void alsoFreeze(QWidget *window);
+
+    // The player's pause (P, Pause).
+    bool paused() const { return m_paused; }
+    void setPaused(bool paused);
+    // Paused or held by the help: the clock stands and no key or click reaches the game.
+    bool held() const;
+
+    void showLegend();
+    void hideLegend();
+    QFrame *legend() const { return m_legend; }
+    QWidget *pauseSign() const { return m_pause; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildLegend();
+    void buildPauseSign();
+    void follow();
+
+    QWidget *m_window;
+    QWidget *m_scene;
+    SceneClock *m_clock;
+    QString m_seenKey;
+    QList<HelpTexts::Line> m_lines;
+    QRect m_area;
+    Qt::Alignment m_align;
+    QList<QPointer<QWidget>> m_frozen;
+
+    QFrame *m_legend = nullptr;
+    QWidget *m_pause = nullptr;
+    QLabel *m_pauseTitle = nullptr;
+    QLabel *m_pauseHint = nullptr;
+    bool m_paused = false;
+    bool m_helpOpen = false;
+};

@@ -1,0 +1,73 @@
+// The help says what the rules do: the speeds, the lures that dive, the prizes and the fee.
+#include "competition/TrollingCompetition.h"
+#include "core/HelpTexts.h"
+#include "core/Speed.h"
+#include "gear/Catalogue.h"
+#include "hub/Settings.h"
+#include "common/Numbers.h"
+
+#include <QTest>
+
+namespace {
+
+QString lineOf(const QString &section, const QString &keys)
+{
+    for (const HelpTexts::Section &s : HelpTexts::sections()) {
+        if (s.title != section)
+            continue;
+        for (const HelpTexts::Line &line : s.lines) {
+            if (line.keys == keys)
+                return line.text;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+class TestHelpTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void speedsAreTheSettingsOwn()
+    {
+        for (int hidas = 0; hidas <= 4; ++hidas) {
+            const Speed::Intervals i = Speed::intervals(hidas);
+            const QString text = lineOf(QStringLiteral("Nopeus"), Settings::speedName(hidas));
+            QVERIFY2(!text.isEmpty(), qPrintable(Settings::speedName(hidas)));
+            QVERIFY2(text.contains(QString::number(i.animationMs) + QStringLiteral(" ms")), qPrintable(text));
+            QVERIFY2(text.contains(numberToText(i.clockMs / 1000.0) + QStringLiteral(" s")), qPrintable(text));
+        }
+    }
+
+    void theWobblersNamedAreTheLuresThatDive()
+    {
+        const QString help = HelpTexts::plainText();
+        int diving = 0;
+        for (Item item : Catalogue::all()) {
+            if (Catalogue::kind(item) != Kind::Lure)
+                continue;
+            const QString shop = Catalogue::shopText(item);
+            const bool wobbler = shop.contains(QStringLiteral("-Vaappu"));
+            QCOMPARE(Catalogue::lure(item).diving == 1, wobbler);
+            if (wobbler) {
+                ++diving;
+                QVERIFY2(help.contains(shop.section(QLatin1Char('-'), 0, 0) + QLatin1Char('-')), qPrintable(shop));
+            }
+        }
+        QCOMPARE(diving, 5);
+    }
+
+    void prizesAndFeeAreTheCompetitionsOwn()
+    {
+        const QString help = HelpTexts::plainText();
+        const int low = TrollingCompetition::prizePerKg(QStringLiteral("Kylä Sarja"));
+        const int high = TrollingCompetition::prizePerKg(QStringLiteral("World Fishing Championship"));
+        QVERIFY(help.contains(QStringLiteral("%1–%2 mk").arg(low).arg(high)));
+        QVERIFY(help.contains(QStringLiteral("maksaa %1 mk").arg(TrollingCompetition::kDayCardFee)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHelpTexts)
+#include "tst_helptexts.moc"

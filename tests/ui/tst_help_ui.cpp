@@ -1,0 +1,449 @@
+// The help a newcomer finds in the game: F1 on every window, the hub's help button, the key legend
+// over a competition screen the first time it opens, and the pause on P.
+// KUHAMO_SCREENSHOTS=<folder> also saves pictures of the help, the legends and the pause there.
+#include "common/ui/Comfort.h"
+#include "common/ui/SceneClock.h"
+#include "common/ui/View.h"
+#include "competition/Spear.h"
+#include "competition/ui/SpearWindow.h"
+#include "core/HelpTexts.h"
+#include "core/ui/HelpWindow.h"
+#include "core/ui/SceneAids.h"
+#include "gear/TackleBox.h"
+#include "gear/ui/TackleBoxWindow.h"
+#include "hub/Hub.h"
+#include "hub/ui/HubWindow.h"
+#include "support/Fakes.h"
+#include "trolling/TrollingGame.h"
+#include "trolling/ui/TrollingScene.h"
+#include "trolling/ui/TrollingWindow.h"
+
+#include <QAccessible>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include "gear/ui/ShopPanel.h"
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+
+namespace {
+
+// What a screen reader finds under `widget`: every name, value and text of the visible parts.
+QString readAloud(QWidget *widget)
+{
+    QStringList out;
+    std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+        if (!node || node->state().invisible)
+            return;
+        out << node->text(QAccessible::Name) << node->text(QAccessible::Value);
+        if (QAccessibleTextInterface *text = node->textInterface())
+            out << text->text(0, text->characterCount());
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(widget));
+    return out.join(QLatin1Char('\n'));
+}
+
+void saveShot(QWidget *widget, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("KUHAMO_SCREENSHOTS");
+    if (!folder.isEmpty())
+        widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+HelpWindow *help()
+{
+    return HelpWindow::instance();
+}
+
+// One run of the game over a game folder (kept between runs when given), with the hub, the tackle
+// box and both competition screens wired as the program wires them.
+struct Run
+{
+    explicit Run(const QString &folder)
+        : game(folder, dialogs, launcher, rnd)
+        , hub(game)
+        , trolling(game)
+        , spear(game)
+    {
+        Comfort::setFolder(folder);
+        QObject::connect(&game, &Game::changed, &hub, &HubWindow::sync);
+        QObject::connect(&game, &Game::changed, &trolling, &TrollingWindow::sync);
+        QObject::connect(&game, &Game::changed, &spear, &SpearWindow::sync);
+        trolling.setTackleBox(hub.tackleBox());
+        ::Hub(game).startUp();
+        hub.sync();
+
+        GameState &s = game.state;
+        s.vir = 220;
+        s.siima1Tag = 2;
+        s.spearHead = Item::Kolmipiikki;
+        s.box.at(Slot::P1) = Item::Kumikala;
+    }
+    ~Run()
+    {
+        help()->close();
+        Comfort::setFolder(QString());
+    }
+
+    void openTrolling(int hidas = 2)
+    {
+        game.state.paikka = QStringLiteral("Kaisla Järvi");
+        game.state.hidas = hidas;
+        game.state.hubVisible = false;
+        game.act([&] { TrollingGame(game).prepareScene(); });
+    }
+    void rigLure() { game.act([&] { TackleBox(game).click(Slot::P1); }); }
+    void openSpear(int hidas = 2)
+    {
+        game.state.hidas = hidas;
+        game.act([&] { SpearGame(game).start(); });
+    }
+    // The first click on the water starts the spear competition.
+    void startSpear() { QTest::mouseClick(spear.field(), Qt::LeftButton, {}, QPoint(20, 200)); }
+    void closeScreens()
+    {
+        game.state.trollingVisible = false;
+        game.state.spearVisible = false;
+        game.state.hubVisible = true;
+        game.notify();
+    }
+
+    QWidget *screen(bool trollingScreen) { return trollingScreen ? static_cast<QWidget *>(&trolling) : &spear; }
+    QWidget *scene(bool trollingScreen) { return trollingScreen ? static_cast<QWidget *>(trolling.scene()) : spear.field(); }
+    SceneAids *aids(bool trollingScreen) { return trollingScreen ? trolling.aids() : spear.aids(); }
+    SceneClock *clock(bool trollingScreen) { return trollingScreen ? trolling.sceneClock() : spear.clock(); }
+    void open(bool trollingScreen, int hidas = 2)
+    {
+        if (trollingScreen) {
+            openTrolling(hidas);
+        } else {
+            openSpear(hidas);
+        }
+    }
+    // The competition under way: a lure on the line, or the water clicked.
+    void play(bool trollingScreen)
+    {
+        if (trollingScreen)
+            rigLure();
+        else
+            startSpear();
+    }
+
+    FakeDialogs dialogs;
+    FakeLauncher launcher;
+    SeededRnd rnd;
+    Game game;
+    HubWindow hub;
+    TrollingWindow trolling;
+    SpearWindow spear;
+};
+
+} // namespace
+
+class TestHelpUi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void f1OnEveryWindowOpensTheHelpNamingTheKeys_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("hub") << "hub";
+        QTest::newRow("tackle box") << "box";
+        QTest::newRow("shop panel") << "shop";
+        QTest::newRow("trolling") << "kala";
+        QTest::newRow("spear") << "atrain";
+    }
+    void f1OnEveryWindowOpensTheHelpNamingTheKeys()
+    {
+        QFETCH(QString, where);
+        QTemporaryDir dir;
+        Run run(dir.path());
+        QWidget *target = &run.hub;
+        if (where == QLatin1String("box") || where == QLatin1String("shop")) {
+            run.game.act([&] { ::Hub(run.game).pressShop(); });
+            target = where == QLatin1String("box") ? static_cast<QWidget *>(run.hub.tackleBox())
+                                                   : static_cast<QWidget *>(run.hub.shopPanel());
+        } else if (where == QLatin1String("kala")) {
+            run.openTrolling();
+            target = run.trolling.scene();
+        } else if (where == QLatin1String("atrain")) {
+            run.openSpear();
+            target = run.spear.field();
+        }
+        QVERIFY(target->isVisible());
+        QVERIFY(!help()->isVisible());
+
+        QTest::keyClick(target, Qt::Key_F1);
+        QVERIFY(help()->isVisible());
+        QCOMPARE(help()->windowTitle(), QStringLiteral("Ohjeet"));
+        QCOMPARE(help()->openedFor(), target->window());
+        const QString heard = readAloud(help());
+        for (const char *words : {"Ohjeet", "Vasen nuoli ←", "Oikea nuoli →", "→ ja ← vuorotellen", "Ctrl",
+                                  "Nostaa vedestä nostetun kalan ylös", "Iskee atraimen alas", "T.N.T",
+                                  "P tai Pause", "Etana", "Turbo!", "Uppoavat uistimet", "Lyhyt lataus",
+                                  "Kylä Sarja", "World Atrain Championship"})
+            QVERIFY2(heard.contains(QString::fromUtf8(words)), words);
+        if (where == QLatin1String("hub"))
+            saveShot(help(), QStringLiteral("ohjeet"));
+
+        // Read, closed, and back where the player was.
+        QTest::mouseClick(help()->closeButton(), Qt::LeftButton);
+        QVERIFY(!help()->isVisible());
+        QVERIFY(target->isVisible());
+        QVERIFY(run.dialogs.messages.isEmpty());
+    }
+
+    void theHubsHelpButtonStandsWhereNothingElseDoes()
+    {
+        QTemporaryDir dir;
+        Run run(dir.path());
+        QToolButton *button = run.hub.helpButton();
+        QVERIFY(button->isVisible());
+        QCOMPARE(button->accessibleName().isEmpty() ? button->text() : button->accessibleName(),
+                 QStringLiteral("Ohjeet"));
+        // Every panel open at once: none of them, and nothing else of the hub, lies under it.
+        GameState &s = run.game.state;
+        for (HubPanel panel : {HubPanel::Shop, HubPanel::Settings, HubPanel::Records, HubPanel::Tables,
+                               HubPanel::Phrases})
+            s.shown(panel) = true;
+        run.hub.sync();
+        for (QWidget *other : run.hub.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (other != button && other->isVisible())
+                QVERIFY2(!other->geometry().intersects(button->geometry()), qPrintable(other->objectName()));
+        }
+        QVERIFY(run.hub.rect().contains(button->geometry()));
+        saveShot(&run.hub, QStringLiteral("hub-ohjeet"));
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(help()->isVisible());
+        QCOMPARE(help()->openedFor(), &run.hub);
+    }
+
+    void f1AndPDoNoneOfAKeysChores_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("chores");
+        QTest::newRow("F1") << int(Qt::Key_F1) << false;
+        QTest::newRow("P") << int(Qt::Key_P) << false;
+        QTest::newRow("Pause") << int(Qt::Key_Pause) << false;
+        // Any other key does them: the test would see it.
+        QTest::newRow("space") << int(Qt::Key_Space) << true;
+    }
+    void f1AndPDoNoneOfAKeysChores()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, chores);
+        QTemporaryDir dir;
+        Run run(dir.path());
+        run.openTrolling();
+        // No lure on the line (any game key says so), the catch list and the tackle box open, the
+        // net shown, the fish at double size, a sink value with no weight hung.
+        TrollingState &t = run.game.state.trolling;
+        run.game.state.tackleBoxVisible = true;
+        t.listaVisible = true;
+        t.netVisible = true;
+        t.fishDouble = true;
+        t.painoTag = 4;
+        run.game.notify();
+
+        QTest::keyClick(run.trolling.scene(), Qt::Key(key));
+        QCOMPARE(run.dialogs.messages.isEmpty(), !chores);
+        QCOMPARE(run.game.state.tackleBoxVisible, !chores);
+        QCOMPARE(t.listaVisible, !chores);
+        QCOMPARE(t.netVisible, !chores);
+        QCOMPARE(t.fishDouble, !chores);
+        QCOMPARE(t.painoTag, chores ? 0 : 4);
+    }
+
+    void theLegendShowsTheFirstTimeOnly_data()
+    {
+        QTest::addColumn<bool>("trollingScreen");
+        QTest::newRow("trolling") << true;
+        QTest::newRow("spear") << false;
+    }
+    void theLegendShowsTheFirstTimeOnly()
+    {
+        QFETCH(bool, trollingScreen);
+        QTemporaryDir dir;
+        {
+            Run run(dir.path());
+            run.open(trollingScreen);
+            QFrame *legend = run.aids(trollingScreen)->legend();
+            QVERIFY(legend->isVisible());
+            const QString heard = readAloud(run.screen(trollingScreen));
+            QVERIFY(heard.contains(QStringLiteral("Näppäimet")));
+            QVERIFY(heard.contains(QStringLiteral("Ctrl: ")));
+            QVERIFY(heard.contains(QStringLiteral("tauko")));
+            // Whole inside the scene, and clear of the spear screen's start prompt.
+            QVERIFY(run.scene(trollingScreen)->rect().contains(legend->geometry()));
+            if (!trollingScreen) {
+                QLabel *prompt = run.spear.startPrompt();
+                QVERIFY(prompt->isVisible());
+                const QRect onWindow(legend->mapTo(&run.spear, QPoint(0, 0)), legend->size());
+                QVERIFY(!onWindow.intersects(prompt->geometry()));
+            }
+            saveShot(run.screen(trollingScreen), trollingScreen ? QStringLiteral("legend-kala")
+                                                                : QStringLiteral("legend-atrain"));
+
+            // The first key hides it, and does its work in the game as well.
+            QTest::keyClick(run.scene(trollingScreen), Qt::Key_Left);
+            QVERIFY(!legend->isVisible());
+            QVERIFY(!readAloud(run.screen(trollingScreen)).contains(QStringLiteral("Näppäimet")));
+            if (trollingScreen)
+                QCOMPARE(run.dialogs.messages.size(), 1); // no lure on the line yet
+
+            // Another opening in the same run keeps it away too.
+            run.closeScreens();
+            run.open(trollingScreen);
+            QVERIFY(!legend->isVisible());
+        }
+        // A new run in the same installation: seen already.
+        Run again(dir.path());
+        again.open(trollingScreen);
+        SceneAids *aids = again.aids(trollingScreen);
+        QVERIFY(!aids->legend()->isVisible());
+
+        // F1 brings it back with the help; a click on the screen puts it away.
+        QTest::keyClick(again.scene(trollingScreen), Qt::Key_F1);
+        QVERIFY(aids->legend()->isVisible());
+        QVERIFY(help()->isVisible());
+        help()->close();
+        QVERIFY(aids->legend()->isVisible());
+        QTest::mouseClick(again.scene(trollingScreen), Qt::LeftButton, {}, QPoint(30, 30));
+        QVERIFY(!aids->legend()->isVisible());
+    }
+
+    void pFreezesTheClockAndPAgainLetsItRun_data()
+    {
+        QTest::addColumn<bool>("trollingScreen");
+        QTest::newRow("trolling") << true;
+        QTest::newRow("spear") << false;
+    }
+    void pFreezesTheClockAndPAgainLetsItRun()
+    {
+        QFETCH(bool, trollingScreen);
+        QTemporaryDir dir;
+        Run run(dir.path());
+        // The fastest speed: 700 ms a second, a move every millisecond.
+        run.open(trollingScreen, 4);
+        run.play(trollingScreen);
+        SceneClock *clock = run.clock(trollingScreen);
+        QVERIFY(clock->running());
+        const auto seconds = [&] { return trollingScreen ? run.game.state.trolling.aika : run.game.state.spear.aika; };
+        // Something that moves on every animation tick.
+        const auto motion = [&] {
+            return trollingScreen ? run.trolling.animationTicks() : int(run.game.state.spear.fish[0].left);
+        };
+        QLabel *clockLabel = trollingScreen ? run.trolling.clockLabel() : run.spear.clockLabel();
+        const int startMotion = motion();
+        QTRY_VERIFY(motion() != startMotion);
+
+        QTest::keyClick(run.scene(trollingScreen), Qt::Key_P);
+        QVERIFY(run.aids(trollingScreen)->paused());
+        QVERIFY(!clock->running());
+        QWidget *sign = run.aids(trollingScreen)->pauseSign();
+        QVERIFY(sign->isVisible());
+        QCOMPARE(sign->geometry(), run.screen(trollingScreen)->rect());
+        QVERIFY(readAloud(run.screen(trollingScreen)).contains(QStringLiteral("Tauko")));
+        saveShot(run.screen(trollingScreen), trollingScreen ? QStringLiteral("tauko-kala") : QStringLiteral("tauko-atrain"));
+
+        const int frozenSeconds = seconds();
+        const int frozenMotion = motion();
+        const QImage frozenClock = clockLabel->grab().toImage();
+        QTest::qWait(900); // longer than a second of the clock at this speed
+        QCOMPARE(seconds(), frozenSeconds);
+        QCOMPARE(motion(), frozenMotion);
+        QCOMPARE(clockLabel->grab().toImage(), frozenClock);
+
+        QTest::keyClick(run.scene(trollingScreen), Qt::Key_Pause);
+        QVERIFY(!run.aids(trollingScreen)->paused());
+        QVERIFY(clock->running());
+        QVERIFY(!sign->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(seconds() < frozenSeconds, 2000);
+        QTRY_VERIFY(clockLabel->grab().toImage() != frozenClock);
+    }
+
+    void aPausedScreenTakesNoOtherKeyOrClick()
+    {
+        QTemporaryDir dir;
+        Run run(dir.path());
+        run.openTrolling();
+        run.rigLure();
+        TrollingState &t = run.game.state.trolling;
+        t.listaVisible = true;
+        run.game.notify();
+
+        QTest::keyClick(run.trolling.scene(), Qt::Key_P);
+        QVERIFY(run.trolling.aids()->paused());
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Control, Qt::Key_Up, Qt::Key_Space})
+            QTest::keyClick(run.trolling.scene(), key);
+        QCOMPARE(t.barMode, BarMode::Rest);
+        QVERIFY(!t.lureVisible);
+        QVERIFY(t.listaVisible);
+        // A click on the scene or on its buttons reaches nothing under the sign.
+        QTest::mouseClick(run.trolling.scene(), Qt::LeftButton, {}, QPoint(300, 100));
+        QTest::mouseClick(run.trolling.poisButton(), Qt::LeftButton);
+        QVERIFY(t.listaVisible);
+        QCOMPARE(t.aika, 200);
+
+        // Going on, the keys are the game's again.
+        QTest::keyClick(run.trolling.scene(), Qt::Key_P);
+        QTest::keyClick(run.trolling.scene(), Qt::Key_Left);
+        QCOMPARE(t.barMode, BarMode::Charging);
+        QVERIFY(!t.listaVisible);
+    }
+
+    void aPausedSpearStandsStill()
+    {
+        QTemporaryDir dir;
+        Run run(dir.path());
+        run.openSpear();
+        run.startSpear();
+        const SpearState &sp = run.game.state.spear;
+        QTest::keyClick(run.spear.field(), Qt::Key_P);
+        const int shaft = sp.shaftLeft;
+        const int spearState = int(sp.motion);
+        QTest::keyClick(run.spear.field(), Qt::Key_Right);
+        QTest::keyClick(run.spear.field(), Qt::Key_Control);
+        QCOMPARE(sp.shaftLeft, shaft);
+        QCOMPARE(int(sp.motion), spearState);
+
+        QTest::keyClick(run.spear.field(), Qt::Key_P);
+        QTest::keyClick(run.spear.field(), Qt::Key_Right);
+        QVERIFY(sp.shaftLeft > shaft);
+    }
+
+    void theHelpHoldsTheClockWhileItIsOpen()
+    {
+        QTemporaryDir dir;
+        Run run(dir.path());
+        run.openTrolling();
+        run.rigLure();
+        SceneClock *clock = run.trolling.sceneClock();
+        QVERIFY(clock->running());
+
+        QTest::keyClick(run.trolling.scene(), Qt::Key_F1);
+        QVERIFY(help()->isVisible());
+        QVERIFY(!clock->running());
+        QVERIFY(run.trolling.aids()->pauseSign()->isVisible());
+        // Not the player's pause: closing the help goes on.
+        QVERIFY(!run.trolling.aids()->paused());
+        help()->close();
+        QVERIFY(clock->running());
+        QVERIFY(!run.trolling.aids()->pauseSign()->isVisible());
+
+        // Paused by the player first, the help's closing leaves it paused.
+        QTest::keyClick(run.trolling.scene(), Qt::Key_P);
+        QTest::keyClick(run.trolling.scene(), Qt::Key_F1);
+        help()->close();
+        QVERIFY(!clock->running());
+        QVERIFY(run.trolling.aids()->pauseSign()->isVisible());
+    }
+};
+
+QTEST_MAIN(TestHelpUi)
+#include "tst_help_ui.moc"
