@@ -2,6 +2,7 @@
 #include "common/ui/Comfort.h"
 #include "common/ui/QtDialogs.h"
 #include "common/ui/View.h"
+#include "common/ui/Zoom.h"
 #include "competition/Spear.h"
 #include "competition/TrollingCompetition.h"
 #include "competition/ui/ResultsPanel.h"
@@ -23,13 +24,14 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("kuhamo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("fi.kuhamo.Kuhamo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kuhamo.svg")));
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        View::setScale(View::fittingScale(HubWindow::kTwips, screen->availableGeometry().size()));
-    QApplication::setFont(View::font(8.25));
 
     const QString folder = GameFolder::standardPath();
     const bool prepared = GameFolder::prepare(folder);
     Comfort::setFolder(folder);
+    // The window size the player chose in this installation, or the one that fits the screen.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        View::setScale(Zoom::startScale(HubWindow::kTwips, screen->availableGeometry().size()));
+    QApplication::setFont(View::font(8.25));
 
     QtDialogs dialogs;
     ProcessLauncher launcher(folder);
@@ -42,6 +44,7 @@ int main(int argc, char *argv[])
     // The trolling screen is made once and only shown and hidden; the tackle box opens beside it.
     TrollingWindow trolling(game);
     trolling.setTackleBox(hub.tackleBox());
+    trolling.setHome(&hub);
     QObject::connect(&game, &Game::changed, &trolling, &TrollingWindow::sync);
     // The competition's results lie over the trolling scene.
     auto *results = new ResultsPanel(game, &trolling);
@@ -49,6 +52,7 @@ int main(int argc, char *argv[])
     QObject::connect(&game, &Game::changed, results, &ResultsPanel::sync);
     // After the hub: its watch may hide the spear screen in the same change.
     SpearWindow spear(game);
+    spear.setHome(&hub);
     QObject::connect(&game, &Game::changed, &spear, &SpearWindow::sync);
     QObject::connect(&hub, &HubWindow::spearRequested, &spear,
                      [&game] { game.act([&] { SpearGame(game).start(); }); });

@@ -446,13 +446,10 @@ int single(const Options &o)
             s.vir = Catalogue::reelPower(*reel);
             if (s.siima1Tag == 0)
                 s.siima1Tag = 2;
-            int before = 0;
+            // Four of the lure in the small box, refilled before each competition.
             for (Slot slot : kLureSlots)
-                if (slot != Slot::P5 && slot != Slot::P9) {
-                    if (!s.box.at(slot))
-                        s.box.at(slot) = *lure;
-                    ++before;
-                }
+                if (slot != Slot::P5 && slot != Slot::P9 && !s.box.at(slot))
+                    s.box.at(slot) = *lure;
             s.paikka = o.place;
             s.kisa = 6;
             TrollingCompetition(game).start();
@@ -464,7 +461,6 @@ int single(const Options &o)
                     ++lures;
             lines += s.siima1Tag == 0;
             TrollingCompetition(game).close();
-            (void)before;
         }
         std::printf("%-9s %d competitions at %s, %s on %s: %.2f kg a competition, %.0f%% without a fish, "
                     "%.2f lures and %.2f lines lost a competition\n",

@@ -132,6 +132,8 @@ bool SpearGame::start()
     s.shown(HubPanel::Records) = false;
     s.shown(HubPanel::Tables) = false;
     s.hubVisible = false;
+    // The tackle box belongs to the screen that is up, and this one never uses it.
+    s.tackleBoxVisible = false;
 
     sp.shaftTop = kStartTop;
     s.spearVisible = true;

@@ -101,6 +101,8 @@ bool TrollingCompetition::start()
     s.shown(HubPanel::Shop) = false;
     Phrases(m_game).load();
     s.hubVisible = false;
+    // The tackle box belongs to the screen that is up: here only "Pakki" opens it, beside it.
+    s.tackleBoxVisible = false;
     // A location the scene does not know (an edited save) would build a broken scene.
     if (!Ladders::isLocation(s.paikka))
         s.paikka = Ladders::locations()[0];
@@ -219,6 +221,8 @@ void TrollingCompetition::close()
     if (s.musicOn)
         m_game.sound().music(QStringLiteral("Blues.it"));
     s.hubVisible = true;
+    // The box opened beside the trolling screen goes with it (the shop was closed at the start).
+    s.tackleBoxVisible = false;
     s.competition.results.shown = false;
     s.trolling.lista.clear();
     s.trolling.kilo = 0;

@@ -59,6 +59,26 @@ Section goal()
                   "jokainen uistelukisa maksaa 20 mk. Atrainkisaan tarvitset atraimen.")}};
 }
 
+// What whole careers played by careful bots showed: at the default speed a newcomer's catch is far
+// below the village opponents', and these choices help most.
+Section newcomer()
+{
+    return {u("Neuvoja aloittelijalle"),
+            {{QString(), u("%1n vastustajat saavat kisassa keskimäärin lähes 5 kg ja paras heistä yli 10 kg. "
+                           "%2-nopeudella huolellinenkaan aloittelija ei saa niin paljon kalaa, että nousisi "
+                           "seuraavaan sarjaan.")
+                             .arg(Ladders::nameOf(Ladders::trollingAt(1)), u(kSpeedNames[2]))},
+             {u("Nopeus"), u("Uistele aluksi %1- tai %2-nopeudella: saat niillä kolmesta neljään kertaa "
+                             "enemmän kalaa kuin %3-nopeudella. Atrainkisa sujuu parhaiten %3-nopeudella.")
+                               .arg(u(kSpeedNames[1]), u(kSpeedNames[0]), u(kSpeedNames[2]))},
+             key("Vaaput", "Valitse vaappuja lusikoiden sijaan. Lusikka vajoaa pohjaan heti kun pysähdyt ja "
+                           "vie usein siimankin mukanaan; vaappu nousee levossa kohti pintaa."),
+             key("Lataus", "Lyhyt lataus riittää: palkin lataaminen vähän matkaa tuo yhtä paljon kalaa kuin "
+                           "pitkä lataus. Kokonaan lataamaton heitto Pilkillä tuo vain puolet."),
+             key("Kela", "Osta parempi kela ennen muuta: joka kelaus tuo vieheen kelan voiman verran "
+                         "lähemmäs.")}};
+}
+
 Section rigging()
 {
     return {u("Siiman varustaminen: Uistin Pakki"),
@@ -199,7 +219,7 @@ QString windowTitle()
 
 QList<Section> sections()
 {
-    return {goal(), rigging(), trollingKeys(), trollingTips(), spearKeys(), speed(), comfort()};
+    return {goal(), newcomer(), rigging(), trollingKeys(), trollingTips(), spearKeys(), speed(), comfort()};
 }
 
 QString plainText()

@@ -131,6 +131,8 @@ bool Hub::watch()
     if (s.hubWatch == HubWatch::CloseSpear && s.spearVisible) {
         s.spearVisible = false;
         s.hubWatch = HubWatch::Idle;
+        // The tackle box comes back with the shop the competition left open.
+        s.tackleBoxVisible = s.shown(HubPanel::Shop);
         changed = true;
     }
     return changed;

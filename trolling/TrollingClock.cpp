@@ -111,4 +111,5 @@ void TrollingGame::endCompetition()
     }
     s.hubVisible = true;
     s.trollingVisible = false;
+    s.tackleBoxVisible = false;
 }

@@ -37,4 +37,12 @@ void setValue(const QString &key, const QVariant &value)
     g_settings->sync();
 }
 
+void remove(const QString &key)
+{
+    if (!g_settings)
+        return;
+    g_settings->remove(key);
+    g_settings->sync();
+}
+
 } // namespace Comfort

@@ -15,5 +15,7 @@ bool active();
 
 QVariant value(const QString &key, const QVariant &fallback = {});
 void setValue(const QString &key, const QVariant &value);
+// Forgets a choice: its default holds again.
+void remove(const QString &key);
 
 } // namespace Comfort

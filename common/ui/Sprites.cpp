@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QSaveFile>
@@ -147,8 +148,16 @@ QPixmap getKept(const QString &picture, QSize size, const QWidget *widget)
         const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QSaveFile out(kept);
         if (out.open(QIODevice::WriteOnly)
-            && out.write(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()) == image.sizeInBytes())
-            out.commit();
+            && out.write(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()) == image.sizeInBytes()
+            && out.commit()) {
+            // One size per picture is kept: the player who tries every window size leaves no trail.
+            const QString own = QFileInfo(kept).fileName();
+            const QString stem = own.left(own.indexOf(QLatin1Char('-'), 4) + 1);
+            const QDir dir(folder);
+            for (const QString &old : dir.entryList({stem + QLatin1Char('*')}, QDir::Files))
+                if (old != own)
+                    QFile::remove(dir.filePath(old));
+        }
     }
     return pixmap;
 }

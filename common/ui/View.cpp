@@ -3,24 +3,129 @@
 #include "common/Twips.h"
 #include "common/ui/Sprites.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QHash>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
-#include <QWidget>
 
 namespace View {
 
 namespace {
 double g_scale = 1.0;
 
+// What a widget was laid out with, kept on the widget so a new scale can lay it out again.
+constexpr const char *kTwipsRect = "kuhamo.twips";
+constexpr const char *kTwipsSize = "kuhamo.fixedTwips";
+constexpr const char *kPoints = "kuhamo.points";
+constexpr const char *kPointsPixels = "kuhamo.pointsPixels";
+
+// The points behind the pixel sizes font() gave at the current scale, so a font set on a widget
+// can be drawn again at a new scale without rounding creeping in.
+QHash<int, double> &pointsOfPixels()
+{
+    static QHash<int, double> map;
+    return map;
+}
+
+int pixelsOf(double points, double scale)
+{
+    // Rounded down: a box that holds a text at one scale holds it at every scale.
+    return std::max(1, int(std::floor(points * 96.0 / 72.0 * scale + 1e-6)));
+}
+
+double pointsOf(const QFont &font, const QWidget *widget)
+{
+    const int pixels = font.pixelSize();
+    if (widget && widget->property(kPointsPixels).toInt() == pixels)
+        return widget->property(kPoints).toDouble();
+    const auto known = pointsOfPixels().constFind(pixels);
+    if (known != pointsOfPixels().constEnd())
+        return *known;
+    if (pixels > 0)
+        return (pixels + 0.5) * 72.0 / 96.0 / g_scale;
+    return font.pointSizeF() > 0 ? font.pointSizeF() : 8.25;
+}
+
+QFont rescaled(QFont font, double points)
+{
+    font.setPixelSize(pixelsOf(points, g_scale));
+    return font;
+}
+
+double steps(double scale)
+{
+    // Twentieths: fine enough to fit any screen, coarse enough that the player's steps stay round.
+    return std::floor(scale * 20 + 1e-6) / 20;
+}
+
+void relayout()
+{
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (!app)
+        return;
+    // Fonts first: the points each widget's font stands for, read before anything changes.
+    struct Refont
+    {
+        QWidget *widget;
+        double points;
+    };
+    std::vector<Refont> refonts;
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget *w : widgets) {
+        // Only the game's own fonts, sized in pixels; Qt's own widgets keep theirs.
+        if (w->testAttribute(Qt::WA_SetFont) && w->font().pixelSize() > 0)
+            refonts.push_back({w, pointsOf(w->font(), w)});
+    }
+    const double appPoints = pointsOf(QApplication::font(), nullptr);
+    pointsOfPixels().clear();
+    for (QWidget *w : widgets) {
+        const QVariant size = w->property(kTwipsSize);
+        if (size.isValid())
+            w->setFixedSize(View::size(size.toSizeF().width(), size.toSizeF().height()));
+        const QVariant twips = w->property(kTwipsRect);
+        if (twips.isValid()) {
+            const QRectF r = twips.toRectF();
+            w->setGeometry(edges(r.x(), r.y(), r.width(), r.height()));
+        }
+    }
+    QApplication::setFont(rescaled(QApplication::font(), appPoints));
+    for (const Refont &r : refonts) {
+        const QFont f = rescaled(r.widget->font(), r.points);
+        r.widget->setProperty(kPoints, r.points);
+        r.widget->setProperty(kPointsPixels, f.pixelSize());
+        r.widget->setFont(f);
+    }
+    emit scaleSignal()->changed();
+}
+
 } // namespace
+
+ScaleSignal *scaleSignal()
+{
+    static ScaleSignal *signal = new ScaleSignal;
+    return signal;
+}
 
 double scale() { return g_scale; }
 void setScale(double s)
 {
-    if (s != g_scale)
-        Sprites::clear();
+    if (s == g_scale || !(s > 0))
+        return;
+    Sprites::clear();
     g_scale = s;
+    relayout();
+}
+
+double largestScale(QSize windowTwips, QSize available)
+{
+    if (windowTwips.isEmpty() || available.isEmpty())
+        return 1.0;
+    const double across = available.width() / (windowTwips.width() / 15.0);
+    const double down = available.height() / (windowTwips.height() / 15.0);
+    // A little room for the window's frame and title.
+    return std::max(kSmallestScale, steps(std::min(across, down) * 0.95));
 }
 
 double fittingScale(QSize windowTwips, QSize available)
@@ -29,7 +134,11 @@ double fittingScale(QSize windowTwips, QSize available)
         return 1.0;
     const double across = available.width() / (windowTwips.width() / 15.0);
     const double down = available.height() / (windowTwips.height() / 15.0);
-    return std::max(1.0, std::floor(std::min(across, down) * 0.8));
+    const double fitting = steps(std::min(across, down) * 0.8);
+    if (fitting >= 1)
+        return fitting;
+    // A small screen: the design size while it fits, else as large as fits.
+    return std::min(1.0, largestScale(windowTwips, available));
 }
 
 int px(double twips) { return twipsToPixels(twips, g_scale); }
@@ -39,13 +148,21 @@ QRect rect(double left, double top, double width, double height)
     return QRect(px(left), px(top), px(width), px(height));
 }
 
+QRect edges(double left, double top, double width, double height)
+{
+    const int x = px(left), y = px(top);
+    return QRect(x, y, px(left + width) - x, px(top + height) - y);
+}
+
 QSize size(double width, double height) { return QSize(px(width), px(height)); }
 
 QFont font(double points, bool bold, const QString &family)
 {
     QFont f(family);
-    f.setPixelSize(std::max(1, int(std::lround(points * 96.0 / 72.0 * g_scale))));
+    const int pixels = pixelsOf(points, g_scale);
+    f.setPixelSize(pixels);
     f.setBold(bold);
+    pointsOfPixels().insert(pixels, points);
     return f;
 }
 
@@ -89,7 +206,57 @@ QPixmap artFit(const QString &path, QSize box, const QWidget *widget)
 
 void place(QWidget *widget, double left, double top, double width, double height)
 {
-    widget->setGeometry(rect(left, top, width, height));
+    widget->setProperty(kTwipsRect, QRectF(left, top, width, height));
+    widget->setGeometry(edges(left, top, width, height));
+}
+
+void setFixedTwips(QWidget *widget, double width, double height)
+{
+    widget->setProperty(kTwipsSize, QSizeF(width, height));
+    widget->setFixedSize(size(width, height));
+}
+
+void onScale(QObject *context, std::function<void()> apply)
+{
+    apply();
+    QObject::connect(scaleSignal(), &ScaleSignal::changed, context, std::move(apply));
+}
+
+QSize frameSize(const QWidget *window, const QWidget *like)
+{
+    const QSize own = window->frameGeometry().size();
+    if (own != window->size() || !like)
+        return own;
+    return window->size() + like->frameGeometry().size() - like->size();
+}
+
+QPoint centredOn(QSize frame, QRect over, QRect screen)
+{
+    QPoint at(over.left() + (over.width() - frame.width()) / 2, over.top() + (over.height() - frame.height()) / 2);
+    if (screen.isEmpty())
+        return at;
+    at.setX(std::max(screen.left(), std::min(at.x(), screen.right() + 1 - frame.width())));
+    at.setY(std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - frame.height())));
+    return at;
+}
+
+QPoint beside(QSize frame, QRect of, QRect screen, int gap)
+{
+    const QPoint places[] = {
+        {of.right() + 1 + gap, of.top()},
+        {of.left() - gap - frame.width(), of.top()},
+        {of.right() + 1 - frame.width(), of.bottom() + 1 + gap},
+        {of.right() + 1 - frame.width(), of.top() - gap - frame.height()},
+    };
+    if (screen.isEmpty())
+        return places[0];
+    for (const QPoint &p : places)
+        if (screen.contains(QRect(p, frame)))
+            return p;
+    QPoint at = places[0];
+    at.setX(std::max(screen.left(), std::min(at.x(), screen.right() + 1 - frame.width())));
+    at.setY(std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - frame.height())));
+    return at;
 }
 
 } // namespace View

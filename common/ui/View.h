@@ -1,29 +1,44 @@
 #pragma once
 #include <QFont>
+#include <QObject>
 #include <QPixmap>
+#include <QPoint>
 #include <QRect>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
 // Helpers every window shares: the view scale, twips to pixels, fonts and the artwork cache.
 namespace View {
 
-// 1 for now; the whole game can be drawn larger without touching a rule. A new scale drops the
-// cached pictures.
+// How large the game is drawn: 1 is one pixel per 15 twips. Chosen at start to fit the screen and
+// changed by the player at run time. A new scale drops the cached pictures and re-lays out every
+// window: widgets placed with place() or sized with setFixedTwips() move and resize, fonts set with
+// font() follow, and the callbacks given to onScale() run.
 double scale();
 void setScale(double scale);
 
-// The largest whole scale at which a window of `windowTwips` takes at most four fifths of the
-// available screen area in each direction; never less than 1. Big screens get a bigger game.
+// The scale at which a window of `windowTwips` takes about four fifths of the available screen in
+// the direction that binds, in steps of 0.05. Never smaller than the design size (1) while the
+// window fits the screen whole at it; a screen too small for the design shrinks the game instead.
 double fittingScale(QSize windowTwips, QSize available);
+// The largest scale at which the window still fits the available screen whole.
+double largestScale(QSize windowTwips, QSize available);
+// The smallest scale the player can choose.
+constexpr double kSmallestScale = 0.6;
 
 int px(double twips);
+// A rectangle with its place and its size rounded each: a sprite keeps its size wherever it stands.
 QRect rect(double left, double top, double width, double height);
+// The rectangle a widget placed at these twips covers: its edges are rounded, so widgets that touch
+// in twips touch on the screen at any scale.
+QRect edges(double left, double top, double width, double height);
 QSize size(double width, double height);
 
 // A font of the given point size at the view scale, sized in pixels so that it looks the same
-// whatever the screen's dots per inch.
+// whatever the screen's dots per inch. Rounded down, so text measured to fit a box at one scale
+// fits it at every scale.
 QFont font(double points, bool bold = false, const QString &family = QStringLiteral("Comic Sans MS"));
 
 // The largest font, from `points` down in quarter points to no less than `smallest`, in which
@@ -39,7 +54,33 @@ QPixmap artFit(const QString &path, QSize box, const QWidget *widget = nullptr);
 // The picture's own size in logical pixels at the view scale.
 QSize artSize(const QString &path);
 
-// Places a widget by twips inside its parent.
+// Places a widget by twips inside its parent, again at each new scale.
 void place(QWidget *widget, double left, double top, double width, double height);
+// Fixes a window's (or widget's) size in twips, again at each new scale.
+void setFixedTwips(QWidget *widget, double width, double height);
+// Runs `apply` now and again after each new scale, for as long as `context` lives: for what a view
+// sizes in pixels itself (icons, margins, pictures on labels).
+void onScale(QObject *context, std::function<void()> apply);
+
+// The size a window will have with its frame: its own frame's once shown, else its size with the
+// frame of `like` (a window of the game already on the screen), as the window system adds it only
+// when the window first shows.
+QSize frameSize(const QWidget *window, const QWidget *like = nullptr);
+// Where a window of `frame` size opens centred on `over`, moved as little as needed to lie whole on
+// `screen` (its top left corner on the screen when it is larger).
+QPoint centredOn(QSize frame, QRect over, QRect screen);
+// Where a window of `frame` size opens beside `of` with `gap` pixels between: right of it, else
+// left of it, else under it, else over it — the first place where it lies whole on `screen`;
+// failing all, the right side moved onto the screen.
+QPoint beside(QSize frame, QRect of, QRect screen, int gap);
+
+// Announces a new scale after every window has been re-laid out.
+class ScaleSignal : public QObject
+{
+    Q_OBJECT
+signals:
+    void changed();
+};
+ScaleSignal *scaleSignal();
 
 } // namespace View

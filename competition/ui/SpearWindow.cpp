@@ -12,7 +12,9 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -76,9 +78,9 @@ Turn fishTurn(int index, const SpearFish &fish)
     return SpearGame::fish(index).toRight ? Turn::None : Turn::Mirrored;
 }
 
-QRect placed(QRect twips)
+void placed(QWidget *widget, QRect twips)
 {
-    return View::rect(twips.x(), twips.y(), twips.width(), twips.height());
+    View::place(widget, twips.x(), twips.y(), twips.width(), twips.height());
 }
 
 } // namespace
@@ -166,7 +168,7 @@ SpearWindow::SpearWindow(Game &game)
 {
     setObjectName(QStringLiteral("atrain"));
     setWindowTitle(SpearGame::kTitle);
-    setFixedSize(View::size(SpearGame::kWidth, SpearGame::kHeight));
+    View::setFixedTwips(this, SpearGame::kWidth, SpearGame::kHeight);
 
     m_field = new SpearField(game, this);
     m_clock = new SceneClock(
@@ -176,7 +178,7 @@ SpearWindow::SpearWindow(Game &game)
     m_lopeta = new QPushButton(QStringLiteral("Lopeta"), this);
     m_lopeta->setFont(View::font(9.75, true));
     m_lopeta->setFocusPolicy(Qt::NoFocus);
-    m_lopeta->setGeometry(placed(kQuit));
+    placed(m_lopeta, kQuit);
     connect(m_lopeta, &QPushButton::clicked, this, [this] {
         m_game.act([&] { SpearGame(m_game).quit(); });
         m_field->setFocus();
@@ -189,13 +191,13 @@ SpearWindow::SpearWindow(Game &game)
     clockBack->setAutoFillBackground(true);
     clockBack->setFrameStyle(QFrame::Panel | QFrame::Raised);
     clockBack->setStyleSheet(QStringLiteral("QLabel { background: #fff6d5; color: #3b2412; }"));
-    clockBack->setGeometry(placed(kClockBack));
+    placed(clockBack, kClockBack);
     m_aika = new QLabel(this);
     m_aika->setObjectName(QStringLiteral("aika"));
     m_aika->setFont(View::font(12, true));
     m_aika->setAlignment(Qt::AlignCenter);
     m_aika->setStyleSheet(QStringLiteral("QLabel { color: #b00000; }"));
-    m_aika->setGeometry(placed(kClock));
+    placed(m_aika, kClock);
 
     // Until the first click the screen stands still; this says what starts it. Clicks pass through
     // to the water below.
@@ -208,16 +210,18 @@ SpearWindow::SpearWindow(Game &game)
         "QLabel { background: rgba(255, 246, 213, 225); color: #3b2412; border: 2px solid #5a3a1c;"
         " border-radius: 8px; }"));
     m_prompt->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_prompt->setGeometry(placed(kPrompt));
+    placed(m_prompt, kPrompt);
     m_prompt->hide();
 
     m_tnt = new QToolButton(this);
     m_tnt->setObjectName(QStringLiteral("tnt"));
     m_tnt->setFocusPolicy(Qt::NoFocus);
     m_tnt->setAutoRaise(true);
-    m_tnt->setGeometry(placed(kDynamite));
-    m_tnt->setIcon(QIcon(View::art(kCharge, View::size(kChargeWidth * 0.9, kChargeHeight * 0.9), this)));
-    m_tnt->setIconSize(View::size(kChargeWidth * 0.9, kChargeHeight * 0.9));
+    placed(m_tnt, kDynamite);
+    View::onScale(m_tnt, [this] {
+        m_tnt->setIcon(QIcon(View::art(kCharge, View::size(kChargeWidth * 0.9, kChargeHeight * 0.9), this)));
+        m_tnt->setIconSize(View::size(kChargeWidth * 0.9, kChargeHeight * 0.9));
+    });
     m_tnt->setAccessibleName(QStringLiteral("T.N.T"));
     m_tnt->hide();
     connect(m_tnt, &QToolButton::clicked, this, [this] {
@@ -230,7 +234,7 @@ SpearWindow::SpearWindow(Game &game)
     m_saalis->setFont(View::font(8.25, true));
     m_saalis->setFocusPolicy(Qt::NoFocus);
     m_saalis->setStyleSheet(QStringLiteral("QListWidget { background: #ffc0e0; color: #3b2412; }"));
-    m_saalis->setGeometry(placed(kCatchList));
+    placed(m_saalis, kCatchList);
     m_saalis->setAccessibleName(QStringLiteral("Saalis"));
     m_saalis->viewport()->installEventFilter(this);
     m_saalis->hide();
@@ -245,7 +249,7 @@ SpearWindow::SpearWindow(Game &game)
     pal.setColor(QPalette::Window, kLightGreen);
     pal.setColor(QPalette::WindowText, QColor(0x1e, 0x3a, 0x1e));
     m_results->setPalette(pal);
-    m_results->setGeometry(placed(kResults));
+    placed(m_results, kResults);
     auto *title = new QLabel(SpearGame::kResultsTitle, m_results);
     title->setFont(View::font(11, true));
     title->setAlignment(Qt::AlignCenter);
@@ -334,6 +338,10 @@ void SpearWindow::sync()
     m_results->setVisible(sp.resultsVisible);
 
     if (s.spearVisible && !isVisible()) {
+        // Where the hub stood, so the player's eyes need not look for it.
+        const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        const QRect free = screen ? screen->availableGeometry() : QRect();
+        move(View::centredOn(View::frameSize(this, m_home), m_home ? m_home->frameGeometry() : free, free));
         prepareSprites();
         show();
         raise();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QWidget>
 
 class Game;
@@ -24,6 +25,8 @@ public:
 
     // Re-reads everything the screen shows; connected to Game::changed.
     void sync();
+    // The window this screen opens over, centred where it stood (the hub).
+    void setHome(QWidget *home) { m_home = home; }
 
     SpearField *field() const { return m_field; }
     SceneClock *clock() const { return m_clock; }
@@ -46,6 +49,7 @@ private:
     void prepareSprites();
 
     Game &m_game;
+    QPointer<QWidget> m_home;
     SpearField *m_field = nullptr;
     SceneClock *m_clock = nullptr;
     SceneAids *m_aids = nullptr;

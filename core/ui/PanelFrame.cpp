@@ -23,7 +23,7 @@ PanelFrame::PanelFrame(HubPanel which, const QString &title, const QColor &colou
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setFont(View::font(10, true));
     m_title->setAutoFillBackground(true);
-    m_title->setGeometry(0, 0, width(), View::px(375));
+    View::place(m_title, 0, 0, twips.width(), 375);
     setTitleColours(Qt::white, QColor(0x1c, 0x3f, 0x8c));
     hide();
 }

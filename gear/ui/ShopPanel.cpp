@@ -83,8 +83,10 @@ ShopPanel::ShopPanel(Game &game, QWidget *parent)
     });
     m_empty->setObjectName(QStringLiteral("tyhjenna"));
     // The longer caption must fit the narrow button at any view scale.
-    m_empty->setFont(View::fittingFont(TackleBox::kEmptyCaption, 8.25, true,
-                                       m_empty->width() - View::px(150), 5.25));
+    View::onScale(m_empty, [this] {
+        m_empty->setFont(View::fittingFont(TackleBox::kEmptyCaption, 8.25, true,
+                                           m_empty->width() - View::px(150), 5.25));
+    });
     m_empty->setToolTip(TackleBox::kEmptyTooltip);
     m_empty->setMouseTracking(true);
     m_empty->installEventFilter(this);
@@ -105,8 +107,10 @@ void ShopPanel::buildPictures()
         auto *picture = new ItemPicture(this);
         picture->setObjectName(QFileInfo(Catalogue::artPath(item)).baseName());
         picture->setCursor(item == Item::ShopSign ? Qt::ArrowCursor : Qt::PointingHandCursor);
-        picture->setGeometry(QRect(QPoint(View::px(place.left), View::px(place.top)),
-                                   View::artSize(Catalogue::artPath(item))));
+        View::onScale(picture, [picture, item, left = place.left, top = place.top] {
+            picture->setGeometry(QRect(QPoint(View::px(left), View::px(top)),
+                                       View::artSize(Catalogue::artPath(item))));
+        });
         picture->setItem(item);
         picture->setToolTip(Catalogue::tooltip(item));
         connect(picture, &ItemPicture::hovered, this, [this, item] {

@@ -41,8 +41,7 @@ TackleBoxWindow::TackleBoxWindow(Game &game, QWidget *parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xff, 0xd8, 0xa8));
     setPalette(pal);
-    move(View::px(45), View::px(330));
-    setFixedSize(View::size(kSmallWidth, kHeight));
+    View::setFixedTwips(this, kSmallWidth, kHeight);
 
     for (const SlotPlace &place : kSlotPlaces) {
         auto *picture = new ItemPicture(this);
@@ -61,16 +60,18 @@ TackleBoxWindow::TackleBoxWindow(Game &game, QWidget *parent)
         if (place.slot == Slot::P8 || place.slot == Slot::P10) {
             // The float's depth bar lies over the right edge of the weight compartments: keep the
             // weight's picture clear of it.
-            picture->setContentsMargins(0, 0, View::px(kWeightSlotRight - kDepthBarLeft), 0);
+            View::onScale(picture, [picture] {
+                picture->setContentsMargins(0, 0, View::px(kWeightSlotRight - kDepthBarLeft), 0);
+            });
         }
         if (bait) {
             // The portions left, under the tin.
-            const int strip = View::px(150);
-            picture->setContentsMargins(0, 0, 0, strip);
+            constexpr int strip = 150;
+            View::onScale(picture, [picture] { picture->setContentsMargins(0, 0, 0, View::px(strip)); });
             auto *uses = new QLabel(picture);
             uses->setFont(View::font(7, true));
             uses->setAlignment(Qt::AlignCenter);
-            uses->setGeometry(0, picture->height() - strip, picture->width(), strip);
+            View::place(uses, 0, place.height - strip, place.width, strip);
             uses->setAttribute(Qt::WA_TransparentForMouseEvents);
             m_uses[place.slot == Slot::P6 ? 0 : 1] = uses;
         }
@@ -98,7 +99,7 @@ TackleBoxWindow::TackleBoxWindow(Game &game, QWidget *parent)
 void TackleBoxWindow::sync()
 {
     const GameState &s = m_game.state;
-    setFixedSize(View::size(s.box.wide ? kWideWidth : kSmallWidth, kHeight));
+    View::setFixedTwips(this, s.box.wide ? kWideWidth : kSmallWidth, kHeight);
     for (size_t i = 0; i < m_slots.size(); ++i)
         m_slots[i]->setItem(s.box.contents[i]);
     // The small box's edge would still reach a pixel of the two extra slots.

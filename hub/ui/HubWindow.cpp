@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "common/ui/Sprites.h"
 #include "common/ui/View.h"
+#include "common/ui/Zoom.h"
 #include "competition/ui/TablesPanel.h"
 #include "gear/ui/ShopPanel.h"
 #include "gear/ui/TackleBoxWindow.h"
@@ -19,6 +20,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QShortcut>
 #include <QToolButton>
 
 namespace {
@@ -48,9 +50,9 @@ HubWindow::HubWindow(Game &game)
         "QToolButton:pressed, QPushButton:pressed {"
         "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #d9b77a, stop:1 #f0d9a8); }"
         "QPushButton:disabled, QToolButton:disabled { color: #9a8a70; border-color: #a89070; }"));
-    setFixedSize(View::size(kTwips.width(), kTwips.height()));
+    View::setFixedTwips(this, kTwips.width(), kTwips.height());
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+        move(View::centredOn(size(), screen->availableGeometry(), screen->availableGeometry()));
 
     // Money: "Rahat :" … value … "Mk".
     auto *rahat = moneyText(QStringLiteral("Rahat :"), Qt::AlignLeft, this);
@@ -101,8 +103,10 @@ HubWindow::HubWindow(Game &game)
     m_quit->setText(QStringLiteral("Lopeta peli"));
     m_quit->setFont(View::font(8.25, true));
     m_quit->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_quit->setIcon(QIcon(View::art(QStringLiteral(":/art/hub/icon_lopeta.svg"), View::size(360, 360))));
-    m_quit->setIconSize(View::size(360, 360));
+    View::onScale(m_quit, [this] {
+        m_quit->setIcon(QIcon(View::art(QStringLiteral(":/art/hub/icon_lopeta.svg"), View::size(360, 360), this)));
+        m_quit->setIconSize(View::size(360, 360));
+    });
     View::place(m_quit, 6360, 120, 1455, 615);
     connect(m_quit, &QToolButton::clicked, this, [this] {
         bool leave = false;
@@ -120,8 +124,10 @@ HubWindow::HubWindow(Game &game)
     m_help->setToolTip(QStringLiteral("Ohjeet (F1)"));
     m_help->setFont(View::font(8.25, true));
     m_help->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    m_help->setIcon(QIcon(View::art(QStringLiteral(":/art/hub/icon_ohjeet.svg"), View::size(300, 300))));
-    m_help->setIconSize(View::size(300, 300));
+    View::onScale(m_help, [this] {
+        m_help->setIcon(QIcon(View::art(QStringLiteral(":/art/hub/icon_ohjeet.svg"), View::size(300, 300), this)));
+        m_help->setIconSize(View::size(300, 300));
+    });
     View::place(m_help, 10665, 120, 1095, 615);
     connect(m_help, &QToolButton::clicked, this, [this] { HelpWindow::open(this); });
     HelpWindow::watchF1();
@@ -134,6 +140,54 @@ HubWindow::HubWindow(Game &game)
     m_phrases = new PhrasePanel(game, this);
 
     m_tackleBox = new TackleBoxWindow(game, this);
+
+    // The window size: Ctrl + Plus, Ctrl + Minus and Ctrl + 0 (on the hub only: on the competition
+    // screens Ctrl is a game key).
+    const auto zoomKeys = [this](std::initializer_list<QKeySequence> keys, int step) {
+        for (const QKeySequence &key : keys) {
+            auto *shortcut = new QShortcut(key, this);
+            shortcut->setContext(Qt::WindowShortcut);
+            connect(shortcut, &QShortcut::activated, this, [this, step] { zoom(step); });
+        }
+    };
+    // (The keypad's keys match these too.)
+    zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, 1);
+    zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, -1);
+    zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
+}
+
+QRect HubWindow::availableScreen() const
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void HubWindow::zoom(int step)
+{
+    const QRect free = availableScreen();
+    const double now = View::scale();
+    const double next = step > 0   ? Zoom::larger(now, kTwips, free.size())
+                        : step < 0 ? Zoom::smaller(now, kTwips, free.size())
+                                   : Zoom::fitting(kTwips, free.size());
+    if (next == now)
+        return;
+    const QRect before = frameGeometry();
+    View::setScale(next);
+    m_game.notify();
+    // The hub stays where it stood, whole on the screen; the box goes to its place on it.
+    const QSize frame = frameGeometry().size();
+    move(View::centredOn(frame, before, free));
+    if (m_tackleBox->isVisible())
+        m_tackleBox->move(tackleBoxPlace());
+}
+
+QPoint HubWindow::tackleBoxPlace() const
+{
+    // Over the hub's right side, beside the shop, where no element of the hub stands.
+    const QPoint inside = mapToGlobal(QPoint(View::px(kTackleBoxPlace.x()), View::px(kTackleBoxPlace.y())));
+    const QRect free = availableScreen();
+    const QSize box = m_tackleBox->frameGeometry().size();
+    return View::centredOn(box, QRect(inside, box), free);
 }
 
 HubWindow::~HubWindow() = default;
@@ -146,9 +200,11 @@ QToolButton *HubWindow::addMainButton(const QString &caption, const QString &too
     button->setToolTip(tooltip);
     button->setFont(View::font(8.25, true));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    const QSize iconSize = View::size(300, 300);
-    button->setIcon(QIcon(View::art(QStringLiteral(":/art/hub/") + icon + QStringLiteral(".svg"), iconSize)));
-    button->setIconSize(iconSize);
+    View::onScale(button, [this, button, icon] {
+        const QSize iconSize = View::size(300, 300);
+        button->setIcon(QIcon(View::art(QStringLiteral(":/art/hub/") + icon + QStringLiteral(".svg"), iconSize, this)));
+        button->setIconSize(iconSize);
+    });
     View::place(button, 120, top, 1215, 615);
     m_buttons << button;
     return button;
@@ -172,6 +228,11 @@ void HubWindow::sync()
             panel->setVisible(s.shown(panel->which()));
         if (s.hubVisible != isVisible())
             setVisible(s.hubVisible);
+        // Opened from the hub, the box opens at the hub's place for it; the trolling screen places
+        // the box it opens itself.
+        if (s.tackleBoxVisible && !m_tackleBox->isVisible() && s.hubVisible && !s.trollingVisible
+            && !s.spearVisible)
+            m_tackleBox->move(tackleBoxPlace());
         m_tackleBox->sync();
     } while (Hub(m_game).watch());
     m_syncing = false;

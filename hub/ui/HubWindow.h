@@ -21,6 +21,9 @@ public:
 
     // The client area of the hub.
     static constexpr QSize kTwips{11880, 8595};
+    // Where the tackle box opens when the shop asks for it, in the hub's twips: right of the shop
+    // panel, under the game's name.
+    static constexpr QPoint kTackleBoxPlace{8175, 1320};
     ~HubWindow() override;
 
     TackleBoxWindow *tackleBox() const { return m_tackleBox; }
@@ -33,6 +36,10 @@ public:
     QToolButton *quitButton() const { return m_quit; }
     QToolButton *helpButton() const { return m_help; }
     QLabel *moneyLabel() const { return m_money; }
+    // Where on the screen the tackle box opens from the hub.
+    QPoint tackleBoxPlace() const;
+    // A step of the window size: larger (1), smaller (-1) or back to fitting the screen (0).
+    void zoom(int step);
 
     // Re-reads everything the hub shows from the game state.
     void sync();
@@ -49,6 +56,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    QRect availableScreen() const;
     QToolButton *addMainButton(const QString &caption, const QString &tooltip, const QString &icon,
                                int top);
 

@@ -36,7 +36,8 @@ RecordsPanel::RecordsPanel(Game &game, QWidget *parent)
         m_weight[size_t(row)] = addText(QString(), QRect(1440, top, 735, kRowHeight));
         m_weight[size_t(row)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_holder[size_t(row)] = addText(QString(), QRect(2160, top, 1455, kRowHeight));
-        m_holder[size_t(row)]->setIndent(View::px(90));
+        QLabel *holder = m_holder[size_t(row)];
+        View::onScale(holder, [holder] { holder->setIndent(View::px(90)); });
     }
 
     // The totals box and its two rows.
@@ -59,7 +60,7 @@ RecordsPanel::RecordsPanel(Game &game, QWidget *parent)
         holder->setAlignment(Qt::AlignCenter);
     for (QLabel *total : {m_trolling, m_spear}) {
         total->setStyleSheet(QStringLiteral("QLabel { background: rgba(0, 0, 0, 130); }"));
-        total->setIndent(View::px(60));
+        View::onScale(total, [total] { total->setIndent(View::px(60)); });
     }
 
     m_clear = addButton(QStringLiteral("Poista ennätykset!"), QRect(3840, 2040, 1695, 615), [this] {
@@ -89,10 +90,12 @@ QToolButton *RecordsPanel::addTrophy(int which, int left, int top)
     auto *button = new QToolButton(this);
     button->setAutoRaise(true);
     button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
-    const QSize size = View::artSize(art);
-    button->setIcon(QIcon(View::art(art, size)));
-    button->setIconSize(size);
-    button->setGeometry(View::px(left), View::px(top), size.width(), size.height());
+    View::onScale(button, [button, art, left, top] {
+        const QSize size = View::artSize(art);
+        button->setIcon(QIcon(View::art(art, size, button)));
+        button->setIconSize(size);
+        button->setGeometry(View::px(left), View::px(top), size.width(), size.height());
+    });
     button->hide();
     connect(button, &QToolButton::clicked, this, [this, which] {
         m_game.act([&] { Records(m_game).trophyClicked(which); });

@@ -36,9 +36,11 @@ void setTextKeepingCursor(QLineEdit *box, const QString &text)
 // Fishingtournament"), cut with "…" only past that, and then whole in its tooltip.
 void showFitted(QLabel *label, const QString &text)
 {
-    if (label->text() == text)
-        return;
     const int room = label->contentsRect().width();
+    // Fitted again when the window size changed.
+    if (label->text() == text && label->property("fittedRoom").toInt() == room)
+        return;
+    label->setProperty("fittedRoom", room);
     const QFont font = View::fittingFont(text, kLabelPoints, true, room);
     label->setFont(font);
     const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, room);

@@ -130,11 +130,18 @@ private slots:
     {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<double>("scale");
-        QTest::newRow("800x600") << QSize(800, 600) << 1.0;
-        QTest::newRow("1280x1024") << QSize(1280, 1024) << 1.0;
-        QTest::newRow("1920x1080") << QSize(1920, 1080) << 1.0;
+        // About four fifths of the screen in the direction that binds, in twentieths.
+        QTest::newRow("1024x768") << QSize(1024, 768) << 1.0;
+        QTest::newRow("1280x1024") << QSize(1280, 1024) << 1.25;
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << 1.5;
+        QTest::newRow("1920x1200") << QSize(1920, 1200) << 1.65;
         QTest::newRow("2560x1440") << QSize(2560, 1440) << 2.0;
         QTest::newRow("3840x2160") << QSize(3840, 2160) << 3.0;
+        // Too small for four fifths at the design size: the design size while the hub fits whole,
+        // smaller only when it does not.
+        QTest::newRow("900x700") << QSize(900, 700) << 1.0;
+        QTest::newRow("800x600") << QSize(800, 600) << 0.95;
+        QTest::newRow("640x480") << QSize(640, 480) << 0.75;
         QTest::newRow("nothing") << QSize() << 1.0;
     }
     void viewScaleFollowsTheScreen()

@@ -409,12 +409,14 @@ private slots:
         QVERIFY(!box->isVisible());
         QCOMPARE(sc.window.focusWidget(), sc.scene());
 
-        // When the screen closes, the box goes back to the hub's side.
-        const QPoint home = QPoint(View::px(45), View::px(330));
+        // Opened from the hub again, the box is at the hub's place for it.
         sc.game.state.trollingVisible = false;
         sc.game.state.hubVisible = true;
         sc.game.notify();
-        QCOMPARE(box->pos(), home);
+        sc.game.state.tackleBoxVisible = true;
+        sc.game.notify();
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->pos(), sc.hub.tackleBoxPlace());
     }
 
     void fishAtTheBoatCanBeLookedAtCloser()

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
@@ -154,7 +155,7 @@ TrollingWindow::TrollingWindow(Game &game)
 {
     setObjectName(QStringLiteral("kala"));
     setWindowTitle(QStringLiteral("Uistelu Kilpailu"));
-    setFixedSize(View::size(kTwips.width(), kTwips.height()));
+    View::setFixedTwips(this, kTwips.width(), kTwips.height());
     // The buttons are wooden boards like the hub's.
     setStyleSheet(QStringLiteral(
         "QPushButton {"
@@ -177,7 +178,7 @@ TrollingWindow::TrollingWindow(Game &game)
 
     // The top row: gauge, clock, bar, cast length, temperature, weight and lure.
     m_gauge = new Gauge(scene);
-    m_gauge->move(View::px(120), View::px(120));
+    View::onScale(m_gauge, [this] { m_gauge->move(View::px(120), View::px(120)); });
     m_gauge->set(930, 0, false);
     m_gauge->hide();
 
@@ -231,11 +232,16 @@ TrollingWindow::TrollingWindow(Game &game)
     m_hermo = new QLabel(scene);
     m_hermo->setObjectName(QStringLiteral("hermo"));
     View::place(m_hermo, 240, 840, 1155, 600);
-    m_hermo->setPixmap(Sprites::get(art("hermo"), m_hermo->size(), this));
+    View::onScale(m_hermo, [this] { m_hermo->setPixmap(Sprites::get(art("hermo"), m_hermo->size(), this)); });
     m_sanoo = label(QString(), m_hermo, "sanoo");
     m_sanoo->setAlignment(Qt::AlignCenter);
     m_sanoo->setWordWrap(true);
     View::place(m_sanoo, 60, 30, 1035, 390);
+    // A phrase on show is fitted again to the bubble's new size.
+    View::onScale(m_sanoo, [this] {
+        if (!m_sanoo->text().isEmpty())
+            showPhrase(m_sanoo->text());
+    });
     m_hermo->hide();
 
     // The buttons at the bottom left, under the angler.
@@ -282,6 +288,11 @@ TrollingWindow::~TrollingWindow()
 QWidget *TrollingWindow::bar() const { return m_bar; }
 QWidget *TrollingWindow::gauge() const { return m_gauge; }
 QWidget *TrollingWindow::depthMarker() const { return m_gauge->marker(); }
+
+void TrollingWindow::setHome(QWidget *home)
+{
+    m_home = home;
+}
 
 void TrollingWindow::setTackleBox(QWidget *box)
 {
@@ -426,14 +437,10 @@ void TrollingWindow::showPhrase(const QString &text)
 void TrollingWindow::placeOnScreen()
 {
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect free = screen->availableGeometry();
-    const QSize own = frameGeometry().size();
-    // Leave room on the right for the tackle box when the screen has it.
-    const int box = m_tackleBox ? m_tackleBox->frameGeometry().width() + kBoxGap : 0;
-    const int across = own.width() + box <= free.width() ? own.width() + box : own.width();
-    move(free.left() + std::max(0, (free.width() - across) / 2), free.top() + std::max(0, (free.height() - own.height()) / 2));
+    const QRect free = screen ? screen->availableGeometry() : QRect();
+    // Where the hub stood, so the player's eyes need not look for it.
+    const QRect over = m_home ? m_home->frameGeometry() : free;
+    move(View::centredOn(View::frameSize(this, m_home), over, free));
 }
 
 void TrollingWindow::placeTackleBox()
@@ -441,11 +448,6 @@ void TrollingWindow::placeTackleBox()
     if (!m_tackleBox)
         return;
     if (!m_game.state.trollingVisible) {
-        // Back where the hub had it.
-        if (m_boxHome) {
-            m_tackleBox->move(*m_boxHome);
-            m_boxHome.reset();
-        }
         m_boxShown = m_tackleBox->isVisible();
         return;
     }
@@ -455,32 +457,11 @@ void TrollingWindow::placeTackleBox()
     m_boxShown = shown;
     if (shown && !opening)
         return;
-    if (!m_boxHome)
-        m_boxHome = m_tackleBox->pos();
-
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const QRect free = screen ? screen->availableGeometry() : QRect();
-    const QRect own = frameGeometry();
-    const QSize box = m_tackleBox->frameGeometry().size();
     // Beside the screen, then under it, then over it: wherever it is whole on the screen. Failing
     // all, over the screen's top right corner, where the rigging displays are, not the water.
-    const QPoint places[] = {
-        {own.right() + 1 + kBoxGap, own.top()},
-        {own.left() - kBoxGap - box.width(), own.top()},
-        {own.right() + 1 - box.width(), own.bottom() + 1 + kBoxGap},
-        {own.right() + 1 - box.width(), own.top() - kBoxGap - box.height()},
-    };
-    QPoint at(own.right() + 1 - box.width(), own.top());
-    for (const QPoint &p : places) {
-        if (free.isEmpty() || free.contains(QRect(p, box))) {
-            at = p;
-            break;
-        }
-    }
-    if (!free.isEmpty()) {
-        at.setX(std::clamp(at.x(), free.left(), std::max(free.left(), free.right() + 1 - box.width())));
-        at.setY(std::clamp(at.y(), free.top(), std::max(free.top(), free.bottom() + 1 - box.height())));
-    }
+    const QPoint at = View::beside(m_tackleBox->frameGeometry().size(), frameGeometry(),
+                                   screen ? screen->availableGeometry() : QRect(), kBoxGap);
     if (m_tackleBox->pos() != at)
         m_tackleBox->move(at);
 }

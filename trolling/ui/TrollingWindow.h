@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QSize>
 #include <QStringList>
 #include <QWidget>
@@ -37,6 +38,8 @@ public:
     // The tackle box, owned by the hub: while this screen is up it opens beside it and the
     // arrow keys pressed in it still reach the scene.
     void setTackleBox(QWidget *box);
+    // The window this screen opens over, centred where it stood (the hub).
+    void setHome(QWidget *home);
     // The competition's results panel `tulos`, which lies over the scene at (1920, 0).
     void setResultsPanel(QWidget *panel);
 
@@ -110,7 +113,7 @@ private:
 
     QWidget *m_results = nullptr;
     QWidget *m_tackleBox = nullptr;
-    std::optional<QPoint> m_boxHome; // where the box stood before this screen moved it
+    QPointer<QWidget> m_home;
     bool m_boxShown = false;
 
     // The timers as last set: running, and at which intervals.
