@@ -3,21 +3,15 @@
 //   startup_bench [runs]              runs all three, interleaved, each in a fresh process; medians
 //   startup_bench hub|music|empty     one run; prints the milliseconds to the first paint and CPU
 //
-// Run it under a display (xvfb-run -a build/bin/startup_bench 40). The hub is built as the game
-// builds it, over a temporary game folder: "hub" with a launcher that starts nothing, "music" with
+// Run it under a display (xvfb-run -a build/bin/startup_bench 40). The hub is built by the game's
+// own root, over a temporary game folder: "hub" with a launcher that starts nothing, "music" with
 // the real one, which starts the sound player beside this program for the start-up music.
+#include "app/GameRoot.h"
 #include "common/GameFolder.h"
 #include "common/Ports.h"
 #include "common/ui/QtDialogs.h"
-#include "common/ui/View.h"
-#include "competition/TrollingCompetition.h"
-#include "competition/ui/ResultsPanel.h"
-#include "core/Game.h"
-#include "hub/Hub.h"
-#include "gear/ui/TackleBoxWindow.h"
 #include "hub/ui/HubWindow.h"
 #include "sound/ProcessLauncher.h"
-#include "trolling/ui/TrollingWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -77,25 +71,17 @@ int one(int argc, char *argv[], bool hub, bool music)
         empty.show();
         return app.exec();
     }
-    QApplication::setFont(View::font(8.25));
     QTemporaryDir dir;
     GameFolder::prepare(dir.path());
+    GameRoot::prepareApplication(dir.path());
     QtDialogs dialogs;
     Silent silent;
     ProcessLauncher real(dir.path());
     Launcher &launcher = music ? static_cast<Launcher &>(real) : silent;
     SeededRnd rnd;
-    Game game(dir.path(), dialogs, launcher, rnd);
-    HubWindow window(game);
-    QObject::connect(&game, &Game::changed, &window, &HubWindow::sync);
-    TrollingWindow trolling(game);
-    trolling.setTackleBox(window.tackleBox());
-    auto *results = new ResultsPanel(game, &trolling);
-    trolling.setResultsPanel(results);
-    TrollingCompetition::install(game);
-    window.installEventFilter(&watch);
-    Hub(game).startUp();
-    window.sync();
+    GameRoot root(dir.path(), dialogs, launcher, rnd);
+    root.hub()->installEventFilter(&watch);
+    root.start();
     return app.exec();
 }
 

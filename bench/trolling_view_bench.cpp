@@ -1,12 +1,11 @@
 // How much the trolling screen paints and how much processor it takes at a speed setting, with a
 // bot that keeps casting and reeling. Not part of the suite; run it on a display (or xvfb-run):
 //   xvfb-run -a build/bin/trolling_view_bench 4 10     # speed 0..4 ("Turbo!" is 4), seconds
+#include "app/GameRoot.h"
 #include "common/Ports.h"
 #include "common/ui/SceneClock.h"
 #include "core/Game.h"
 #include "gear/TackleBox.h"
-#include "gear/ui/TackleBoxWindow.h"
-#include "hub/ui/HubWindow.h"
 #include "trolling/TrollingGame.h"
 #include "trolling/ui/TrollingScene.h"
 #include "trolling/ui/TrollingWindow.h"
@@ -68,12 +67,9 @@ int main(int argc, char *argv[])
     QuietDialogs dialogs;
     NoSound launcher;
     SeededRnd rnd;
-    Game game(dir.path(), dialogs, launcher, rnd);
-    HubWindow hub(game);
-    TrollingWindow window(game);
-    window.setTackleBox(hub.tackleBox());
-    QObject::connect(&game, &Game::changed, &hub, &HubWindow::sync);
-    QObject::connect(&game, &Game::changed, &window, &TrollingWindow::sync);
+    GameRoot root(dir.path(), dialogs, launcher, rnd);
+    Game &game = root.game();
+    TrollingWindow &window = *root.trolling();
 
     GameState &s = game.state;
     s.vir = 220;

@@ -99,6 +99,11 @@ void Standings::switchTable()
     spear = !spear;
 }
 
+void Standings::close()
+{
+    m_game.state.shown(HubPanel::Tables) = false;
+}
+
 void Standings::info()
 {
     GameState &s = m_game.state;

@@ -35,6 +35,8 @@ public:
     void sabotage();
     // A click on line `row` of the table, 0 being the player's own.
     void clickLine(int row);
+    // "Sulje".
+    void close();
 
     // What "Info 5mk" tells of a trolling location, in the order it is shown.
     static QStringList locationInfo(const QString &paikka);

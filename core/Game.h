@@ -32,9 +32,14 @@ public:
     // here; left empty, the trolling screen only stops its timers and shows the hub again.
     std::function<void()> trollingOver;
 
-    // The one way a view acts: runs a rule, then tells the views once. An action that runs inside
-    // another (a message box's nested event loop) leaves the telling to the outermost one, but the
-    // views are synced before any message box opens, through the dialogs.
+    // What is watched after every action, once the rule is done and before the views are told
+    // (the hub installs its watch here: `Hub::install`).
+    std::function<void()> afterRule;
+
+    // The one way a view acts: runs a rule and the watch, then tells the views once. An action
+    // that runs inside another (a message box's nested event loop) leaves the watch and the telling
+    // to the outermost one, but the views are synced before any message box opens, through the
+    // dialogs.
     template <typename Rule>
     void act(Rule &&rule)
     {
@@ -44,6 +49,9 @@ public:
             Game &game;
             ~Leave()
             {
+                // Still counted as inside: a box the watch opens nests like a rule's own box.
+                if (game.m_depth == 1 && game.afterRule)
+                    game.afterRule();
                 if (--game.m_depth == 0)
                     game.notify();
             }

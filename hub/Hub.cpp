@@ -108,14 +108,19 @@ void Hub::closeSettings()
     m_game.state.shown(HubPanel::Settings) = false;
 }
 
-void Hub::closeTables()
-{
-    m_game.state.shown(HubPanel::Tables) = false;
-}
-
 QString Hub::musicCaption() const
 {
     return m_game.state.musicOn ? kMusicOnCaption : kMusicOffCaption;
+}
+
+void Hub::install(Game &game)
+{
+    // Like the timer it stands for, it looks again until nothing is left to do: closing the spear
+    // screen may bring the champion's message at once.
+    game.afterRule = [&game] {
+        while (Hub(game).watch()) {
+        }
+    };
 }
 
 bool Hub::watch()
@@ -123,7 +128,8 @@ bool Hub::watch()
     GameState &s = m_game.state;
     bool changed = false;
     if (s.pokaali1 && s.pokaali2 && s.hubWatch == HubWatch::Idle) {
-        // Set first: the message box is modal and the watch may run again while it is open.
+        // Set first: the message box is modal, and a test or a later action may run the watch
+        // again while it is open.
         s.hubWatch = HubWatch::ChampionShown;
         m_game.dialogs().message(kChampion);
         changed = true;

@@ -25,14 +25,15 @@ public:
     // True when the player confirmed and the program should end now.
     bool pressQuit();
 
-    // The settings panel's and the tables panel's "Sulje".
+    // The settings panel's "Sulje".
     void closeSettings();
-    void closeTables();
 
     // The caption of the music button.
     QString musicCaption() const;
 
-    // What the hub timer watched: run after every change. True when it changed something.
+    // Runs the watch after every action of the game (Game::afterRule).
+    static void install(Game &game);
+    // What the hub timer watched: run after every action. True when it changed something.
     bool watch();
 
     // The first line of "Sound.dat": music on only when it is the number 1.

@@ -310,9 +310,6 @@ void SpearWindow::prepareSprites()
 
 void SpearWindow::sync()
 {
-    if (m_syncing)
-        return;
-    m_syncing = true;
     const GameState &s = m_game.state;
     const SpearState &sp = s.spear;
 
@@ -351,7 +348,6 @@ void SpearWindow::sync()
         hide();
     }
     m_clock->requestFrame();
-    m_syncing = false;
 }
 
 bool SpearWindow::eventFilter(QObject *watched, QEvent *event)

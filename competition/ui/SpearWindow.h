@@ -61,7 +61,6 @@ private:
     QFrame *m_results = nullptr;
     QListWidget *m_list2 = nullptr;
     QPushButton *m_sulje = nullptr;
-    bool m_syncing = false;
 };
 
 // The playfield: one plain widget that paints the background, the fish, the spear and the charge

@@ -4,7 +4,6 @@
 #include "common/ui/View.h"
 #include "competition/Standings.h"
 #include "core/Game.h"
-#include "hub/Hub.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -72,7 +71,7 @@ TablesPanel::TablesPanel(Game &game, QWidget *parent)
     });
     m_sabotage->setToolTip(QStringLiteral("Voit valita taulukosta kilpailijan jonka vieheet sotket!"));
     addButton(QStringLiteral("Sulje"), QRect(1725, 4005, 1530, 495), [this] {
-        m_game.act([this] { Hub(m_game).closeTables(); });
+        m_game.act([this] { Standings(m_game).close(); });
     });
 }
 

@@ -15,7 +15,7 @@ class TablesPanel : public PanelFrame
 public:
     TablesPanel(Game &game, QWidget *parent);
     // Re-reads what the panel shows from the game state.
-    void sync();
+    void sync() override;
 
     QListWidget *list() const { return m_list; }
     QLabel *location() const { return m_location; }

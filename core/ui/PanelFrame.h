@@ -17,6 +17,8 @@ public:
     PanelFrame(HubPanel which, const QString &title, const QColor &colour, QRect twips, QWidget *parent);
 
     HubPanel which() const { return m_which; }
+    // Re-reads what the panel shows from the game state; the hub runs it while the panel is shown.
+    virtual void sync() = 0;
     void setTitle(const QString &title);
     QLabel *titleLabel() const { return m_title; }
     // Colours of the title bar.

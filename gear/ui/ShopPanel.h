@@ -18,7 +18,7 @@ class ShopPanel : public PanelFrame
 public:
     ShopPanel(Game &game, QWidget *parent);
     // Re-reads what the panel shows from the game state.
-    void sync();
+    void sync() override;
 
     ItemPicture *picture(Item item);
     QLabel *textLine() const { return m_text; }

@@ -4,7 +4,6 @@
 #include "common/ui/Sprites.h"
 #include "common/ui/View.h"
 #include "common/ui/Zoom.h"
-#include "competition/ui/TablesPanel.h"
 #include "gear/ui/ShopPanel.h"
 #include "gear/ui/TackleBoxWindow.h"
 #include "core/Game.h"
@@ -133,11 +132,11 @@ HubWindow::HubWindow(Game &game)
     HelpWindow::watchF1();
 
     // Created from the bottom of the stack to the top, so later ones lie over earlier ones.
-    m_tables = new TablesPanel(game, this);
     m_records = new RecordsPanel(game, this);
     m_shop = new ShopPanel(game, this);
     m_settings = new SettingsPanel(game, this);
     m_phrases = new PhrasePanel(game, this);
+    m_panels = {m_phrases, m_settings, m_shop, m_records};
 
     m_tackleBox = new TackleBoxWindow(game, this);
 
@@ -210,32 +209,34 @@ QToolButton *HubWindow::addMainButton(const QString &caption, const QString &too
     return button;
 }
 
+void HubWindow::addPanel(PanelFrame *panel)
+{
+    panel->hide();
+    panel->setParent(this);
+    panel->stackUnder(m_panels.constLast());
+    m_panels << panel;
+}
+
 void HubWindow::sync()
 {
-    // Re-entry happens when a message box opened by the watch lets events through.
-    if (m_syncing)
+    const GameState &s = m_game.state;
+    // Hidden, the hub does nothing: it reads everything again as it is shown.
+    if (!s.hubVisible && !isVisible())
         return;
-    m_syncing = true;
-    do {
-        const GameState &s = m_game.state;
-        m_money->setText(numberToText(s.raha));
-        m_shop->sync();
-        m_settings->sync();
-        m_records->sync();
-        m_phrases->sync();
-        m_tables->sync();
-        for (PanelFrame *panel : std::initializer_list<PanelFrame *>{m_tables, m_records, m_shop, m_settings, m_phrases})
-            panel->setVisible(s.shown(panel->which()));
-        if (s.hubVisible != isVisible())
-            setVisible(s.hubVisible);
-        // Opened from the hub, the box opens at the hub's place for it; the trolling screen places
-        // the box it opens itself.
-        if (s.tackleBoxVisible && !m_tackleBox->isVisible() && s.hubVisible && !s.trollingVisible
-            && !s.spearVisible)
-            m_tackleBox->move(tackleBoxPlace());
-        m_tackleBox->sync();
-    } while (Hub(m_game).watch());
-    m_syncing = false;
+    m_money->setText(numberToText(s.raha));
+    for (PanelFrame *panel : std::as_const(m_panels)) {
+        const bool shown = s.shown(panel->which());
+        panel->setVisible(shown);
+        if (shown)
+            panel->sync();
+    }
+    if (s.hubVisible != isVisible())
+        setVisible(s.hubVisible);
+    // Opened from the hub, the box opens at the hub's place for it; the trolling screen places
+    // the box it opens itself.
+    if (s.tackleBoxVisible && !m_tackleBox->isVisible() && s.hubVisible && !s.trollingVisible
+        && !s.spearVisible)
+        m_tackleBox->move(tackleBoxPlace());
 }
 
 void HubWindow::paintEvent(QPaintEvent *)

@@ -8,7 +8,7 @@ class ShopPanel;
 class SettingsPanel;
 class RecordsPanel;
 class PhrasePanel;
-class TablesPanel;
+class PanelFrame;
 class TackleBoxWindow;
 
 // The hub `kuh`: the game's main window with the money, the main buttons and the panels.
@@ -31,7 +31,9 @@ public:
     SettingsPanel *settingsPanel() const { return m_settings; }
     RecordsPanel *recordsPanel() const { return m_records; }
     PhrasePanel *phrasePanel() const { return m_phrases; }
-    TablesPanel *tablesPanel() const { return m_tables; }
+    // A panel of another subsystem (the standings), placed over the hub and shown when the
+    // state says so, under the hub's own panels.
+    void addPanel(PanelFrame *panel);
     QToolButton *button(int index) const { return m_buttons.value(index); }
     QToolButton *quitButton() const { return m_quit; }
     QToolButton *helpButton() const { return m_help; }
@@ -41,7 +43,8 @@ public:
     // A step of the window size: larger (1), smaller (-1) or back to fitting the screen (0).
     void zoom(int step);
 
-    // Re-reads everything the hub shows from the game state.
+    // Re-reads everything the hub shows from the game state; only reads. (The tackle box follows
+    // the state by itself.)
     void sync();
 
 signals:
@@ -69,8 +72,7 @@ private:
     SettingsPanel *m_settings = nullptr;
     RecordsPanel *m_records = nullptr;
     PhrasePanel *m_phrases = nullptr;
-    TablesPanel *m_tables = nullptr;
+    QList<PanelFrame *> m_panels; // from the top of the stack down
     TackleBoxWindow *m_tackleBox = nullptr;
-    bool m_syncing = false;
     bool m_leaving = false; // the player confirmed quitting: windows may close now
 };

@@ -14,7 +14,7 @@ class PhrasePanel : public PanelFrame
 public:
     PhrasePanel(Game &game, QWidget *parent);
     // Re-reads what the panel shows from the game state.
-    void sync();
+    void sync() override;
 
     QListWidget *list() const { return m_list; }
     QLineEdit *wordBox() const { return m_word; }

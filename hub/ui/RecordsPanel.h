@@ -15,7 +15,7 @@ class RecordsPanel : public PanelFrame
 public:
     RecordsPanel(Game &game, QWidget *parent);
     // Re-reads what the panel shows from the game state.
-    void sync();
+    void sync() override;
 
     QLabel *weightLabel(int row) const { return m_weight[size_t(row)]; }
     QLabel *holderLabel(int row) const { return m_holder[size_t(row)]; }

@@ -17,7 +17,7 @@ class SettingsPanel : public PanelFrame
 public:
     SettingsPanel(Game &game, QWidget *parent);
     // Re-reads what the panel shows from the game state.
-    void sync();
+    void sync() override;
 
     QLineEdit *nameBox() const { return m_name; }
     QCheckBox *soundBox() const { return m_sound; }

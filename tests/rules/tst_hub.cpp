@@ -255,6 +255,34 @@ private slots:
         QCOMPARE(s.hubWatch, HubWatch::ChampionShown);
     }
 
+    // The watch belongs to the rules' path: after the outermost action, before the views are told,
+    // once however deeply the actions nest.
+    void watchRunsAfterTheActionBeforeTheViews()
+    {
+        GameFixture f;
+        GameState &s = f.game->state;
+        Hub::install(*f.game);
+        QStringList seen; // what each telling of the views found
+        QObject::connect(f.game.get(), &Game::changed, [&] {
+            seen << QStringLiteral("spear %1, %2 messages").arg(s.spearVisible).arg(f.dialogs.messages.size());
+        });
+        s.spearVisible = true;
+        f.game->act([&] {
+            f.game->act([&] {
+                s.pokaali1 = s.pokaali2 = true;
+                s.hubWatch = HubWatch::CloseSpear;
+            });
+            QVERIFY(s.spearVisible);
+            QVERIFY(f.dialogs.messages.isEmpty());
+            f.dialogs.message(QStringLiteral("saalis"));
+        });
+        QCOMPARE(f.dialogs.messages, (QStringList{QStringLiteral("saalis"), Hub::kChampion}));
+        QCOMPARE(seen, QStringList{QStringLiteral("spear 0, 2 messages")});
+        QCOMPARE(s.hubWatch, HubWatch::ChampionShown);
+        f.game->act([] {});
+        QCOMPARE(f.dialogs.messages.size(), 2);
+    }
+
     void spearScreenClosedWithoutTrophies()
     {
         GameFixture f;

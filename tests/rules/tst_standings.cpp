@@ -182,7 +182,7 @@ private slots:
         // Closing the panel or switching tables keeps it armed.
         Hub(*f.game).pressTables();
         Standings(*f.game).switchTable();
-        Hub(*f.game).closeTables();
+        Standings(*f.game).close();
         QVERIFY(s.competition.standings.sabotageArmed);
         // A disabled button does nothing.
         s.competition.standings.sabotageArmed = false;

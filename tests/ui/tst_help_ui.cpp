@@ -5,6 +5,7 @@
 #include "common/ui/SceneClock.h"
 #include "common/ui/View.h"
 #include "competition/Spear.h"
+#include "app/GameRoot.h"
 #include "competition/ui/SpearWindow.h"
 #include "core/HelpTexts.h"
 #include "core/ui/HelpWindow.h"
@@ -59,22 +60,17 @@ HelpWindow *help()
 }
 
 // One run of the game over a game folder (kept between runs when given), with the hub, the tackle
-// box and both competition screens wired as the program wires them.
+// box and both competition screens as the program builds them.
 struct Run
 {
     explicit Run(const QString &folder)
-        : game(folder, dialogs, launcher, rnd)
-        , hub(game)
-        , trolling(game)
-        , spear(game)
+        : root(folder, dialogs, launcher, rnd)
+        , game(root.game())
+        , hub(*root.hub())
+        , trolling(*root.trolling())
+        , spear(*root.spear())
     {
-        Comfort::setFolder(folder);
-        QObject::connect(&game, &Game::changed, &hub, &HubWindow::sync);
-        QObject::connect(&game, &Game::changed, &trolling, &TrollingWindow::sync);
-        QObject::connect(&game, &Game::changed, &spear, &SpearWindow::sync);
-        trolling.setTackleBox(hub.tackleBox());
-        ::Hub(game).startUp();
-        hub.sync();
+        root.start();
 
         GameState &s = game.state;
         s.vir = 220;
@@ -135,10 +131,11 @@ struct Run
     FakeDialogs dialogs;
     FakeLauncher launcher;
     SeededRnd rnd;
-    Game game;
-    HubWindow hub;
-    TrollingWindow trolling;
-    SpearWindow spear;
+    GameRoot root;
+    Game &game;
+    HubWindow &hub;
+    TrollingWindow &trolling;
+    SpearWindow &spear;
 };
 
 } // namespace
@@ -165,7 +162,7 @@ private slots:
         QWidget *target = &run.hub;
         if (where == QLatin1String("box") || where == QLatin1String("shop")) {
             run.game.act([&] { ::Hub(run.game).pressShop(); });
-            target = where == QLatin1String("box") ? static_cast<QWidget *>(run.hub.tackleBox())
+            target = where == QLatin1String("box") ? static_cast<QWidget *>(run.root.tackleBox())
                                                    : static_cast<QWidget *>(run.hub.shopPanel());
         } else if (where == QLatin1String("kala")) {
             run.openTrolling();

@@ -1,4 +1,5 @@
 // The hub window as the player sees it, driven through its real buttons.
+#include "app/GameRoot.h"
 #include "hub/Hub.h"
 #include "common/ui/View.h"
 #include "competition/ui/TablesPanel.h"
@@ -21,15 +22,15 @@ class TestHubUi : public QObject
     struct OpenHub
     {
         OpenHub()
-            : window(*f.game)
+            : root(*f.game)
+            , window(*root.hub())
         {
-            QObject::connect(f.game.get(), &Game::changed, &window, &HubWindow::sync);
             f.writeFile(QStringLiteral("Sound.dat"), " 1 \r\nBlues.it\r\n");
-            ::Hub(*f.game).startUp();
-            window.sync();
+            root.start();
         }
         GameFixture f;
-        HubWindow window;
+        GameRoot root;
+        HubWindow &window;
     };
 
 private slots:
@@ -63,12 +64,12 @@ private slots:
         QTest::mouseClick(h.window.button(0), Qt::LeftButton);
         QVERIFY(h.window.shopPanel()->isVisible());
         QCOMPARE(h.window.shopPanel()->geometry(), QRect(160, 40, 377, 321));
-        QVERIFY(h.window.tackleBox()->isVisible());
+        QVERIFY(h.root.tackleBox()->isVisible());
         QTest::mouseClick(h.window.button(1), Qt::LeftButton);
         QVERIFY(!h.window.shopPanel()->isVisible());
-        QVERIFY(h.window.tablesPanel()->isVisible());
+        QVERIFY(h.root.tables()->isVisible());
         QTest::mouseClick(h.window.button(2), Qt::LeftButton);
-        QVERIFY(!h.window.tablesPanel()->isVisible());
+        QVERIFY(!h.root.tables()->isVisible());
         QVERIFY(h.window.settingsPanel()->isVisible());
         QCOMPARE(h.window.settingsPanel()->geometry(), QRect(160, 48, 332, 241));
         QTest::mouseClick(h.window.button(3), Qt::LeftButton);
@@ -104,8 +105,8 @@ private slots:
             for (QWidget *w : h.window.findChildren<QWidget *>())
                 if (!w->isWindow() && w->isVisibleTo(&h.window))
                     rects << w->geometry();
-            for (QWidget *w : h.window.tackleBox()->findChildren<QWidget *>())
-                if (w->isVisibleTo(h.window.tackleBox()))
+            for (QWidget *w : h.root.tackleBox()->findChildren<QWidget *>())
+                if (w->isVisibleTo(h.root.tackleBox()))
                     rects << w->geometry();
             const QByteArray shots = qgetenv("KUHAMO_SCREENSHOTS");
             if (!shots.isEmpty())

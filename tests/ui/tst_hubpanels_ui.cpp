@@ -1,5 +1,6 @@
 // The settings, records and phrase panels, used as a player would: typing and clicking.
 // KUHAMO_SCREENSHOTS=<folder> also saves a picture of each panel there.
+#include "app/GameRoot.h"
 #include "hub/SaveGames.h"
 #include "hub/Records.h"
 #include "hub/Hub.h"
@@ -27,15 +28,15 @@ namespace {
 struct OpenHub
 {
     OpenHub()
-        : window(*f.game)
+        : root(*f.game)
+        , window(*root.hub())
     {
-        QObject::connect(f.game.get(), &Game::changed, &window, &HubWindow::sync);
-        Hub(*f.game).startUp();
-        window.sync();
+        root.start();
     }
     void press(int mainButton) { window.button(mainButton)->click(); }
     GameFixture f;
-    HubWindow window;
+    GameRoot root;
+    HubWindow &window;
 };
 
 QPushButton *buttonOf(QWidget *panel, const QString &caption)

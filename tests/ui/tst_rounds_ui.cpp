@@ -1,5 +1,6 @@
 // Two competitions in a row, through the real windows: each results list reads the competition
 // just played (line for line, as a screen reader hears it) and what the standings then add.
+#include "app/GameRoot.h"
 #include "common/Numbers.h"
 #include "competition/Spear.h"
 #include "competition/TrollingCompetition.h"
@@ -23,40 +24,30 @@
 
 namespace {
 
-// The windows wired as the program wires them, over the program's own generator.
+// The game as the program builds it, over the program's own generator.
 struct Program
 {
     Program()
-        : game(dir.path(), dialogs, launcher, rnd)
-        , hub(game)
-        , trolling(game)
-        , spear(game)
+        : root(dir.path(), dialogs, launcher, rnd)
+        , game(root.game())
+        , hub(*root.hub())
+        , trolling(*root.trolling())
+        , results(root.results())
+        , spear(*root.spear())
     {
-        QObject::connect(&game, &Game::changed, &hub, &HubWindow::sync);
-        trolling.setTackleBox(hub.tackleBox());
-        QObject::connect(&game, &Game::changed, &trolling, &TrollingWindow::sync);
-        results = new ResultsPanel(game, &trolling);
-        trolling.setResultsPanel(results);
-        QObject::connect(&game, &Game::changed, results, &ResultsPanel::sync);
-        QObject::connect(&game, &Game::changed, &spear, &SpearWindow::sync);
-        QObject::connect(&hub, &HubWindow::spearRequested, &spear,
-                         [this] { game.act([&] { SpearGame(game).start(); }); });
-        TrollingCompetition::install(game);
-        QObject::connect(&hub, &HubWindow::trollingRequested, &hub,
-                         [this] { game.act([&] { TrollingCompetition(game).start(); }); });
-        ::Hub(game).startUp();
-        hub.sync();
+        root.start();
     }
 
     QTemporaryDir dir;
     FakeDialogs dialogs;
     FakeLauncher launcher;
     SeededRnd rnd;
-    Game game;
-    HubWindow hub;
-    TrollingWindow trolling;
-    ResultsPanel *results = nullptr;
-    SpearWindow spear;
+    GameRoot root;
+    Game &game;
+    HubWindow &hub;
+    TrollingWindow &trolling;
+    ResultsPanel *results;
+    SpearWindow &spear;
 };
 
 // The rows of a list as assistive technology reads them; each row must lie whole in sight.

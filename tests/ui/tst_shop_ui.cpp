@@ -1,4 +1,5 @@
 // The shop panel and the tackle box as a player uses them: real widgets, real clicks.
+#include "app/GameRoot.h"
 #include "gear/Shop.h"
 #include "hub/Hub.h"
 #include "common/ui/View.h"
@@ -28,15 +29,14 @@ class TestShopUi : public QObject
     {
         Open()
         {
-            QObject::connect(f.game.get(), &Game::changed, &hub, &HubWindow::sync);
-            Hub(*f.game).startUp();
-            hub.sync();
+            root.start();
             hub.button(0)->click(); // "Kauppa"
         }
         GameFixture f;
-        HubWindow hub{*f.game};
+        GameRoot root{*f.game};
+        HubWindow &hub{*root.hub()};
         ShopPanel *shop() const { return hub.shopPanel(); }
-        TackleBoxWindow *box() const { return hub.tackleBox(); }
+        TackleBoxWindow *box() const { return root.tackleBox(); }
     };
 
     static void click(QWidget *w)
@@ -119,6 +119,9 @@ private slots:
         click(o.shop()->findChild<QPushButton *>(QStringLiteral("pois")));
         QVERIFY(!o.shop()->isVisible());
         QVERIFY(!o.box()->isVisible());
+        // Opened again, the shop has left the emptying mode.
+        o.hub.button(0)->click();
+        QVERIFY(empty->isVisible());
         QCOMPARE(empty->text(), QStringLiteral("Tyhjennä Pakkia"));
     }
 
@@ -204,12 +207,10 @@ private slots:
         QtDialogs dialogs;
         FakeLauncher launcher;
         FakeRnd rnd;
-        Game game(dir.path(), dialogs, launcher, rnd);
-        HubWindow hub(game);
-        QObject::connect(&game, &Game::changed, &hub, &HubWindow::sync);
-        QtDialogs::setBeforeShow([&game] { game.notify(); });
-        Hub(game).startUp();
-        hub.sync();
+        GameRoot root(dir.path(), dialogs, launcher, rnd);
+        Game &game = root.game();
+        HubWindow &hub = *root.hub();
+        root.start();
         hub.button(0)->click(); // "Kauppa"
         const double before = game.state.raha;
 
@@ -223,7 +224,6 @@ private slots:
             box->close();
         });
         click(hub.shopPanel()->picture(Item::Luotain));
-        QtDialogs::setBeforeShow({});
         QVERIFY(!sonarShown);
         QCOMPARE(money, numberToText(before - Catalogue::price(Item::Luotain)));
     }

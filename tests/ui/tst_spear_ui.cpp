@@ -1,5 +1,6 @@
 // The spear-fishing screen as the player meets it: opened from the hub's button, played with the
 // mouse and the keys, ended with "Lopeta" and closed from the results panel.
+#include "app/GameRoot.h"
 #include "common/ui/SceneClock.h"
 #include "common/ui/View.h"
 #include "competition/Spear.h"
@@ -19,21 +20,17 @@
 
 namespace {
 
-// The hub and the spear screen wired as the program wires them, over the program's own generator
-// (real timers tick as often as they like).
+// The game as the program builds it, over the program's own generator (real timers tick as often
+// as they like).
 struct OpenGame
 {
     OpenGame()
-        : game(dir.path(), dialogs, launcher, rnd)
-        , hub(game)
-        , spear(game)
+        : root(dir.path(), dialogs, launcher, rnd)
+        , game(root.game())
+        , hub(*root.hub())
+        , spear(*root.spear())
     {
-        QObject::connect(&game, &Game::changed, &hub, &HubWindow::sync);
-        QObject::connect(&game, &Game::changed, &spear, &SpearWindow::sync);
-        QObject::connect(&hub, &HubWindow::spearRequested, &spear,
-                         [this] { game.act([&] { SpearGame(game).start(); }); });
-        ::Hub(game).startUp();
-        hub.sync();
+        root.start();
     }
     void shoot(const QString &name)
     {
@@ -47,9 +44,10 @@ struct OpenGame
     FakeDialogs dialogs;
     FakeLauncher launcher;
     SeededRnd rnd;
-    Game game;
-    HubWindow hub;
-    SpearWindow spear;
+    GameRoot root;
+    Game &game;
+    HubWindow &hub;
+    SpearWindow &spear;
 };
 
 // What assistive technology reads for a widget.

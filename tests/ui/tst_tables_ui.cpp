@@ -1,6 +1,7 @@
 // The hub's "Taulukko" panel driven like a player: both tables, the information for sale and a
 // sabotage; and the trolling results panel filled by a competition's end.
 // KUHAMO_SCREENSHOTS=<folder> also saves pictures of both panels there.
+#include "app/GameRoot.h"
 #include "competition/Standings.h"
 #include "competition/TrollingCompetition.h"
 #include "competition/ui/ResultsPanel.h"
@@ -8,6 +9,8 @@
 #include "core/Rosters.h"
 #include "hub/Hub.h"
 #include "hub/ui/HubWindow.h"
+#include "common/ui/SceneClock.h"
+#include "trolling/ui/TrollingWindow.h"
 #include "support/Fakes.h"
 
 #include "common/Numbers.h"
@@ -25,15 +28,15 @@ namespace {
 struct OpenHub
 {
     OpenHub()
-        : window(*f.game)
+        : root(*f.game)
+        , window(*root.hub())
     {
-        QObject::connect(f.game.get(), &Game::changed, &window, &HubWindow::sync);
-        Hub(*f.game).startUp();
-        window.sync();
+        root.start();
         window.show();
     }
     GameFixture f;
-    HubWindow window;
+    GameRoot root;
+    HubWindow &window;
 };
 
 void clickRow(QListWidget *list, int row)
@@ -86,7 +89,7 @@ private slots:
         s.kisa = 4;
         s.dTag[1] = 3.5;
         QTest::mouseClick(h.window.button(1), Qt::LeftButton); // "Taulukko"
-        TablesPanel *panel = h.window.tablesPanel();
+        TablesPanel *panel = h.root.tables();
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->geometry(), QRect(200, 40, 233, 313));
         QCOMPARE(panel->titleLabel()->text(), QStringLiteral("Kylä Sarja"));
@@ -171,16 +174,6 @@ private slots:
     {
         OpenHub h;
         GameState &s = h.f.game->state;
-        TrollingCompetition::install(*h.f.game);
-        QObject::connect(&h.window, &HubWindow::trollingRequested, &h.window, [&h] {
-            h.f.game->act([&h] { TrollingCompetition(*h.f.game).start(); });
-        });
-        QWidget scene;   // stands where the trolling screen will host the results
-        scene.resize(717, 259);
-        ResultsPanel results(*h.f.game, &scene);
-        QObject::connect(h.f.game.get(), &Game::changed, &results, &ResultsPanel::sync);
-        scene.show();
-
         QTest::mouseClick(h.window.button(5), Qt::LeftButton); // "Uisteleen" without gear
         QCOMPARE(h.f.dialogs.messages, QStringList{TrollingCompetition::kNoLine});
         QVERIFY(h.window.isVisible());
@@ -195,6 +188,9 @@ private slots:
         QCOMPARE(h.f.dialogs.messages, QStringList{TrollingCompetition::kDayCard});
         QVERIFY(!h.window.isVisible());
         QVERIFY(s.trollingVisible);
+        QVERIFY(h.root.trolling()->isVisible());
+        h.root.trolling()->sceneClock()->stop(); // the test alone moves time
+        ResultsPanel &results = *h.root.results();
         QVERIFY(!results.isVisible());
 
         // The clock runs out with 7,5 kg caught and a 3,2 kg pike the biggest.
@@ -214,7 +210,7 @@ private slots:
         QCOMPARE(rows(results.biggest()),
                  (QStringList{"Suurin kala:", "3,5", "Lahna", "Reijo Kuikka"}));
         QCOMPARE(results.prize()->text(), QStringLiteral("Kisa päättyi,Saalis : 7,5 Kg, Palkintosi on : 37 mk"));
-        screenshot(&scene, QStringLiteral("results.png"));
+        screenshot(h.root.trolling(), QStringLiteral("results.png"));
 
         h.f.rnd.push({0.0});
         results.closeButton()->click();

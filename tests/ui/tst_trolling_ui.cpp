@@ -1,8 +1,10 @@
 // The trolling screen as the player sees it: its elements, the keys on the scene, the timers, the
 // tackle box beside it, and what the hidden names show.
+#include "app/GameRoot.h"
 #include "common/ui/QtDialogs.h"
 #include "common/ui/SceneClock.h"
 #include "common/ui/View.h"
+#include "competition/ui/ResultsPanel.h"
 #include "gear/TackleBox.h"
 #include "gear/ui/ItemPicture.h"
 #include "gear/ui/TackleBoxWindow.h"
@@ -35,18 +37,16 @@ QString art(const char *name)
     return QStringLiteral(":/art/trolling/") + QString::fromLatin1(name) + QStringLiteral(".svg");
 }
 
-// The screen with the hub (and its tackle box) wired as the program wires them, over a game with
-// the whole gear: reel, line, lures, weights, baits, sonar, thermometer and net.
+// The screen with the hub (and its tackle box) as the program builds them, over a game with the
+// whole gear: reel, line, lures, weights, baits, sonar, thermometer and net.
 struct Screen
 {
     explicit Screen(Dialogs *dialogs = nullptr)
-        : game(dir.path(), dialogs ? *dialogs : fakeDialogs, launcher, rnd)
-        , hub(game)
-        , window(game)
+        : root(dir.path(), dialogs ? *dialogs : fakeDialogs, launcher, rnd)
+        , game(root.game())
+        , hub(*root.hub())
+        , window(*root.trolling())
     {
-        QObject::connect(&game, &Game::changed, &hub, &HubWindow::sync);
-        QObject::connect(&game, &Game::changed, &window, &TrollingWindow::sync);
-        window.setTackleBox(hub.tackleBox());
 
         GameState &s = game.state;
         s.vir = 220;
@@ -98,9 +98,10 @@ struct Screen
     FakeDialogs fakeDialogs;
     FakeLauncher launcher;
     SeededRnd rnd;
-    Game game;
-    HubWindow hub;
-    TrollingWindow window;
+    GameRoot root;
+    Game &game;
+    HubWindow &hub;
+    TrollingWindow &window;
 };
 
 void saveShot(QWidget &widget, const QString &name)
@@ -325,7 +326,7 @@ private slots:
         sc.holdTime();
         // Pakki opens the box beside the screen; a click on a lure rigs it.
         QTest::mouseClick(sc.window.pakkiButton(), Qt::LeftButton);
-        TackleBoxWindow *box = sc.hub.tackleBox();
+        TackleBoxWindow *box = sc.root.tackleBox();
         QVERIFY(box->isVisible());
         QTest::mouseClick(box->slot(Slot::P1), Qt::LeftButton);
         QCOMPARE(sc.t().viehe, Holder(Item::Kumikala));
@@ -386,7 +387,7 @@ private slots:
         sc.holdTime();
         sc.rig(Slot::P1);
         QTest::mouseClick(sc.window.pakkiButton(), Qt::LeftButton);
-        TackleBoxWindow *box = sc.hub.tackleBox();
+        TackleBoxWindow *box = sc.root.tackleBox();
         QVERIFY(box->isVisible());
         QVERIFY(!sc.hub.isVisible());
 
@@ -562,9 +563,12 @@ private slots:
         QCOMPARE(sc.window.clockLabel()->text(), QStringLiteral("1"));
         QVERIFY(sc.window.isVisible());
         // The clock ticks every 700 ms at this speed.
-        QTRY_VERIFY_WITH_TIMEOUT(!sc.window.isVisible(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(sc.root.results()->isVisible(), 3000);
         QVERIFY(!sc.t().timersRunning);
         QVERIFY(!sc.window.sceneClock()->running());
+        // The results' "Sulje" leaves the screen for the hub.
+        sc.root.results()->closeButton()->click();
+        QVERIFY(!sc.window.isVisible());
         QVERIFY(sc.hub.isVisible());
     }
 

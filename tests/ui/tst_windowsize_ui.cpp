@@ -1,6 +1,7 @@
 // The windows' size and place on a 1920 × 1080 screen: the game fits the screen, Ctrl + Plus,
 // Ctrl + Minus and Ctrl + 0 on the hub resize every window and the choice is kept; the competition
 // screens open where the hub stood and the tackle box beside the window that opened it.
+#include "app/GameRoot.h"
 #include "common/ui/Comfort.h"
 #include "common/ui/SceneClock.h"
 #include "common/ui/View.h"
@@ -51,30 +52,19 @@ struct Installed
     }
 };
 
-// The program's windows over a game folder, wired as the program wires them.
+// The program's windows over a game folder, as the program builds them.
 struct Program
 {
     explicit Program(const QString &folder)
         : installed(folder)
-        , game(folder, dialogs, launcher, rnd)
-        , hub(game)
-        , trolling(game)
-        , spear(game)
+        , root(folder, dialogs, launcher, rnd)
+        , game(root.game())
+        , hub(*root.hub())
+        , trolling(*root.trolling())
+        , results(root.results())
+        , spear(*root.spear())
     {
-        QObject::connect(&game, &Game::changed, &hub, &HubWindow::sync);
-        trolling.setTackleBox(hub.tackleBox());
-        trolling.setHome(&hub);
-        QObject::connect(&game, &Game::changed, &trolling, &TrollingWindow::sync);
-        results = new ResultsPanel(game, &trolling);
-        trolling.setResultsPanel(results);
-        QObject::connect(&game, &Game::changed, results, &ResultsPanel::sync);
-        QObject::connect(&game, &Game::changed, &spear, &SpearWindow::sync);
-        spear.setHome(&hub);
-        QObject::connect(&hub, &HubWindow::spearRequested, &spear,
-                         [this] { game.act([&] { SpearGame(game).start(); }); });
-        QObject::connect(&hub, &HubWindow::trollingRequested, &hub,
-                         [this] { game.act([&] { TrollingCompetition(game).start(); }); });
-        ::Hub(game).startUp();
+        root.start();
         // Gear for both competitions.
         GameState &s = game.state;
         s.siima1Tag = 1;
@@ -126,11 +116,12 @@ struct Program
     FakeDialogs dialogs;
     FakeLauncher launcher;
     SeededRnd rnd;
-    Game game;
-    HubWindow hub;
-    TrollingWindow trolling;
-    ResultsPanel *results = nullptr;
-    SpearWindow spear;
+    GameRoot root;
+    Game &game;
+    HubWindow &hub;
+    TrollingWindow &trolling;
+    ResultsPanel *results;
+    SpearWindow &spear;
 };
 
 void shot(QWidget &window, const QString &name)

@@ -364,10 +364,6 @@ void TrollingWindow::followTimers()
 
 void TrollingWindow::sync()
 {
-    // A message box opened inside a sync would let another one in.
-    if (m_syncing)
-        return;
-    m_syncing = true;
     const GameState &s = m_game.state;
     const TrollingState &t = s.trolling;
 
@@ -414,7 +410,6 @@ void TrollingWindow::sync()
     }
     followTimers();
     placeTackleBox();
-    m_syncing = false;
 }
 
 void TrollingWindow::showPhrase(const QString &text)

@@ -120,7 +120,6 @@ private:
     bool m_timersOn = false;
     int m_animationMs = -1;
     int m_clockMs = -1;
-    bool m_syncing = false;
     bool m_ticked = false;    // animation ticks ran since the last frame
     bool m_lastFollowChanged = false;
     int m_framesChanged = 0;

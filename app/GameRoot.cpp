@@ -1,0 +1,137 @@
+#include "app/GameRoot.h"
+
+#include "common/ui/Comfort.h"
+#include "common/ui/QtDialogs.h"
+#include "common/ui/View.h"
+#include "common/ui/Zoom.h"
+#include "competition/Spear.h"
+#include "competition/TrollingCompetition.h"
+#include "competition/ui/ResultsPanel.h"
+#include "competition/ui/SpearWindow.h"
+#include "competition/ui/TablesPanel.h"
+#include "core/Game.h"
+#include "gear/ui/TackleBoxWindow.h"
+#include "hub/Hub.h"
+#include "hub/ui/HubWindow.h"
+#include "trolling/ui/TrollingWindow.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QThread>
+
+GameRoot::GameRoot(const QString &folder, Dialogs &dialogs, Launcher &launcher, Rnd &rnd)
+    : m_ownGame(std::make_unique<Game>(folder, dialogs, launcher, rnd))
+    , m_game(m_ownGame.get())
+{
+    build();
+}
+
+GameRoot::GameRoot(Game &game)
+    : m_game(&game)
+{
+    build();
+}
+
+GameRoot::~GameRoot()
+{
+    QtDialogs::setBeforeShow({});
+    Comfort::setFolder(QString());
+    // The screens first: the trolling screen lets go of the hub's tackle box.
+    m_spear.reset();
+    m_trolling.reset();
+    m_hub.reset();
+}
+
+void GameRoot::prepareApplication(const QString &folder)
+{
+    QApplication::setApplicationName(QStringLiteral("kuhamo"));
+    Comfort::setFolder(folder);
+    // The window size the player chose in this installation, or the one that fits the screen.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        View::setScale(Zoom::startScale(HubWindow::kTwips, screen->availableGeometry().size()));
+    QApplication::setFont(View::font(8.25));
+}
+
+void GameRoot::build()
+{
+    Game &game = *m_game;
+    Comfort::setFolder(game.folder());
+    // A message speaks over windows that already show the change it is about.
+    QtDialogs::setBeforeShow([&game] { game.notify(); });
+    // The rules' own hooks: the hub's watch after every action, the competition's results when the
+    // trolling clock runs out.
+    Hub::install(game);
+    TrollingCompetition::install(game);
+
+    m_hub = std::make_unique<HubWindow>(game);
+    // The tackle box is a tool window of the hub; the trolling screen borrows it.
+    m_tackleBox = m_hub->tackleBox();
+    m_tables = new TablesPanel(game, nullptr);
+    m_hub->addPanel(m_tables);
+    connect(&game, &Game::changed, m_hub.get(), &HubWindow::sync);
+    connect(&game, &Game::changed, m_tackleBox, &TackleBoxWindow::sync);
+    connect(&game, &Game::changed, this, &GameRoot::follow);
+
+    connect(m_hub.get(), &HubWindow::trollingRequested, this, [&game] {
+        game.act([&game] { TrollingCompetition(game).start(); });
+    });
+    connect(m_hub.get(), &HubWindow::spearRequested, this, [&game] {
+        game.act([&game] { SpearGame(game).start(); });
+    });
+    // Leave the event loop at once: every window goes with the program and nothing is saved.
+    // (quit() would first ask each window to close, and the tackle box refuses that.) Without a
+    // running loop (a test) there is nothing to leave.
+    connect(m_hub.get(), &HubWindow::quitRequested, this, [] {
+        if (QThread::currentThread()->loopLevel() > 0)
+            QCoreApplication::exit(0);
+    });
+}
+
+void GameRoot::start()
+{
+    m_game->act([this] { Hub(*m_game).startUp(); });
+}
+
+TrollingWindow *GameRoot::trolling()
+{
+    if (!m_trolling) {
+        m_trolling = std::make_unique<TrollingWindow>(*m_game);
+        m_trolling->setTackleBox(m_tackleBox);
+        m_trolling->setHome(m_hub.get());
+        // The competition's results lie over the trolling scene.
+        m_results = new ResultsPanel(*m_game, m_trolling.get());
+        m_trolling->setResultsPanel(m_results);
+        connect(m_game, &Game::changed, m_trolling.get(), &TrollingWindow::sync);
+        connect(m_game, &Game::changed, m_results, &ResultsPanel::sync);
+        m_trolling->sync();
+        m_results->sync();
+    }
+    return m_trolling.get();
+}
+
+ResultsPanel *GameRoot::results()
+{
+    trolling();
+    return m_results;
+}
+
+SpearWindow *GameRoot::spear()
+{
+    if (!m_spear) {
+        m_spear = std::make_unique<SpearWindow>(*m_game);
+        m_spear->setHome(m_hub.get());
+        connect(m_game, &Game::changed, m_spear.get(), &SpearWindow::sync);
+        m_spear->sync();
+    }
+    return m_spear.get();
+}
+
+void GameRoot::follow()
+{
+    // A screen made now missed this change: making it syncs it.
+    const GameState &s = m_game->state;
+    if (s.trollingVisible && !m_trolling)
+        trolling();
+    if (s.spearVisible && !m_spear)
+        spear();
+}
