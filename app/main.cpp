@@ -5,10 +5,13 @@
 #include "sound/ProcessLauncher.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("fi.kuhamo.Kuhamo"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kuhamo.svg")));
     const QString folder = GameFolder::standardPath();
     const bool prepared = GameFolder::prepare(folder);
     GameRoot::prepareApplication(folder);

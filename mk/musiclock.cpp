@@ -179,7 +179,7 @@ void writeRecord(int fd, const Record &r)
     if (ftruncate(fd, 0) != 0)
         return;
     if (!text.empty() && pwrite(fd, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size()))
-        (void)ftruncate(fd, 0);
+        (void)!ftruncate(fd, 0); // a record half written is worse than none; nothing more to do
 }
 
 Record self()

@@ -61,15 +61,12 @@ std::vector<std::string> soundFolders()
 {
     std::vector<std::string> folders{"."};
     const std::string exe = selfExecutable();
-    if (!exe.empty())
-        folders.push_back((fs::path(exe).parent_path() / MK_INSTALLED_SOUNDS_REL).lexically_normal().string());
-#ifdef MK_SOURCE_SOUNDS
-    // Only the copy in the build tree may use the repository's sounds: an installed player must
-    // work from its own files, or fail plainly when they are missing.
-    std::error_code ec;
-    if (!exe.empty() && fs::equivalent(fs::path(exe).parent_path(), MK_BUILD_BIN, ec))
-        folders.push_back(MK_SOURCE_SOUNDS);
-#endif
+    if (!exe.empty()) {
+        const fs::path own = fs::path(exe).parent_path();
+        folders.push_back((own / MK_INSTALLED_SOUNDS_REL).lexically_normal().string());
+        // In a build tree a link beside the player leads to the repository's sounds.
+        folders.push_back((own / "sounds").string());
+    }
     return folders;
 }
 

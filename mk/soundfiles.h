@@ -5,7 +5,8 @@
 
 // Where a sound name given on the command line may live, in the order they are tried:
 // the current folder (the game folder; the game starts us there), the installed sounds
-// beside the program, then the repository's sounds when running from a build tree.
+// (share/kuhamo/sounds of the player's prefix), then the folder `sounds` beside the program,
+// which only a build tree has: a link to the repository's sounds.
 std::vector<std::string> soundFolders();
 
 // Path of the file for `name`, or an empty string. Names are matched exactly first and then

@@ -1,6 +1,35 @@
 #!/usr/bin/env bash
-# Builds everything into build/ (game, sound player, settings tool, tests).
+# Configures and builds into build/:  build.sh [target…]   (every target when none is named)
+#
+# The game, the sound player and the settings tool; the tests and benchmarks as well when
+# BUILD_TESTING=ON is in the environment (scripts/test.sh) or already in build/. Every build
+# compiles with the same flags — warnings as errors, Debian's hardening flags — so the game, the
+# test suite and the package share their compiled objects.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUHAMO_WERROR="${KUHAMO_WERROR:-OFF}" >/dev/null
-cmake --build build -j"$(nproc)"
+
+args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUHAMO_WERROR=ON)
+if [ -n "${BUILD_TESTING:-}" ]; then
+  args+=(-DBUILD_TESTING="$BUILD_TESTING")
+fi
+# ccache makes a rebuild after a switch of branch cheap; without it the compiler runs directly.
+if command -v ccache >/dev/null 2>&1; then
+  args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+else
+  args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=)
+fi
+# Debian's flags with all of its hardening (fortified functions, stack protector, read-only
+# relocations bound at start-up). Its map of the source folder applies to the debug information
+# only: a failing test still names its source file by the full path.
+if command -v dpkg-buildflags >/dev/null 2>&1; then
+  export DEB_BUILD_MAINT_OPTIONS="hardening=+all reproducible=-fixfilepath"
+  args+=("-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+         "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)")
+fi
+cmake -S . -B build "${args[@]}" >/dev/null
+
+targets=()
+if [ $# -gt 0 ]; then
+  targets=(--target "$@")
+fi
+cmake --build build -j"$(nproc)" "${targets[@]}"

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the game, its sound player and its tests need, when missing.
+# Installs the Debian 12 packages the game, its sound player, its tests and its package need,
+# when missing.
 set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 fonts-comic-neue
   libsdl2-dev libopenmpt-dev
+  # the hardening flags and, for the Debian package, its library dependencies
+  dpkg-dev file
+  # the checks of the installed files
   desktop-file-utils appstream
 )
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game.
+# Installs what is missing, builds the game (not the tests), and starts it.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/deps.sh"
-"$here/build.sh"
+"$here/build.sh" kuhamo mk asetukset
 exec "$here/../build/bin/kuhamo"

@@ -236,8 +236,11 @@ ProcessLauncher::ProcessLauncher(QString workingFolder, QStringList playerFolder
     : m_playerFolders(std::move(playerFolders))
     , m_setup(std::make_shared<Setup>(workingFolder))
 {
-    if (m_playerFolders.isEmpty())
-        m_playerFolders << QCoreApplication::applicationDirPath();
+    if (m_playerFolders.isEmpty()) {
+        // Beside the game in a build tree; in its private folder when installed.
+        const QDir own(QCoreApplication::applicationDirPath());
+        m_playerFolders << own.path() << QDir::cleanPath(own.filePath(QStringLiteral(KUHAMO_PLAYER_REL)));
+    }
     Spawner::instance(); // its thread starts now rather than with the first sound
 }
 

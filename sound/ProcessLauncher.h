@@ -6,7 +6,8 @@
 #include <memory>
 
 // Starts the sound player `mk` detached, without a shell, in the game folder. The player is looked
-// up beside the game's executable first, then on PATH. A player that cannot start is ignored.
+// up beside the game's executable first (a build tree), then in the installed game's private folder
+// for it (../libexec/kuhamo from games/), then on PATH. A player that cannot start is ignored.
 //
 // The game starts a player for every effect, so a command must cost the interface thread next to
 // nothing: start() only looks the player up and hands it over. A thread of the launcher's own
@@ -16,7 +17,7 @@
 class ProcessLauncher : public Launcher
 {
 public:
-    // `playerFolders` are searched before PATH; by default the game executable's own folder.
+    // `playerFolders` are searched before PATH; by default the two folders above.
     // The players get the game's environment as it is now.
     explicit ProcessLauncher(QString workingFolder, QStringList playerFolders = {});
     void start(const QString &commandLine) override;

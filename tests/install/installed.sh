@@ -3,6 +3,7 @@
 #   tree  installs into <scratch>/prefix and checks that every piece is in its place
 #   game  starts the installed game from an unrelated folder, headless, and checks what it did
 #   mk    the installed sound player finds its own sounds, and a copy without them finds none
+#   package  builds the Debian package and checks what a distribution checks (lintian when present)
 set -uo pipefail
 source=$1 build=$2 scratch=$(realpath -m "$3") what=$4
 prefix=$scratch/prefix
@@ -11,18 +12,32 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 case $what in
 tree)
     rm -rf "$scratch" && mkdir -p "$scratch" || fail "cannot make $scratch"
-    cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
-    for f in bin/kuhamo bin/mk bin/asetukset \
+    cmake --install "$build" --prefix "$prefix" --strip >/dev/null || fail "cmake --install failed"
+    for f in games/kuhamo games/asetukset libexec/kuhamo/mk \
              share/applications/fi.kuhamo.Kuhamo.desktop \
              share/applications/fi.kuhamo.Kuhamo.Asetukset.desktop \
              share/metainfo/fi.kuhamo.Kuhamo.metainfo.xml \
              share/icons/hicolor/scalable/apps/fi.kuhamo.Kuhamo.svg \
-             share/doc/kuhamo/LICENSE; do
+             share/man/man6/kuhamo.6.gz share/man/man6/asetukset.6.gz \
+             share/doc/kuhamo/copyright; do
         [ -f "$prefix/$f" ] || fail "$f is not installed"
     done
-    for f in kuhamo mk asetukset; do
-        [ -x "$prefix/bin/$f" ] || fail "bin/$f is not executable"
+    for f in games/kuhamo games/asetukset libexec/kuhamo/mk; do
+        [ -x "$prefix/$f" ] || fail "$f is not executable"
+        # Nothing of the machine that built it: neither the source nor the build folder.
+        for path in "$(realpath "$source")" "$(realpath "$build")"; do
+            ! grep -qaF "$path" "$prefix/$f" || fail "$f holds the build path $path"
+        done
     done
+    # The sound player is the game's own business, and the Debian changelog the package's.
+    [ ! -e "$prefix/bin" ] || fail "something was installed in bin: $(ls "$prefix/bin")"
+    [ ! -e "$prefix/share/doc/kuhamo/changelog.Debian.gz" ] || fail "a plain install got the Debian changelog"
+    # The menu entries name the programs where they are, whatever the prefix.
+    grep -qx "Exec=$prefix/games/kuhamo" "$prefix/share/applications/fi.kuhamo.Kuhamo.desktop" \
+        || fail "the game's menu entry does not start $prefix/games/kuhamo"
+    grep -qx "Exec=$prefix/games/asetukset" "$prefix/share/applications/fi.kuhamo.Kuhamo.Asetukset.desktop" \
+        || fail "the settings tool's menu entry does not start $prefix/games/asetukset"
+    zcat "$prefix/share/man/man6/kuhamo.6.gz" | grep -q '^\.TH KUHAMO 6' || fail "kuhamo.6.gz is no manual page"
     missing=$(comm -23 <(ls "$source/assets/sounds" | sort) <(ls "$prefix/share/kuhamo/sounds" | sort))
     [ -z "$missing" ] || fail "sounds not installed: $missing"
     ;;
@@ -37,7 +52,7 @@ game)
            QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
     # Whatever the game started from this prefix is ours to stop, by its process id.
     players() {
-        find /proc/[0-9]*/exe -maxdepth 0 -lname "$prefix/bin/mk" 2>/dev/null | cut -d/ -f3
+        find /proc/[0-9]*/exe -maxdepth 0 -lname "$prefix/libexec/kuhamo/mk" 2>/dev/null | cut -d/ -f3
     }
     cleanup() { for pid in $(players); do kill "$pid" 2>/dev/null; done; }
     trap cleanup EXIT
@@ -46,7 +61,7 @@ game)
     printf '#!/bin/sh\n: > "%s"\n' "$run/decoy-started" > "$run/elsewhere/mk"
     chmod +x "$run/elsewhere/mk"
     cd "$run/elsewhere" || fail "cannot enter $run/elsewhere"
-    PATH=".:$PATH" "$prefix/bin/kuhamo" &
+    PATH=".:$PATH" "$prefix/games/kuhamo" &
     game=$!
     # The music player lives only as long as its game, so it is looked at while the game runs.
     pids=
@@ -62,7 +77,7 @@ game)
         [ -s "$folder/$f" ] || fail "the game folder did not get its default $f"
     done
     [ ! -e "$run/decoy-started" ] || fail "the game started the mk of its working folder"
-    [ -n "$pids" ] || fail "the music is not playing from the installed $prefix/bin/mk"
+    [ -n "$pids" ] || fail "the music is not playing from the installed $prefix/libexec/kuhamo/mk"
     for pid in $pids; do
         [ "$(readlink "/proc/$pid/cwd")" = "$(realpath "$folder")" ] \
             || fail "the sound player does not run in the game folder"
@@ -79,7 +94,7 @@ game)
 
     # A game with no player beside it looks on PATH, but a relative entry there is the
     # current folder, and that one is not the game's.
-    mkdir -p "$run/lone" "$run/nothing" && cp "$prefix/bin/kuhamo" "$run/lone/" || fail "cannot copy kuhamo"
+    mkdir -p "$run/lone" "$run/nothing" && cp "$prefix/games/kuhamo" "$run/lone/" || fail "cannot copy kuhamo"
     timeout 3 env PATH=".:$run/nothing" "$run/lone/kuhamo"
     [ -e "$run/decoy-started" ] && fail "a game without mk beside it started the mk of its working folder"
     exit 0
@@ -88,14 +103,57 @@ game)
 mk)
     run=$scratch/mk
     rm -rf "$run" && mkdir -p "$run/empty" "$run/lonely/bin" || fail "cannot make $run"
-    cp "$prefix/bin/mk" "$run/lonely/bin/" || fail "cannot copy mk"
+    cp "$prefix/libexec/kuhamo/mk" "$run/lonely/bin/" || fail "cannot copy mk"
     cd "$run/empty" || fail "cannot enter $run/empty"
     export SDL_AUDIODRIVER=dummy
-    "$prefix/bin/mk" heitto.wav -2 -3 -0 -100 || fail "the installed mk did not play its own heitto.wav"
+    "$prefix/libexec/kuhamo/mk" heitto.wav -2 -3 -0 -100 || fail "the installed mk did not play its own heitto.wav"
     # Without share/kuhamo/sounds beside it the player has nothing to play, even on a machine
     # that also holds the source tree.
     err=$("$run/lonely/bin/mk" heitto.wav -2 -3 -0 -100 2>&1) && fail "a lone mk played a sound it does not have"
     [[ $err == *"no sound file"* ]] || fail "a lone mk failed for another reason: $err"
+    ;;
+
+package)
+    out=$scratch/package
+    rm -rf "$out" && mkdir -p "$out" || fail "cannot make $out"
+    (cd "$build" && cpack -G DEB -B "$out" >"$out/cpack.log" 2>&1) || { cat "$out/cpack.log"; fail "cpack failed"; }
+    debs=("$out"/kuhamo_*.deb)
+    [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single kuhamo_*.deb: ${debs[*]}"
+    deb=${debs[0]}
+
+    files=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
+    for f in usr/games/kuhamo usr/games/asetukset usr/libexec/kuhamo/mk \
+             usr/share/kuhamo/sounds/Blues.it usr/share/applications/fi.kuhamo.Kuhamo.desktop \
+             usr/share/man/man6/kuhamo.6.gz usr/share/man/man6/asetukset.6.gz \
+             usr/share/doc/kuhamo/copyright usr/share/doc/kuhamo/changelog.Debian.gz; do
+        grep -qx "\./$f" <<<"$files" || fail "the package lacks /$f"
+    done
+    ! grep -q '^\./usr/bin/' <<<"$files" || fail "the package installs into /usr/bin"
+    # The libraries as dpkg-shlibdeps finds them, and the font named by hand.
+    depends=$(dpkg-deb -f "$deb" Depends)
+    for d in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6svg6 libsdl2-2.0-0 libopenmpt0 fonts-comic-neue; do
+        [[ ", $depends," == *", $d "* || ", $depends," == *", $d,"* ]] || fail "Depends lacks $d: $depends"
+    done
+    [[ $(dpkg-deb -f "$deb" Maintainer) == *"<"*"@"*">" ]] || fail "the maintainer has no address"
+
+    root=$out/root
+    dpkg-deb -x "$deb" "$root" || fail "cannot unpack $deb"
+    for f in usr/games/kuhamo usr/games/asetukset usr/libexec/kuhamo/mk; do
+        [[ $(file -b "$root/$f") == *", stripped"* ]] || fail "/$f is not stripped"
+        [[ $(readelf -d "$root/$f") == *BIND_NOW* ]] || fail "/$f is not linked with -z now"
+        [[ $(readelf -lW "$root/$f") == *GNU_RELRO* ]] || fail "/$f is not linked with -z relro"
+        [[ $(readelf --dyn-syms -W "$root/$f") == *__stack_chk_fail* ]] || fail "/$f is built without the stack protector"
+        for path in "$(realpath "$source")" "$(realpath "$build")"; do
+            ! grep -qaF "$path" "$root/$f" || fail "/$f holds the build path $path"
+        done
+    done
+
+    if command -v lintian >/dev/null 2>&1; then
+        lintian --fail-on error,warning --suppress-tags-from-file "$source/tests/install/lintian-not-ours" \
+            "$deb" || fail "lintian finds faults in the package"
+    else
+        echo "lintian is not installed: the package was not checked by it"
+    fi
     ;;
 
 *)
