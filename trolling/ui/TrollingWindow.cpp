@@ -360,6 +360,13 @@ void TrollingWindow::sync()
 {
     const GameState &s = m_game.state;
     const TrollingState &t = s.trolling;
+    // Hidden, the screen does nothing while the hub or the other screen is played: it reads
+    // everything again as it is shown. Only the tackle box's comings and goings are noted, so that
+    // the box opening with this screen is placed beside it.
+    if (!s.trollingVisible && !isVisible()) {
+        placeTackleBox();
+        return;
+    }
 
     if (windowTitle() != t.caption)
         setWindowTitle(t.caption);
