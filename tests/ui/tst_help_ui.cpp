@@ -14,7 +14,7 @@
 #include "gear/ui/TackleBoxWindow.h"
 #include "hub/Hub.h"
 #include "hub/ui/HubWindow.h"
-#include "support/Fakes.h"
+#include "support/ProgramFixture.h"
 #include "trolling/TrollingGame.h"
 #include "trolling/ui/TrollingScene.h"
 #include "trolling/ui/TrollingWindow.h"
@@ -61,17 +61,11 @@ HelpWindow *help()
 
 // One run of the game over a game folder (kept between runs when given), with the hub, the tackle
 // box and both competition screens as the program builds them.
-struct Run
+struct Run : ProgramFixture<>
 {
     explicit Run(const QString &folder)
-        : root(folder, dialogs, launcher, rnd)
-        , game(root.game())
-        , hub(*root.hub())
-        , trolling(*root.trolling())
-        , spear(*root.spear())
+        : ProgramFixture(folder)
     {
-        root.start();
-
         GameState &s = game.state;
         s.vir = 220;
         s.siima1Tag = 2;
@@ -127,15 +121,6 @@ struct Run
         else
             startSpear();
     }
-
-    FakeDialogs dialogs;
-    FakeLauncher launcher;
-    SeededRnd rnd;
-    GameRoot root;
-    Game &game;
-    HubWindow &hub;
-    TrollingWindow &trolling;
-    SpearWindow &spear;
 };
 
 } // namespace
