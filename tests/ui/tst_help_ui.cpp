@@ -205,6 +205,25 @@ private slots:
         QCOMPARE(help()->openedFor(), &run.hub);
     }
 
+    void theOpenHelpFollowsANewWindowSize()
+    {
+        QTemporaryDir dir;
+        Run run(dir.path());
+        const double before = View::scale();
+        QTest::mouseClick(run.hub.helpButton(), Qt::LeftButton);
+        QVERIFY(help()->isVisible());
+        const QSize large = help()->grab().size();
+
+        // Ctrl + Minus on the hub while the help stays open: the help shrinks with every other window.
+        run.hub.zoom(-1);
+        QVERIFY(View::scale() < before);
+        const QSize small = help()->grab().size();
+        QCOMPARE(small, View::size(7800, 6900) * help()->devicePixelRatioF());
+        QVERIFY(small.width() < large.width());
+        QCOMPARE(help()->closeButton()->font().pointSizeF(), View::font(9.75, true).pointSizeF());
+        View::setScale(before);
+    }
+
     void f1AndPDoNoneOfAKeysChores_data()
     {
         QTest::addColumn<int>("key");
