@@ -66,8 +66,10 @@ void GameRoot::build()
     m_hub = std::make_unique<HubWindow>(game);
     // The tackle box is a tool window of the hub; the trolling screen borrows it.
     m_tackleBox = m_hub->tackleBox();
-    m_tables = new TablesPanel(game, nullptr);
-    m_hub->addPanel(m_tables);
+    m_hub->addPanel(HubPanel::Tables, [this, &game](QWidget *hub) {
+        m_tables = new TablesPanel(game, hub);
+        return m_tables;
+    });
     connect(&game, &Game::changed, m_hub.get(), &HubWindow::sync);
     connect(&game, &Game::changed, m_tackleBox, &TackleBoxWindow::sync);
     connect(&game, &Game::changed, this, &GameRoot::follow);
@@ -90,6 +92,12 @@ void GameRoot::build()
 void GameRoot::start()
 {
     m_game->act([this] { Hub(*m_game).startUp(); });
+}
+
+TablesPanel *GameRoot::tables()
+{
+    m_hub->panel(HubPanel::Tables);
+    return m_tables;
 }
 
 TrollingWindow *GameRoot::trolling()

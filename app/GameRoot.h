@@ -18,8 +18,8 @@ class TrollingWindow;
 // connections between them. The program, the window tests and the benchmarks all build the game
 // here, so a test runs it as it ships.
 //
-// The hub and its panels are made at once; the competition screens when the state first asks for
-// them (or when asked for here). Every view follows Game::changed; a rule never runs from a view's
+// The hub and its tackle box are made at once; the hub's panels and the competition screens when
+// the state first asks for them (or when asked for here). Every view follows Game::changed; a rule never runs from a view's
 // sync, so the order of the connections does not matter.
 class GameRoot : public QObject
 {
@@ -42,7 +42,8 @@ public:
     Game &game() { return *m_game; }
     HubWindow *hub() const { return m_hub.get(); }
     TackleBoxWindow *tackleBox() const { return m_tackleBox; }
-    TablesPanel *tables() const { return m_tables; }
+    // The standings, made the first time they are needed.
+    TablesPanel *tables();
     // The competition screens, made the first time they are needed.
     TrollingWindow *trolling();
     ResultsPanel *results();

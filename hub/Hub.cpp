@@ -10,10 +10,12 @@
 #include "hub/SaveGames.h"
 #include "hub/Settings.h"
 
-const QString Hub::kTitle = QStringLiteral("Kuhamo v0.97 – kalastuspeli. Tehneet Kuhamon kalakaverit");
+const QString Hub::kVersion = QStringLiteral("v" KUHAMO_VERSION);
+
+const QString Hub::kTitle = QStringLiteral("Kuhamo v" KUHAMO_VERSION " – kalastuspeli. Tehneet Kuhamon kalakaverit");
 
 const QString Hub::kCredits = QStringLiteral(
-    "Kuhamo v0.97\n\n"
+    "Kuhamo v" KUHAMO_VERSION "\n\n"
     "Ohjelmointi ja piirrokset: Kuhamon kalakaverit\n"
     "Äänet ja musiikki: Kuhamon kalakaverit, mikrofonin ääressä itse Kuhamo\n"
     "Testipelaajat: mato-onkijat, pilkkijät ja koko kyläsarjan porukka\n\n"

@@ -144,7 +144,12 @@ HelpWindow::HelpWindow()
     body->addWidget(m_browser, 1);
     body->addWidget(m_close, 0, Qt::AlignHCenter);
     layout->addLayout(body, 1);
-    // Fonts and text come when it first opens: most runs never ask for help.
+    // Fonts and text come when it first opens: most runs never ask for help. Open, it follows a
+    // new window size at once.
+    View::onScale(this, [this] {
+        if (isVisible())
+            build();
+    });
 }
 
 void HelpWindow::build()

@@ -131,12 +131,11 @@ HubWindow::HubWindow(Game &game)
     connect(m_help, &QToolButton::clicked, this, [this] { HelpWindow::open(this); });
     HelpWindow::watchF1();
 
-    // Created from the bottom of the stack to the top, so later ones lie over earlier ones.
-    m_records = new RecordsPanel(game, this);
-    m_shop = new ShopPanel(game, this);
-    m_settings = new SettingsPanel(game, this);
-    m_phrases = new PhrasePanel(game, this);
-    m_panels = {m_phrases, m_settings, m_shop, m_records};
+    // From the top of the stack down: where two overlap, the earlier one lies over the later.
+    m_panels.push_back({HubPanel::Phrases, [&game](QWidget *hub) { return new PhrasePanel(game, hub); }});
+    m_panels.push_back({HubPanel::Settings, [&game](QWidget *hub) { return new SettingsPanel(game, hub); }});
+    m_panels.push_back({HubPanel::Shop, [&game](QWidget *hub) { return new ShopPanel(game, hub); }});
+    m_panels.push_back({HubPanel::Records, [&game](QWidget *hub) { return new RecordsPanel(game, hub); }});
 
     m_tackleBox = new TackleBoxWindow(game, this);
 
@@ -209,13 +208,38 @@ QToolButton *HubWindow::addMainButton(const QString &caption, const QString &too
     return button;
 }
 
-void HubWindow::addPanel(PanelFrame *panel)
+void HubWindow::addPanel(HubPanel which, PanelMaker make)
 {
-    panel->hide();
-    panel->setParent(this);
-    panel->stackUnder(m_panels.constLast());
-    m_panels << panel;
+    m_panels.push_back({which, std::move(make)});
 }
+
+PanelFrame *HubWindow::panel(HubPanel which)
+{
+    PanelFrame *above = nullptr; // the nearest panel already made that lies over this one
+    for (PanelPlace &place : m_panels) {
+        if (place.which != which) {
+            if (place.made)
+                above = place.made;
+            continue;
+        }
+        if (!place.made) {
+            place.made = place.make(this);
+            place.made->hide();
+            // Made late, it would lie over everything: put it back in its place in the stack.
+            if (above)
+                place.made->stackUnder(above);
+            else
+                place.made->raise();
+        }
+        return place.made;
+    }
+    return nullptr;
+}
+
+ShopPanel *HubWindow::shopPanel() { return static_cast<ShopPanel *>(panel(HubPanel::Shop)); }
+SettingsPanel *HubWindow::settingsPanel() { return static_cast<SettingsPanel *>(panel(HubPanel::Settings)); }
+RecordsPanel *HubWindow::recordsPanel() { return static_cast<RecordsPanel *>(panel(HubPanel::Records)); }
+PhrasePanel *HubWindow::phrasePanel() { return static_cast<PhrasePanel *>(panel(HubPanel::Phrases)); }
 
 void HubWindow::sync()
 {
@@ -224,11 +248,15 @@ void HubWindow::sync()
     if (!s.hubVisible && !isVisible())
         return;
     m_money->setText(numberToText(s.raha));
-    for (PanelFrame *panel : std::as_const(m_panels)) {
-        const bool shown = s.shown(panel->which());
-        panel->setVisible(shown);
+    for (const PanelPlace &place : m_panels) {
+        const bool shown = s.shown(place.which);
+        // A panel never shown is not made: the first frame has none.
+        PanelFrame *frame = shown ? panel(place.which) : place.made;
+        if (!frame)
+            continue;
+        frame->setVisible(shown);
         if (shown)
-            panel->sync();
+            frame->sync();
     }
     if (s.hubVisible != isVisible())
         setVisible(s.hubVisible);
@@ -258,7 +286,7 @@ void HubWindow::paintEvent(QPaintEvent *)
     painter.fillPath(path, QColor(0xff, 0xd8, 0x4a));
     painter.setFont(View::font(9, true));
     painter.setPen(QColor(0x3b, 0x24, 0x12));
-    painter.drawText(QPointF(View::px(10680), View::px(1020)), QStringLiteral("v0.97"));
+    painter.drawText(QPointF(View::px(10680), View::px(1020)), Hub::kVersion);
 }
 
 void HubWindow::closeEvent(QCloseEvent *event)

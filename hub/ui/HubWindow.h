@@ -1,7 +1,10 @@
 #pragma once
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 class Game;
+enum class HubPanel;
 class QLabel;
 class QToolButton;
 class ShopPanel;
@@ -27,13 +30,17 @@ public:
     ~HubWindow() override;
 
     TackleBoxWindow *tackleBox() const { return m_tackleBox; }
-    ShopPanel *shopPanel() const { return m_shop; }
-    SettingsPanel *settingsPanel() const { return m_settings; }
-    RecordsPanel *recordsPanel() const { return m_records; }
-    PhrasePanel *phrasePanel() const { return m_phrases; }
-    // A panel of another subsystem (the standings), placed over the hub and shown when the
-    // state says so, under the hub's own panels.
-    void addPanel(PanelFrame *panel);
+    // The panels are made the first time the state shows them (the first frame needs none of
+    // them), or when asked for here.
+    ShopPanel *shopPanel();
+    SettingsPanel *settingsPanel();
+    RecordsPanel *recordsPanel();
+    PhrasePanel *phrasePanel();
+    PanelFrame *panel(HubPanel which);
+    // A panel of another subsystem (the standings), made by `make` over the hub the first time it
+    // is needed and shown when the state says so, under the hub's own panels.
+    using PanelMaker = std::function<PanelFrame *(QWidget *parent)>;
+    void addPanel(HubPanel which, PanelMaker make);
     QToolButton *button(int index) const { return m_buttons.value(index); }
     QToolButton *quitButton() const { return m_quit; }
     QToolButton *helpButton() const { return m_help; }
@@ -68,11 +75,13 @@ private:
     QList<QToolButton *> m_buttons;
     QToolButton *m_quit = nullptr;
     QToolButton *m_help = nullptr;
-    ShopPanel *m_shop = nullptr;
-    SettingsPanel *m_settings = nullptr;
-    RecordsPanel *m_records = nullptr;
-    PhrasePanel *m_phrases = nullptr;
-    QList<PanelFrame *> m_panels; // from the top of the stack down
+    struct PanelPlace
+    {
+        HubPanel which;
+        PanelMaker make;
+        PanelFrame *made = nullptr;
+    };
+    std::vector<PanelPlace> m_panels; // from the top of the stack down
     TackleBoxWindow *m_tackleBox = nullptr;
     bool m_leaving = false; // the player confirmed quitting: windows may close now
 };

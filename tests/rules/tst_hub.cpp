@@ -16,6 +16,17 @@ class TestHub : public QObject
     Q_OBJECT
 
 private slots:
+    // The texts that name the version follow the project's version and are otherwise as they were.
+    void versionTextsCarryTheProjectsVersion()
+    {
+        QCOMPARE(Hub::kVersion, QStringLiteral("v" KUHAMO_PROJECT_VERSION));
+        QCOMPARE(Hub::kTitle, QStringLiteral("Kuhamo v" KUHAMO_PROJECT_VERSION " – kalastuspeli. Tehneet Kuhamon kalakaverit"));
+        const QString credits = QStringLiteral("Kuhamo v" KUHAMO_PROJECT_VERSION "\n\n");
+        QVERIFY2(Hub::kCredits.startsWith(credits), qPrintable(Hub::kCredits));
+        QVERIFY(Hub::kCredits.endsWith(QStringLiteral("\n\nKiitos pelaamisesta ja kireitä siimoja!")));
+        QCOMPARE(Hub::kCredits.count(QStringLiteral("Kuhamo v")), 1);
+    }
+
     void freshGame()
     {
         GameFixture f;

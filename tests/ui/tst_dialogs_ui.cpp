@@ -10,7 +10,7 @@
 #include "hub/Records.h"
 #include "gear/ui/TackleBoxWindow.h"
 #include "hub/ui/HubWindow.h"
-#include "support/Fakes.h"
+#include "support/ProgramFixture.h"
 #include "trolling/ui/TrollingWindow.h"
 
 #include <QAbstractButton>
@@ -68,28 +68,7 @@ struct BoxWatch
 };
 
 // The windows wired as the program wires them, with the real message boxes.
-struct Program
-{
-    Program()
-        : root(dir.path(), dialogs, launcher, rnd)
-        , game(root.game())
-        , hub(*root.hub())
-        , trolling(*root.trolling())
-        , spear(*root.spear())
-    {
-        root.start();
-    }
-
-    QTemporaryDir dir;
-    QtDialogs dialogs;
-    FakeLauncher launcher;
-    SeededRnd rnd;
-    GameRoot root;
-    Game &game;
-    HubWindow &hub;
-    TrollingWindow &trolling;
-    SpearWindow &spear;
-};
+using Program = ProgramFixture<QtDialogs>;
 
 } // namespace
 

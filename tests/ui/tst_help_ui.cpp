@@ -14,7 +14,7 @@
 #include "gear/ui/TackleBoxWindow.h"
 #include "hub/Hub.h"
 #include "hub/ui/HubWindow.h"
-#include "support/Fakes.h"
+#include "support/ProgramFixture.h"
 #include "trolling/TrollingGame.h"
 #include "trolling/ui/TrollingScene.h"
 #include "trolling/ui/TrollingWindow.h"
@@ -61,17 +61,11 @@ HelpWindow *help()
 
 // One run of the game over a game folder (kept between runs when given), with the hub, the tackle
 // box and both competition screens as the program builds them.
-struct Run
+struct Run : ProgramFixture<>
 {
     explicit Run(const QString &folder)
-        : root(folder, dialogs, launcher, rnd)
-        , game(root.game())
-        , hub(*root.hub())
-        , trolling(*root.trolling())
-        , spear(*root.spear())
+        : ProgramFixture(folder)
     {
-        root.start();
-
         GameState &s = game.state;
         s.vir = 220;
         s.siima1Tag = 2;
@@ -127,15 +121,6 @@ struct Run
         else
             startSpear();
     }
-
-    FakeDialogs dialogs;
-    FakeLauncher launcher;
-    SeededRnd rnd;
-    GameRoot root;
-    Game &game;
-    HubWindow &hub;
-    TrollingWindow &trolling;
-    SpearWindow &spear;
 };
 
 } // namespace
@@ -218,6 +203,25 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(help()->isVisible());
         QCOMPARE(help()->openedFor(), &run.hub);
+    }
+
+    void theOpenHelpFollowsANewWindowSize()
+    {
+        QTemporaryDir dir;
+        Run run(dir.path());
+        const double before = View::scale();
+        QTest::mouseClick(run.hub.helpButton(), Qt::LeftButton);
+        QVERIFY(help()->isVisible());
+        const QSize large = help()->grab().size();
+
+        // Ctrl + Minus on the hub while the help stays open: the help shrinks with every other window.
+        run.hub.zoom(-1);
+        QVERIFY(View::scale() < before);
+        const QSize small = help()->grab().size();
+        QCOMPARE(small, View::size(7800, 6900) * help()->devicePixelRatioF());
+        QVERIFY(small.width() < large.width());
+        QCOMPARE(help()->closeButton()->font().pointSizeF(), View::font(9.75, true).pointSizeF());
+        View::setScale(before);
     }
 
     void f1AndPDoNoneOfAKeysChores_data()

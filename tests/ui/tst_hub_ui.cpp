@@ -2,6 +2,7 @@
 #include "app/GameRoot.h"
 #include "hub/Hub.h"
 #include "common/ui/View.h"
+#include "core/GameState.h"
 #include "competition/ui/TablesPanel.h"
 #include "gear/ui/ShopPanel.h"
 #include "gear/ui/TackleBoxWindow.h"
@@ -42,6 +43,8 @@ private slots:
         QCOMPARE(h.window.moneyLabel()->text(), QStringLiteral("500"));
         QVERIFY(!(h.window.windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(h.window.windowTitle().contains(QStringLiteral("v0.97")));
+        QCOMPARE(h.window.windowTitle(),
+                 QStringLiteral("Kuhamo v" KUHAMO_PROJECT_VERSION " – kalastuspeli. Tehneet Kuhamon kalakaverit"));
         const QStringList captions{"Kauppa", "Taulukko", "Säädöt", "Ennätykset", "Atrain kisa", "Uisteleen"};
         const QStringList tips{"Kalastuskauppa", "Taulukot", "Säädöt ja talletus", "Ennätys kalat", "Atrain kisa", "Uistelu kisa"};
         for (int i = 0; i < captions.size(); ++i) {
@@ -88,6 +91,86 @@ private slots:
         while (top && top->parentWidget() != &h.window)
             top = top->parentWidget();
         QCOMPARE(top, static_cast<QWidget *>(h.window.settingsPanel()));
+    }
+
+    // The panels are made when first shown, in whatever order the player opens them; each must
+    // still lie at its own place in the stack: where two overlap, the player sees the upper one.
+    void panelsMadeLateKeepTheirPlaceInTheStack_data()
+    {
+        QTest::addColumn<QList<int>>("opened");
+        const auto order = [](std::initializer_list<HubPanel> panels) {
+            QList<int> list;
+            for (HubPanel p : panels)
+                list << int(p);
+            return list;
+        };
+        QTest::newRow("bottom up") << order({HubPanel::Tables, HubPanel::Records, HubPanel::Shop,
+                                             HubPanel::Settings, HubPanel::Phrases});
+        QTest::newRow("top down") << order({HubPanel::Phrases, HubPanel::Settings, HubPanel::Shop,
+                                            HubPanel::Records, HubPanel::Tables});
+        QTest::newRow("mixed") << order({HubPanel::Shop, HubPanel::Phrases, HubPanel::Tables,
+                                         HubPanel::Settings, HubPanel::Records});
+        QTest::newRow("records after settings") << order({HubPanel::Settings, HubPanel::Records});
+        QTest::newRow("tables after the shop") << order({HubPanel::Shop, HubPanel::Tables});
+    }
+    void panelsMadeLateKeepTheirPlaceInTheStack()
+    {
+        QFETCH(QList<int>, opened);
+        OpenHub h;
+        GameState &s = h.f.game->state;
+        // Each opened alone, so each is made in this order.
+        QList<HubPanel> shown;
+        for (int p : opened) {
+            for (int i = 0; i < kPanelCount; ++i)
+                s.shown(HubPanel(i)) = false;
+            s.shown(HubPanel(p)) = true;
+            h.f.game->notify();
+            shown << HubPanel(p);
+        }
+        for (HubPanel p : std::as_const(shown))
+            s.shown(p) = true;
+        h.f.game->notify();
+
+        // From the top of the stack down.
+        const QList<HubPanel> stack{HubPanel::Phrases, HubPanel::Settings, HubPanel::Shop,
+                                    HubPanel::Records, HubPanel::Tables};
+        QList<QWidget *> panels;
+        QList<QImage> alone;
+        for (HubPanel p : stack) {
+            if (!shown.contains(p))
+                continue;
+            QWidget *w = h.window.panel(p);
+            QVERIFY(w->isVisible());
+            panels << w;
+            alone << w->grab().toImage();
+        }
+        const QImage hub = h.window.grab().toImage();
+        int telling = 0;
+        for (int y = 0; y < hub.height(); y += 4) {
+            for (int x = 0; x < hub.width(); x += 4) {
+                const QPoint at(x, y);
+                // The upper panel at this point, and whether one under it looks different here.
+                int upper = -1;
+                bool differs = false;
+                for (int i = 0; i < panels.size(); ++i) {
+                    if (!panels[i]->geometry().contains(at))
+                        continue;
+                    const QRgb own = alone[i].pixel(at - panels[i]->pos());
+                    if (upper < 0)
+                        upper = i;
+                    else if (own != alone[upper].pixel(at - panels[upper]->pos()))
+                        differs = true;
+                }
+                if (!differs)
+                    continue;
+                ++telling;
+                QVERIFY2(hub.pixel(at) == alone[upper].pixel(at - panels[upper]->pos()),
+                         qPrintable(QStringLiteral("at %1,%2 the player sees what is not %3's")
+                                        .arg(x).arg(y).arg(panels[upper]->metaObject()->className())));
+            }
+        }
+        // The panels do overlap: the check above saw something.
+        QVERIFY(telling > 100);
     }
 
     // Drawing the game larger must scale every widget of the hub alike: nothing is placed in

@@ -9,7 +9,7 @@
 #include "hub/Hub.h"
 #include "gear/ui/TackleBoxWindow.h"
 #include "hub/ui/HubWindow.h"
-#include "support/Fakes.h"
+#include "support/ProgramFixture.h"
 #include "trolling/TrollingGame.h"
 #include "trolling/ui/TrollingWindow.h"
 
@@ -24,31 +24,7 @@
 
 namespace {
 
-// The game as the program builds it, over the program's own generator.
-struct Program
-{
-    Program()
-        : root(dir.path(), dialogs, launcher, rnd)
-        , game(root.game())
-        , hub(*root.hub())
-        , trolling(*root.trolling())
-        , results(root.results())
-        , spear(*root.spear())
-    {
-        root.start();
-    }
-
-    QTemporaryDir dir;
-    FakeDialogs dialogs;
-    FakeLauncher launcher;
-    SeededRnd rnd;
-    GameRoot root;
-    Game &game;
-    HubWindow &hub;
-    TrollingWindow &trolling;
-    ResultsPanel *results;
-    SpearWindow &spear;
-};
+using Program = ProgramFixture<>;
 
 // The rows of a list as assistive technology reads them; each row must lie whole in sight.
 QStringList readAloud(QListWidget *list)

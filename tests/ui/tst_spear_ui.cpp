@@ -7,7 +7,7 @@
 #include "competition/ui/SpearWindow.h"
 #include "hub/Hub.h"
 #include "hub/ui/HubWindow.h"
-#include "support/Fakes.h"
+#include "support/ProgramFixture.h"
 
 #include <QAccessible>
 #include <QScreen>
@@ -23,16 +23,8 @@ namespace {
 
 // The game as the program builds it, over the program's own generator (real timers tick as often
 // as they like).
-struct OpenGame
+struct OpenGame : ProgramFixture<>
 {
-    OpenGame()
-        : root(dir.path(), dialogs, launcher, rnd)
-        , game(root.game())
-        , hub(*root.hub())
-        , spear(*root.spear())
-    {
-        root.start();
-    }
     void shoot(const QString &name)
     {
         const QByteArray shots = qgetenv("KUHAMO_SCREENSHOTS");
@@ -40,15 +32,6 @@ struct OpenGame
             spear.grab().save(QString::fromLocal8Bit(shots) + QLatin1Char('/') + name);
     }
     SpearState &sp() { return game.state.spear; }
-
-    QTemporaryDir dir;
-    FakeDialogs dialogs;
-    FakeLauncher launcher;
-    SeededRnd rnd;
-    GameRoot root;
-    Game &game;
-    HubWindow &hub;
-    SpearWindow &spear;
 };
 
 // The pixels a window's paints left on the screen (the offscreen platform keeps them), unlike

@@ -15,7 +15,7 @@
 #include "gear/ui/TackleBoxWindow.h"
 #include "hub/Hub.h"
 #include "hub/ui/HubWindow.h"
-#include "support/Fakes.h"
+#include "support/ProgramFixture.h"
 #include "trolling/ui/TrollingWindow.h"
 
 #include <QAbstractButton>
@@ -53,18 +53,12 @@ struct Installed
 };
 
 // The program's windows over a game folder, as the program builds them.
-struct Program
+struct Program : Installed, ProgramFixture<>
 {
     explicit Program(const QString &folder)
-        : installed(folder)
-        , root(folder, dialogs, launcher, rnd)
-        , game(root.game())
-        , hub(*root.hub())
-        , trolling(*root.trolling())
-        , results(root.results())
-        , spear(*root.spear())
+        : Installed(folder)
+        , ProgramFixture(folder)
     {
-        root.start();
         // Gear for both competitions.
         GameState &s = game.state;
         s.siima1Tag = 1;
@@ -111,17 +105,6 @@ struct Program
         QVERIFY(QTest::qWaitForWindowActive(&hub));
         QTest::keyClick(&hub, Qt::Key(key), Qt::ControlModifier);
     }
-
-    Installed installed;
-    FakeDialogs dialogs;
-    FakeLauncher launcher;
-    SeededRnd rnd;
-    GameRoot root;
-    Game &game;
-    HubWindow &hub;
-    TrollingWindow &trolling;
-    ResultsPanel *results;
-    SpearWindow &spear;
 };
 
 void shot(QWidget &window, const QString &name)
