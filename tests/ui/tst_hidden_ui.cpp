@@ -1,14 +1,9 @@
 // Views that are not shown: told of every change while the other screens are played, they do
 // nothing, and they show the state as it is the moment they come up.
-#include "app/GameRoot.h"
 #include "common/ui/ListLines.h"
-#include "competition/ui/ResultsPanel.h"
-#include "competition/ui/SpearWindow.h"
 #include "gear/ui/ItemPicture.h"
 #include "gear/ui/TackleBoxWindow.h"
-#include "hub/ui/HubWindow.h"
-#include "support/Fakes.h"
-#include "trolling/ui/TrollingWindow.h"
+#include "support/ProgramFixture.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -16,26 +11,6 @@
 #include <QTest>
 
 namespace {
-
-struct Program
-{
-    Program()
-        : root(dir.path(), dialogs, launcher, rnd)
-        , game(root.game())
-    {
-        // Every view made, as after a trolling and a spear competition.
-        root.trolling();
-        root.spear();
-        root.start();
-    }
-
-    QTemporaryDir dir;
-    FakeDialogs dialogs;
-    FakeLauncher launcher;
-    SeededRnd rnd;
-    GameRoot root;
-    Game &game;
-};
 
 QString spoken(QWidget *widget)
 {
@@ -100,7 +75,8 @@ private slots:
     {
         QFETCH(int, which);
         const Case &c = kCases[which];
-        Program p;
+        // Every view made, as after a trolling and a spear competition.
+        ProgramFixture<> p;
         GameState &s = p.game.state;
         QWidget *view = c.view(p.root);
         QVERIFY(!view->isVisible());
