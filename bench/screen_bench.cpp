@@ -29,6 +29,7 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <unistd.h>
 // The counting runs under callgrind; without valgrind's header the marks do nothing.
@@ -210,7 +211,16 @@ void counted(GameRoot &root, Screen &screen, int n)
 {
     constexpr int kTicksPerFrame = 14;
     Game &game = root.game();
-    QApplication::processEvents(); // the screen's first paint is no tick's
+    // The screen's first paints are no tick's: counting starts once the window system shows it.
+    QElapsedTimer waited;
+    waited.start();
+    const QWindow *window = screen.window()->windowHandle();
+    while (!(window && window->isExposed()) && waited.elapsed() < 10000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        window = screen.window()->windowHandle();
+    }
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
 
     CALLGRIND_ZERO_STATS;
     CALLGRIND_START_INSTRUMENTATION;

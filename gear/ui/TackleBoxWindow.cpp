@@ -99,8 +99,13 @@ TackleBoxWindow::TackleBoxWindow(Game &game, QWidget *parent)
 void TackleBoxWindow::sync()
 {
     const GameState &s = m_game.state;
-    // The size even while hidden: the trolling screen places the box by it before it opens.
-    View::setFixedTwips(this, s.box.wide ? kWideWidth : kSmallWidth, kHeight);
+    // The size even while hidden: the trolling screen places the box by it before it opens. (A new
+    // view scale resizes it by itself.)
+    const int width = s.box.wide ? kWideWidth : kSmallWidth;
+    if (width != m_widthTwips) {
+        m_widthTwips = width;
+        View::setFixedTwips(this, width, kHeight);
+    }
     // Hidden, the slots wait: they are read again as the box opens. A request to come to the front
     // made while it was hidden is answered by the opening itself.
     if (!s.tackleBoxVisible && !isVisible()) {

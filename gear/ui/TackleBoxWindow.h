@@ -32,4 +32,5 @@ private:
     std::array<QLabel *, 2> m_uses{};   // portions left in p6 and p7
     QScrollBar *m_depth = nullptr;
     int m_frontSeen = 0;
+    int m_widthTwips = 0; // as last set
 };
