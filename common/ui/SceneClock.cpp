@@ -19,12 +19,7 @@ SceneClock::SceneClock(QWidget *scene, std::function<void()> animationTick, std:
     m_frame.setSingleShot(true);
     connect(&m_animation, &QTimer::timeout, this, [this] { tick(m_animationTick); });
     connect(&m_clock, &QTimer::timeout, this, [this] { tick(m_clockTick); });
-    connect(&m_frame, &QTimer::timeout, this, [this] {
-        if (m_onFrame)
-            m_onFrame();
-        else
-            m_scene->update();
-    });
+    connect(&m_frame, &QTimer::timeout, this, &SceneClock::frame);
     scene->installEventFilter(this);
 }
 
@@ -73,6 +68,22 @@ void SceneClock::tick(const std::function<void()> &rule)
     rule();
     m_ticking = false;
     requestFrame();
+}
+
+void SceneClock::frame()
+{
+    if (m_onFrame)
+        m_onFrame();
+    else
+        m_scene->update();
+}
+
+void SceneClock::stepFrame()
+{
+    if (!m_frame.isActive())
+        return;
+    m_frame.stop();
+    frame();
 }
 
 int SceneClock::frameInterval() const

@@ -39,6 +39,11 @@ public:
     // repaints only that, and nothing at all when nothing did.
     void setFrame(std::function<void()> frame) { m_onFrame = std::move(frame); }
 
+    // One animation tick, and the frame asked for if there is one, as the timers would run them but
+    // at once; for measurements that count work rather than wait for time.
+    void stepAnimation() { tick(m_animationTick); }
+    void stepFrame();
+
     // Frames asked for and painted, and ticks skipped because a box was open; for tests and
     // measurements.
     int framesRequested() const { return m_framesRequested; }
@@ -49,6 +54,7 @@ protected:
 
 private:
     void tick(const std::function<void()> &rule);
+    void frame();
     int frameInterval() const;
 
     QWidget *m_scene;

@@ -78,6 +78,9 @@ ResultsPanel::ResultsPanel(Game &game, QWidget *parent)
 void ResultsPanel::sync()
 {
     const TrollingResultsState &r = m_game.state.competition.results;
+    // Put away, it reads the lists again as it comes up.
+    if (!r.shown && isHidden())
+        return;
     ListLines::show(m_results, r.list2);
     ListLines::show(m_biggest, r.suurin);
     m_prize->setText(r.prizeText);

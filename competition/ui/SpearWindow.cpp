@@ -1,6 +1,7 @@
 #include "competition/ui/SpearWindow.h"
 
 #include "common/ui/ListLines.h"
+#include "common/ui/Look.h"
 #include "common/ui/SceneClock.h"
 #include "common/ui/Sprites.h"
 #include "common/ui/View.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
@@ -96,44 +98,115 @@ SpearField::SpearField(Game &game, QWidget *parent)
     View::place(this, 0, 0, SpearGame::kWidth, SpearGame::kHeight);
 }
 
-void SpearField::paintEvent(QPaintEvent *)
+SpearField::Key SpearField::backgroundKey() const
+{
+    return {size(), View::scale(), devicePixelRatioF()};
+}
+
+SpearField::Frame SpearField::read() const
 {
     const GameState &s = m_game.state;
     const SpearState &sp = s.spear;
-    QPainter painter(this);
-    const auto draw = [&](const QString &picture, int left, int top, int width, int height, Turn turn = Turn::None) {
-        const QPixmap pixmap = Sprites::get(picture, View::size(width, height), this, turn);
-        if (!pixmap.isNull())
-            painter.drawPixmap(View::px(left), View::px(top), pixmap);
+    Frame f;
+    const auto place = [](Sprite &sprite, const QString &picture, int left, int top, int width, int height,
+                          Turn turn = Turn::None) {
+        sprite.picture = picture;
+        sprite.rect = QRect(QPoint(View::px(left), View::px(top)), View::size(width, height));
+        sprite.turn = turn;
     };
-
-    const QPixmap background = Sprites::get(kBackground, size(), this);
-    if (background.isNull())
-        painter.fillRect(rect(), QColor(0x1d, 0x5e, 0x7a));
-    else
-        painter.drawPixmap(0, 0, background);
 
     const SpearGame rules(m_game);
     for (int i = 0; i < 6; ++i) {
-        const SpearFish &fish = sp.fish[size_t(i)];
         if (!rules.shown(i))
             continue;
+        const SpearFish &fish = sp.fish[size_t(i)];
         const SpearGame::Fish &kind = rules.current(i);
-        draw(fishArt(s, i), fish.left, fish.top, kind.width, kind.height, fishTurn(i, fish));
+        place(f[size_t(Fish1 + i)], fishArt(s, i), fish.left, fish.top, kind.width, kind.height, fishTurn(i, fish));
     }
-
     if (sp.chargeVisible) {
         if (sp.exploding)
-            draw(kBlast, SpearGame::kChargeLeft + kBlastLeft, sp.chargeTop + kBlastTop, kBlastSize, kBlastSize);
+            place(f[Charge], kBlast, SpearGame::kChargeLeft + kBlastLeft, sp.chargeTop + kBlastTop, kBlastSize,
+                  kBlastSize);
         else
-            draw(kCharge, SpearGame::kChargeLeft, sp.chargeTop, kChargeWidth, kChargeHeight);
+            place(f[Charge], kCharge, SpearGame::kChargeLeft, sp.chargeTop, kChargeWidth, kChargeHeight);
     }
-
-    draw(kShaft, sp.shaftLeft, sp.shaftTop, SpearGame::kShaftWidth, SpearGame::kShaftHeight);
+    place(f[Shaft], kShaft, sp.shaftLeft, sp.shaftTop, SpearGame::kShaftWidth, SpearGame::kShaftHeight);
     const int head = rules.headPicture();
     if (head >= 0) {
         const QSize headSize = SpearGame::headSize(head);
-        draw(kHeads[head], sp.headLeft, sp.headTop, headSize.width(), headSize.height());
+        place(f[Head], kHeads[head], sp.headLeft, sp.headTop, headSize.width(), headSize.height());
+    }
+    return f;
+}
+
+QRegion SpearField::take()
+{
+    Frame next = read();
+    const Key key = backgroundKey();
+    const bool whole = key != m_key;
+    if (whole) {
+        m_key = key;
+        m_background = Sprites::get(kBackground, size(), this);
+    }
+
+    QRegion dirty;
+    for (size_t i = 0; i < next.size(); ++i) {
+        Sprite &now = next[i];
+        const Sprite &before = m_sprites[i];
+        if (!whole && now.sameAs(before)) {
+            now.pixmap = before.pixmap;
+            continue;
+        }
+        if (!before.picture.isEmpty())
+            dirty += before.rect;
+        if (!now.picture.isEmpty()) {
+            // A fish that only swam on is the same picture somewhere else.
+            const bool moved = !whole && now.picture == before.picture && now.turn == before.turn
+                               && now.rect.size() == before.rect.size();
+            now.pixmap = moved ? before.pixmap : Sprites::get(now.picture, now.rect.size(), this, now.turn);
+            dirty += now.rect;
+        }
+    }
+    m_sprites = std::move(next);
+    return whole ? QRegion(rect()) : dirty & rect();
+}
+
+bool SpearField::follow()
+{
+    const bool whole = m_key != backgroundKey();
+    QRegion dirty = take();
+    if (whole) {
+        update();
+        return true;
+    }
+    // Under a widget that hides the water nothing shows: neither the field nor the widget needs
+    // painting there (the clock, the catch list and the results lie where the spear and the fish
+    // pass).
+    for (const QWidget *cover : std::as_const(m_covers)) {
+        if (cover->isVisible())
+            dirty -= cover->geometry().translated(-pos());
+    }
+    if (dirty.isEmpty())
+        return false;
+    update(dirty);
+    return true;
+}
+
+void SpearField::paintEvent(QPaintEvent *event)
+{
+    // Resized or moved to another screen before the state was read again: the pictures as they
+    // are now.
+    if (backgroundKey() != m_key)
+        take();
+    QPainter painter(this);
+    const QRegion &region = event->region();
+    if (m_background.isNull())
+        painter.fillRect(rect(), QColor(0x1d, 0x5e, 0x7a));
+    else
+        painter.drawPixmap(0, 0, m_background);
+    for (const Sprite &sprite : m_sprites) {
+        if (!sprite.picture.isEmpty() && !sprite.pixmap.isNull() && region.intersects(sprite.rect))
+            painter.drawPixmap(sprite.rect.topLeft(), sprite.pixmap);
     }
 }
 
@@ -170,12 +243,14 @@ SpearWindow::SpearWindow(Game &game)
     View::setFixedTwips(this, SpearGame::kWidth, SpearGame::kHeight);
 
     m_field = new SpearField(game, this);
+    // The clock's second may end the competition with its messages and results: a whole action.
     m_clock = new SceneClock(
-        m_field, [this] { m_game.act([&] { SpearGame(m_game).spearTick(); }); },
-        [this] { m_game.act([&] { SpearGame(m_game).clockTick(); }); });
+        m_field, [this] { animationTick(); }, [this] { m_game.act([&] { SpearGame(m_game).clockTick(); }); });
+    m_clock->setFrame([this] { frame(); });
 
     m_lopeta = new QPushButton(QStringLiteral("Lopeta"), this);
     m_lopeta->setFont(View::font(9.75, true));
+    m_lopeta->setStyleSheet(Look::woodenButtons());
     m_lopeta->setFocusPolicy(Qt::NoFocus);
     placed(m_lopeta, kQuit);
     connect(m_lopeta, &QPushButton::clicked, this, [this] {
@@ -269,6 +344,7 @@ SpearWindow::SpearWindow(Game &game)
     fitRows(m_list2, kResultRows, 7.5);
     m_sulje = new QPushButton(QStringLiteral("Sulje"), m_results);
     m_sulje->setFont(View::font(9.75, true));
+    m_sulje->setStyleSheet(Look::woodenButtons());
     m_sulje->setFocusPolicy(Qt::NoFocus);
     View::place(m_sulje, 1380, 2085, 1215, 300);
     connect(m_sulje, &QPushButton::clicked, this, [this] {
@@ -280,10 +356,32 @@ SpearWindow::SpearWindow(Game &game)
     m_aids = new SceneAids(this, m_field, m_clock, QStringLiteral("legend/spear"), HelpTexts::spearLegend(),
                            QRect(120, 2090, 3600, 1450), Qt::AlignBottom | Qt::AlignLeft);
 
+    // The clock's board, the catch list and the results hide the water under them.
+    m_field->setCovers({clockBack, m_saalis, m_results});
     m_field->setFocus();
 }
 
 SpearWindow::~SpearWindow() = default;
+
+void SpearWindow::animationTick()
+{
+    // At the fastest speed this runs a thousand times a second: the views catch up once per frame
+    // instead of after every tick. A tick only moves the spear, the charge and the fish and fills
+    // the catch list; it opens no message box and touches nothing the hub's watch looks at (the
+    // clock's second and the buttons end the competition), so telling the views is all a frame
+    // owes it.
+    SpearGame(m_game).spearTick();
+    m_ticked = true;
+}
+
+void SpearWindow::frame()
+{
+    // A frame after a clock tick, a key or a click finds the views synced already.
+    if (!m_ticked)
+        return;
+    m_ticked = false;
+    m_game.notify();
+}
 
 void SpearWindow::prepareSprites()
 {
@@ -311,6 +409,10 @@ void SpearWindow::sync()
 {
     const GameState &s = m_game.state;
     const SpearState &sp = s.spear;
+    // Hidden, the screen does nothing while the other screen or the hub is played: it reads
+    // everything again as it is shown.
+    if (!s.spearVisible && !isVisible())
+        return;
 
     if (sp.timersRunning)
         m_clock->start(sp.animationMs, sp.clockMs);
@@ -325,7 +427,9 @@ void SpearWindow::sync()
     }
     m_prompt->setVisible(SpearGame(m_game).waitingForStart());
     m_tnt->setVisible(sp.tntVisible);
-    m_tnt->setToolTip(SpearGame(m_game).dynamiteTooltip());
+    const QString tip = SpearGame(m_game).dynamiteTooltip();
+    if (m_tnt->toolTip() != tip)
+        m_tnt->setToolTip(tip);
 
     ListLines::show(m_saalis, sp.saalis, ListLines::Scroll::ToEnd);
     m_saalis->setVisible(sp.saalisVisible);
@@ -346,7 +450,8 @@ void SpearWindow::sync()
     } else if (!s.spearVisible && isVisible()) {
         hide();
     }
-    m_clock->requestFrame();
+    // After the pictures were prepared for a screen just opened.
+    m_field->follow();
 }
 
 bool SpearWindow::eventFilter(QObject *watched, QEvent *event)

@@ -1,6 +1,11 @@
 #pragma once
+#include "common/ui/Sprites.h"
+
+#include <QList>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
+#include <array>
 
 class Game;
 class QFrame;
@@ -14,7 +19,8 @@ class SpearField;
 
 // The spear-fishing screen `atrain`: the underwater playfield, the dynamite button, the catch list,
 // the clock, "Lopeta" and the results panel. It shows the state and forwards clicks, keys and
-// timer ticks to the rules; the competition's own state decides everything.
+// timer ticks to the rules; the competition's own state decides everything. It owns the screen's
+// time: the animation ticks run the rule alone, and the views catch up once per frame.
 class SpearWindow : public QWidget
 {
     Q_OBJECT
@@ -23,7 +29,8 @@ public:
     explicit SpearWindow(Game &game);
     ~SpearWindow() override;
 
-    // Re-reads everything the screen shows; connected to Game::changed.
+    // Re-reads everything the screen shows; connected to Game::changed. Hidden, and not to be
+    // shown, it does nothing: it reads everything again as it is shown.
     void sync();
     // The window this screen opens over, centred where it stood (the hub).
     void setHome(QWidget *home) { m_home = home; }
@@ -47,6 +54,8 @@ protected:
 
 private:
     void prepareSprites();
+    void animationTick();
+    void frame();
 
     Game &m_game;
     QPointer<QWidget> m_home;
@@ -61,10 +70,12 @@ private:
     QFrame *m_results = nullptr;
     QListWidget *m_list2 = nullptr;
     QPushButton *m_sulje = nullptr;
+    bool m_ticked = false; // animation ticks ran since the last frame
 };
 
 // The playfield: one plain widget that paints the background, the fish, the spear and the charge
-// from the state, and takes the game's clicks and keys.
+// from the state, and takes the game's clicks and keys. It repaints only the sprites that moved,
+// and nothing when none did.
 class SpearField : public QWidget
 {
     Q_OBJECT
@@ -72,11 +83,48 @@ class SpearField : public QWidget
 public:
     SpearField(Game &game, QWidget *parent);
 
+    // Re-reads the sprites from the state and asks for a repaint of what moved; false when nothing
+    // did.
+    bool follow();
+    // Widgets lying over the field (its siblings) that hide the water wholly where they lie: what
+    // moves under one that is shown is not repainted, and the widget is left alone.
+    void setCovers(QList<QWidget *> covers) { m_covers = std::move(covers); }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The sprites, back to front.
+    enum Layer { Fish1, Fish2, Fish3, Fish4, Fish5, Fish6, Charge, Shaft, Head, LayerCount };
+    struct Sprite
+    {
+        QString picture; // empty: not drawn
+        QRect rect;
+        Sprites::Turn turn = Sprites::Turn::None;
+        QPixmap pixmap;
+        bool sameAs(const Sprite &o) const { return picture == o.picture && rect == o.rect && turn == o.turn; }
+    };
+    using Frame = std::array<Sprite, LayerCount>;
+
+    Frame read() const;
+    // Takes the sprites as they are now; returns where the field changed.
+    QRegion take();
+    // What the background was drawn for: another size, scale or screen repaints everything.
+    struct Key
+    {
+        QSize size;
+        double scale = 0;
+        qreal ratio = 0;
+        bool operator==(const Key &o) const { return size == o.size && scale == o.scale && ratio == o.ratio; }
+        bool operator!=(const Key &o) const { return !(*this == o); }
+    };
+    Key backgroundKey() const;
+
     Game &m_game;
+    Frame m_sprites;
+    Key m_key;
+    QPixmap m_background;
+    QList<QWidget *> m_covers;
 };

@@ -99,7 +99,14 @@ TackleBoxWindow::TackleBoxWindow(Game &game, QWidget *parent)
 void TackleBoxWindow::sync()
 {
     const GameState &s = m_game.state;
+    // The size even while hidden: the trolling screen places the box by it before it opens.
     View::setFixedTwips(this, s.box.wide ? kWideWidth : kSmallWidth, kHeight);
+    // Hidden, the slots wait: they are read again as the box opens. A request to come to the front
+    // made while it was hidden is answered by the opening itself.
+    if (!s.tackleBoxVisible && !isVisible()) {
+        m_frontSeen = s.box.frontRequests;
+        return;
+    }
     for (size_t i = 0; i < m_slots.size(); ++i)
         m_slots[i]->setItem(s.box.contents[i]);
     // The small box's edge would still reach a pixel of the two extra slots.

@@ -1,6 +1,7 @@
 // The spear-fishing competition: start, controls, the spear tick, the clock and the results.
 #include "competition/Spear.h"
 #include "core/Game.h"
+#include "hub/Installation.h"
 #include "support/Fakes.h"
 
 #include <QFile>
@@ -490,6 +491,40 @@ private slots:
         QCOMPARE(t.sp().chargeTop, 2025);
         t.ticks(1);
         QVERIFY(!t.sp().chargeVisible);
+    }
+
+    // The screen runs its ticks outside the game's actions and so without the hub's watch: whatever
+    // happens in the water (thrusts, catches, blasts, with the clock going on), a tick leaves what
+    // the watch looks at as it was — the values the installation keeps, the trophies, the watch's
+    // own state and the screen's visibility.
+    void ticksLeaveWhatTheHubWatches()
+    {
+        Spear t(Item::Kolmipiikki);
+        GameState &s = t.f.game->state;
+        s.tntTag = 2;
+        SeededRnd draws;
+        for (int i = 0; i < 40000; ++i)
+            t.f.rnd.queue.push_back(draws.next());
+        QVERIFY(t.game().start());
+        t.game().playfieldClick();
+        const SpearKey keys[] = {SpearKey::Left, SpearKey::Ctrl, SpearKey::Right, SpearKey::Right, SpearKey::Ctrl};
+        for (int i = 0; i < 3000; ++i) {
+            if (i % 60 == 0)
+                t.game().key(keys[(i / 60) % 5]);
+            if (i == 700 || i == 1900)
+                t.game().dynamiteClick();
+            if (i % 500 == 499)
+                t.game().clockTick();
+            const KeptState kept = Installation(*t.f.game).current();
+            const HubWatch watch = s.hubWatch;
+            t.game().spearTick();
+            QVERIFY(Installation(*t.f.game).current() == kept);
+            QCOMPARE(s.hubWatch, watch);
+            QVERIFY(s.spearVisible);
+        }
+        // The competition was played: fish came up and both sticks blew.
+        QVERIFY(t.sp().saalis.size() > 0);
+        QCOMPARE(s.tntTag, 0);
     }
 
     void stunnedFishFloatUpAndCanBeSpeared()

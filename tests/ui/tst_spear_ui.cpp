@@ -10,6 +10,7 @@
 #include "support/ProgramFixture.h"
 
 #include <QAccessible>
+#include <QScreen>
 #include <QFrame>
 #include <QScrollBar>
 #include <QLabel>
@@ -32,6 +33,21 @@ struct OpenGame : ProgramFixture<>
     }
     SpearState &sp() { return game.state.spear; }
 };
+
+// The pixels a window's paints left on the screen (the offscreen platform keeps them), unlike
+// grab(), which paints the whole window afresh from the state.
+QImage onScreen(QWidget *window)
+{
+    return window->screen()->grabWindow(window->winId()).toImage();
+}
+
+// Runs the frame the screen owes and the paints it asks for.
+void settle(SpearWindow &spear)
+{
+    spear.clock()->stepFrame();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
 
 // What assistive technology reads for a widget.
 QString spoken(QWidget *widget)
@@ -170,6 +186,58 @@ private slots:
         g.game.act([&] { SpearGame(g.game).clockTick(); });
         QVERIFY(g.spear.resultsPanel()->isVisible());
         QVERIFY(!prompt->isVisible());
+    }
+
+    // Played through the real timers, two competitions in a row: the fish swim on the screen, the
+    // frames repaint only what moved yet leave the very pixels a whole repaint would (no trace of a
+    // fish where it was, none missing under the clock or the catch list), and the clock shows and
+    // says the seconds left.
+    void theWaterShowsWhatMovedTwoRoundsInARow()
+    {
+        OpenGame g;
+        GameState &s = g.game.state;
+        s.spearHead = Item::Kaksipiikki;
+        s.tntTag = 4;
+        s.hidas = 3;
+        for (int round = 1; round <= 2; ++round) {
+            QTest::mouseClick(g.hub.button(4), Qt::LeftButton);
+            QVERIFY(QTest::qWaitForWindowExposed(&g.spear));
+            // Fish under the clock's board, beside it, at the corner of "Lopeta" and under the catch list.
+            const int places[6][2] = {{3800, 150}, {4400, 300}, {0, 100}, {6200, 900}, {1800, 2300}, {5600, 1400}};
+            for (size_t i = 0; i < 6; ++i) {
+                g.sp().fish[i].left = places[i][0];
+                g.sp().fish[i].top = places[i][1];
+            }
+            g.sp().saalis = QStringList{QStringLiteral("Ahven - 234")};
+            g.sp().saalisVisible = true;
+            g.game.notify();
+            settle(g.spear);
+            const QImage still = onScreen(&g.spear);
+            QCOMPARE(still, g.spear.grab().toImage());
+
+            QTest::mouseClick(g.spear.field(), Qt::LeftButton, {}, QPoint(100, 100));
+            QTest::keyClick(g.spear.field(), Qt::Key_Left);
+            QTRY_VERIFY_WITH_TIMEOUT(g.sp().aika <= 59, 3000);
+            g.spear.clock()->setHeld(true);
+            settle(g.spear);
+
+            const QImage shown = onScreen(&g.spear);
+            QCOMPARE(shown, g.spear.grab().toImage());
+            const QRect water = g.spear.field()->geometry();
+            QVERIFY(shown.copy(water) != still.copy(water));
+            const QString seconds = QString::number(g.sp().aika);
+            QCOMPARE(g.spear.clockLabel()->text(), seconds);
+            QCOMPARE(spoken(g.spear.clockLabel()), QStringLiteral("Aika %1 Sek").arg(seconds));
+            g.shoot(QStringLiteral("spear_round%1.png").arg(round));
+
+            // Over at the next second, which need not be waited for.
+            QTest::mouseClick(g.spear.quitButton(), Qt::LeftButton);
+            g.game.act([&] { SpearGame(g.game).clockTick(); });
+            QVERIFY(g.spear.resultsPanel()->isVisible());
+            g.spear.clock()->setHeld(false);
+            QTest::mouseClick(g.spear.closeResultsButton(), Qt::LeftButton);
+            QVERIFY(g.hub.isVisible());
+        }
     }
 
     // All eleven lines of the results are in sight at once, inside the panel, each with ink on it.

@@ -282,7 +282,10 @@ bool TrollingScene::follow()
         if (!before.picture.isEmpty())
             dirty += before.rect;
         if (!now.picture.isEmpty()) {
-            now.pixmap = Sprites::get(now.picture, now.rect.size(), this, now.turn);
+            // A lure that only moved is the same picture somewhere else.
+            const bool moved = !whole && now.picture == before.picture && now.turn == before.turn
+                               && now.rect.size() == before.rect.size() && !before.pixmap.isNull();
+            now.pixmap = moved ? before.pixmap : Sprites::get(now.picture, now.rect.size(), this, now.turn);
             dirty += now.rect;
         }
     }

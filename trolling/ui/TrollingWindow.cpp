@@ -1,6 +1,7 @@
 #include "trolling/ui/TrollingWindow.h"
 
 #include "common/ui/ListLines.h"
+#include "common/ui/Look.h"
 #include "common/ui/SceneClock.h"
 #include "common/ui/Sprites.h"
 #include "common/ui/View.h"
@@ -157,14 +158,7 @@ TrollingWindow::TrollingWindow(Game &game)
     setWindowTitle(QStringLiteral("Uistelu Kilpailu"));
     View::setFixedTwips(this, kTwips.width(), kTwips.height());
     // The buttons are wooden boards like the hub's.
-    setStyleSheet(QStringLiteral(
-        "QPushButton {"
-        "  color: #3b2412; border: 2px solid #5a3a1c; border-radius: 6px; padding: 0px 2px;"
-        "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff3d6, stop:0.5 #f0d9a8, stop:1 #d9b77a); }"
-        "QPushButton:hover {"
-        "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fffbe9, stop:0.5 #f8e6bd, stop:1 #e8c98c); }"
-        "QPushButton:pressed {"
-        "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #d9b77a, stop:1 #f0d9a8); }"
+    setStyleSheet(Look::woodenButtons() + QStringLiteral(
         "QLabel#aika, QLabel#pituus { background: rgba(255, 250, 235, 200); border: 1px solid #5a3a1c;"
         "  border-radius: 4px; color: #1b1b1b; }"
         "QLabel#Label2, QLabel#Label2Sek { color: #14324e; }"
@@ -366,6 +360,13 @@ void TrollingWindow::sync()
 {
     const GameState &s = m_game.state;
     const TrollingState &t = s.trolling;
+    // Hidden, the screen does nothing while the hub or the other screen is played: it reads
+    // everything again as it is shown. Only the tackle box's comings and goings are noted, so that
+    // the box opening with this screen is placed beside it.
+    if (!s.trollingVisible && !isVisible()) {
+        placeTackleBox();
+        return;
+    }
 
     if (windowTitle() != t.caption)
         setWindowTitle(t.caption);

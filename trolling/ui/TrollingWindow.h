@@ -43,7 +43,8 @@ public:
     // The competition's results panel `tulos`, which lies over the scene at (1920, 0).
     void setResultsPanel(QWidget *panel);
 
-    // Re-reads everything the screen shows from the game state.
+    // Re-reads everything the screen shows from the game state; hidden, and not to be shown,
+    // nothing.
     void sync();
 
     TrollingScene *scene() const { return m_scene; }
