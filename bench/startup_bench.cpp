@@ -1,55 +1,73 @@
-// Start-up to the first painted frame: the game's hub against an empty window of the same size.
+// Start-up to the first painted frame: the game's hub against an empty window of the same size;
+// and the shop's first opening, as the interface thread's time from the click to the painted shop.
 //
-//   startup_bench [runs]              runs all three, interleaved, each in a fresh process; medians
-//   startup_bench hub|music|empty     one run; prints the milliseconds to the first paint and CPU
+//   startup_bench [runs]     runs every mode, interleaved, each in a fresh process; medians
+//   startup_bench <mode>     one run: "empty", "text", "hub" or "music" print the milliseconds to
+//                            the first paint and the processor time; "shop" and "shopnow" the
+//                            milliseconds from the click on Kauppa to the painted shop and the
+//                            interface thread's processor time in them
 //
 // Run it under a display (xvfb-run -a build/bin/startup_bench 40). The hub is built by the game's
 // own root, over a temporary game folder: "hub" with a launcher that starts nothing, "music" with
-// the real one, which starts the sound player beside this program for the start-up music.
+// the real one, which starts the sound player beside this program for the start-up music. "text"
+// is the empty window with one line of text: the least a window that shows a letter costs (the
+// font database). "shop" opens the shop once the pictures prepared after the first paint are
+// done, as a player who looks at the hub a moment; "shopnow" opens it at the first paint, before
+// any of that has started.
 #include "app/GameRoot.h"
 #include "common/GameFolder.h"
 #include "common/Ports.h"
 #include "common/ui/QtDialogs.h"
+#include "common/ui/Sprites.h"
+#include "gear/ui/ShopPanel.h"
 #include "hub/ui/HubWindow.h"
 #include "sound/ProcessLauncher.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 
 namespace {
 QElapsedTimer g_since;
 
-double cpuMs()
+double cpuMs(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID)
 {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
 }
 
+// Runs `then` once, after the first paint of a watched object (or of any object `match` accepts)
+// has finished.
 class FirstPaint : public QObject
 {
 public:
-    bool eventFilter(QObject *, QEvent *event) override
+    explicit FirstPaint(std::function<void()> then, std::function<bool(QObject *)> match = {})
+        : m_then(std::move(then))
+        , m_match(std::move(match))
     {
-        if (event->type() == QEvent::Paint && !m_done) {
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_done && (!m_match || m_match(watched))) {
             m_done = true;
             // Let the paint finish, then report.
-            QTimer::singleShot(0, [] {
-                std::printf("%.2f %.2f\n", g_since.nsecsElapsed() / 1e6, cpuMs());
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            });
+            QTimer::singleShot(0, m_then);
         }
         return false;
     }
 
 private:
+    std::function<void()> m_then;
+    std::function<bool(QObject *)> m_match;
     bool m_done = false;
 };
 
@@ -59,14 +77,37 @@ public:
     void start(const QString &) override {}
 };
 
-int one(int argc, char *argv[], bool hub, bool music)
+void reportStartUp()
+{
+    std::printf("%.2f %.2f\n", g_since.nsecsElapsed() / 1e6, cpuMs());
+    std::fflush(stdout);
+    QCoreApplication::exit(0);
+}
+
+enum class Mode { Empty, Text, Hub, Music, Shop, ShopNow };
+
+// Clicks Kauppa and reports when the shop has been painted.
+void openShop(HubWindow *hub, FirstPaint *shopPainted)
+{
+    qApp->installEventFilter(shopPainted);
+    const double wall = g_since.nsecsElapsed() / 1e6;
+    const double cpu = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+    // The report runs after the paint; it reads these.
+    shopPainted->setProperty("wall", wall);
+    shopPainted->setProperty("cpu", cpu);
+    hub->button(0)->click();
+}
+
+int one(int argc, char *argv[], Mode mode)
 {
     g_since.start();
     QApplication app(argc, argv);
-    FirstPaint watch;
-    if (!hub) {
+    if (mode == Mode::Empty || mode == Mode::Text) {
+        FirstPaint watch(reportStartUp);
         QWidget empty;
         empty.setFixedSize(792, 573);
+        if (mode == Mode::Text)
+            new QLabel(QStringLiteral("Kuhamo"), &empty);
         empty.installEventFilter(&watch);
         empty.show();
         return app.exec();
@@ -77,12 +118,44 @@ int one(int argc, char *argv[], bool hub, bool music)
     QtDialogs dialogs;
     Silent silent;
     ProcessLauncher real(dir.path());
-    Launcher &launcher = music ? static_cast<Launcher &>(real) : silent;
+    Launcher &launcher = mode == Mode::Music ? static_cast<Launcher &>(real) : silent;
     SeededRnd rnd;
     GameRoot root(dir.path(), dialogs, launcher, rnd);
+
+    FirstPaint *shopPainted = nullptr;
+    shopPainted = new FirstPaint(
+        [&shopPainted] {
+            std::printf("%.2f %.2f\n", g_since.nsecsElapsed() / 1e6 - shopPainted->property("wall").toDouble(),
+                        cpuMs(CLOCK_THREAD_CPUTIME_ID) - shopPainted->property("cpu").toDouble());
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        },
+        [](QObject *o) { return qobject_cast<ShopPanel *>(o) != nullptr; });
+    std::function<void()> afterHub = reportStartUp;
+    if (mode == Mode::ShopNow) {
+        afterHub = [&] { openShop(root.hub(), shopPainted); };
+    } else if (mode == Mode::Shop) {
+        // The player looks at the hub a moment: the pictures prepared after the first paint are
+        // done (or two seconds have passed), and the interface thread is idle.
+        afterHub = [&] {
+            auto *poll = new QTimer(&app);
+            QElapsedTimer waited;
+            waited.start();
+            QObject::connect(poll, &QTimer::timeout, [&, poll, waited] {
+                if (Sprites::preparing() && waited.elapsed() < 2000)
+                    return;
+                poll->stop();
+                QTimer::singleShot(50, [&] { openShop(root.hub(), shopPainted); });
+            });
+            poll->start(5);
+        };
+    }
+    FirstPaint watch(afterHub);
     root.hub()->installEventFilter(&watch);
     root.start();
-    return app.exec();
+    const int code = app.exec();
+    delete shopPainted;
+    return code;
 }
 
 double median(std::vector<double> v)
@@ -94,15 +167,17 @@ double median(std::vector<double> v)
 
 int main(int argc, char *argv[])
 {
-    if (argc > 1 && (qstrcmp(argv[1], "hub") == 0 || qstrcmp(argv[1], "music") == 0 || qstrcmp(argv[1], "empty") == 0))
-        return one(argc, argv, qstrcmp(argv[1], "empty") != 0, qstrcmp(argv[1], "music") == 0);
+    const char *modes[] = {"empty", "text", "hub", "music", "shop", "shopnow"};
+    constexpr int kModes = sizeof(modes) / sizeof(modes[0]);
+    for (int m = 0; m < kModes; ++m)
+        if (argc > 1 && qstrcmp(argv[1], modes[m]) == 0)
+            return one(argc, argv, Mode(m));
 
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
-    std::vector<double> wall[3], cpu[3];
-    const char *modes[3] = {"empty", "hub", "music"};
+    std::vector<double> wall[kModes], cpu[kModes];
     for (int i = 0; i < runs; ++i) {
-        for (int m = 0; m < 3; ++m) {
+        for (int m = 0; m < kModes; ++m) {
             QProcess p;
             p.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(modes[m])});
             p.waitForFinished(30000);
@@ -113,10 +188,17 @@ int main(int argc, char *argv[])
             }
         }
     }
+    const auto w = [&](Mode m) { return median(wall[int(m)]); };
+    const auto c = [&](Mode m) { return median(cpu[int(m)]); };
     std::printf("first paint, median of %d: empty window %.1f ms (CPU %.1f ms), hub %.1f ms (CPU %.1f ms)\n",
-                runs, median(wall[0]), median(cpu[0]), median(wall[1]), median(cpu[1]));
-    std::printf("with the start-up music started: hub %.1f ms (CPU %.1f ms)\n", median(wall[2]), median(cpu[2]));
-    std::printf("ratio hub / empty: %.2f (CPU %.2f); with music %.2f\n", median(wall[1]) / median(wall[0]),
-                median(cpu[1]) / median(cpu[0]), median(wall[2]) / median(wall[0]));
+                runs, w(Mode::Empty), c(Mode::Empty), w(Mode::Hub), c(Mode::Hub));
+    std::printf("with the start-up music started: hub %.1f ms (CPU %.1f ms)\n", w(Mode::Music), c(Mode::Music));
+    std::printf("ratio hub / empty: %.2f (CPU %.2f); with music %.2f\n", w(Mode::Hub) / w(Mode::Empty),
+                c(Mode::Hub) / c(Mode::Empty), w(Mode::Music) / w(Mode::Empty));
+    std::printf("the empty window with one line of text: %.1f ms (CPU %.1f ms); hub / that: %.2f (CPU %.2f)\n",
+                w(Mode::Text), c(Mode::Text), w(Mode::Hub) / w(Mode::Text), c(Mode::Hub) / c(Mode::Text));
+    std::printf("the shop's first opening, click to painted shop: %.1f ms, interface thread CPU %.1f ms "
+                "(opened at the first paint, before anything was prepared: %.1f ms, CPU %.1f ms)\n",
+                w(Mode::Shop), c(Mode::Shop), w(Mode::ShopNow), c(Mode::ShopNow));
     return 0;
 }

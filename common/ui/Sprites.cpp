@@ -1,30 +1,39 @@
 #include "common/ui/Sprites.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImage>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <QHash>
+#include <QImage>
+#include <QMutex>
 #include <QPainter>
+#include <QSaveFile>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QSvgRenderer>
+#include <QThread>
 #include <QWidget>
+#include <atomic>
+#include <cmath>
 #include <memory>
 #include <unordered_map>
 
 namespace Sprites {
 
 namespace {
-int g_parses = 0;
+std::atomic<int> g_parses{0};
+int g_renders = 0;
+
+using Renderers = std::unordered_map<QString, std::unique_ptr<QSvgRenderer>>;
 
 struct Cache
 {
-    std::unordered_map<QString, std::unique_ptr<QSvgRenderer>> renderers;
+    Renderers renderers;
     QHash<QString, QPixmap> pixmaps;
+    QHash<QString, QSizeF> ownSizes; // the same at every scale
 };
 
 Cache &cache()
@@ -42,9 +51,9 @@ std::pair<QString, QString> split(const QString &picture)
     return {picture.left(hash), picture.mid(hash + 1)};
 }
 
-QSvgRenderer *renderer(const QString &file)
+// The file's renderer in `renderers`, parsed on first use; null when the file is no picture.
+QSvgRenderer *parsed(Renderers &renderers, const QString &file)
 {
-    auto &renderers = cache().renderers;
     auto it = renderers.find(file);
     if (it == renderers.end()) {
         ++g_parses;
@@ -54,6 +63,180 @@ QSvgRenderer *renderer(const QString &file)
         it = renderers.emplace(file, std::move(r)).first;
     }
     return it->second.get();
+}
+
+QString keyOf(const QString &picture, QSize size, qreal ratio, Turn turn)
+{
+    return picture + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x')
+           + QString::number(size.height()) + QLatin1Char('@') + QString::number(ratio)
+           + QLatin1Char('/') + QString::number(int(turn));
+}
+
+QSizeF ownSizeOf(QSvgRenderer *svg, const QString &element)
+{
+    if (!svg)
+        return {};
+    if (element.isEmpty())
+        return svg->defaultSize();
+    if (!svg->elementExists(element))
+        return {};
+    // Element bounds are in the file's user units; scale them to its default size.
+    const QRectF box = svg->boundsOnElement(element);
+    const QRectF view = svg->viewBoxF();
+    const QSize whole = svg->defaultSize();
+    if (view.isEmpty())
+        return box.size();
+    return QSizeF(box.width() * whole.width() / view.width(), box.height() * whole.height() / view.height());
+}
+
+QSize scaled(QSizeF own, double scale)
+{
+    return QSize(int(std::lround(own.width() * scale)), int(std::lround(own.height() * scale)));
+}
+
+// The picture drawn into an image (any thread); null when it does not exist.
+QImage render(QSvgRenderer *svg, const QString &element, QSize size, qreal ratio, Turn turn)
+{
+    if (!svg || (!element.isEmpty() && !svg->elementExists(element)))
+        return {};
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF whole(QPointF(0, 0), QSizeF(size * ratio));
+    if (turn == Turn::Mirrored)
+        painter.setTransform(QTransform(-1, 0, 0, 1, whole.width(), 0));
+    else if (turn == Turn::UpsideDown)
+        painter.setTransform(QTransform(1, 0, 0, -1, 0, whole.height()));
+    if (element.isEmpty())
+        svg->render(&painter, whole);
+    else
+        svg->render(&painter, element, whole);
+    painter.end();
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+QPixmap toPixmap(QImage image)
+{
+    if (image.isNull())
+        return {};
+    // Already in the screen's format; the pixels need no second look.
+    return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
+}
+
+// --- pictures rendered off the interface thread ---
+
+struct Done
+{
+    QString picture;
+    QSizeF own;
+    QString key;
+    QImage image;
+    int generation;
+};
+
+struct Background
+{
+    QMutex mutex;                 // guards done, renderers and posted
+    std::vector<Done> done;
+    std::vector<std::pair<QString, std::unique_ptr<QSvgRenderer>>> renderers;
+    bool posted = false;          // a call to take them in is on its way
+    std::atomic<bool> waiting{false}; // something in done or renderers
+    std::atomic<bool> stop{false};
+    std::atomic<int> generation{0}; // a new scale makes earlier renderings useless
+    QThread *thread = nullptr;    // touched on the interface thread only
+};
+
+Background &background()
+{
+    static Background b;
+    return b;
+}
+
+// On the interface thread: the finished pictures enter the cache, the parsed files the renderers.
+void takeIn()
+{
+    Background &bg = background();
+    if (!bg.waiting.load())
+        return;
+    std::vector<Done> done;
+    std::vector<std::pair<QString, std::unique_ptr<QSvgRenderer>>> renderers;
+    {
+        QMutexLocker lock(&bg.mutex);
+        done.swap(bg.done);
+        renderers.swap(bg.renderers);
+        bg.posted = false;
+        bg.waiting = false;
+    }
+    Cache &c = cache();
+    for (Done &d : done) {
+        c.ownSizes.insert(d.picture, d.own);
+        // Rendered for a scale no longer shown, or meanwhile rendered here.
+        if (d.generation != bg.generation.load() || c.pixmaps.contains(d.key))
+            continue;
+        c.pixmaps.insert(d.key, toPixmap(std::move(d.image)));
+    }
+    for (auto &[file, svg] : renderers)
+        c.renderers.try_emplace(file, std::move(svg));
+}
+
+void work(const std::vector<Request> &requests, double scale, qreal ratio, int generation)
+{
+    Background &bg = background();
+    QThread *home = QCoreApplication::instance()->thread();
+    Renderers mine;
+    const auto handOver = [&bg](Done &&d) {
+        QMutexLocker lock(&bg.mutex);
+        bg.done.push_back(std::move(d));
+        bg.waiting = true;
+        if (!bg.posted) {
+            bg.posted = true;
+            QMetaObject::invokeMethod(QCoreApplication::instance(), takeIn, Qt::QueuedConnection);
+        }
+    };
+    for (const Request &r : requests) {
+        if (bg.stop.load() || bg.generation.load() != generation)
+            break;
+        const auto [file, element] = split(r.picture);
+        QSvgRenderer *svg = parsed(mine, file);
+        const QSizeF own = ownSizeOf(svg, element);
+        const QSize size = r.size.isEmpty() ? scaled(own, scale) : r.size;
+        if (size.isEmpty())
+            continue;
+        handOver({r.picture, own, keyOf(r.picture, size, ratio, r.turn), render(svg, element, size, ratio, r.turn),
+                  generation});
+    }
+    // The parsed files go to the interface thread too: it need not parse them again.
+    QMutexLocker lock(&bg.mutex);
+    for (auto &[file, svg] : mine) {
+        if (svg)
+            svg->moveToThread(home);
+        bg.renderers.emplace_back(file, std::move(svg));
+    }
+    bg.waiting = true;
+    if (!bg.posted) {
+        bg.posted = true;
+        QMetaObject::invokeMethod(QCoreApplication::instance(), takeIn, Qt::QueuedConnection);
+    }
+}
+
+// Ends the background work: at once (`stop`) or when it is done.
+void join(bool stop)
+{
+    Background &bg = background();
+    if (!bg.thread)
+        return;
+    bg.stop = stop;
+    bg.thread->wait();
+    delete bg.thread;
+    bg.thread = nullptr;
+    bg.stop = false;
+}
+
+QSvgRenderer *renderer(const QString &file)
+{
+    return parsed(cache().renderers, file);
 }
 
 qreal screenRatio()
@@ -67,34 +250,16 @@ QPixmap get(const QString &picture, QSize size, Turn turn, qreal ratio)
 {
     if (size.isEmpty())
         return {};
-    const QString key = picture + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x')
-                        + QString::number(size.height()) + QLatin1Char('@') + QString::number(ratio)
-                        + QLatin1Char('/') + QString::number(int(turn));
+    takeIn();
+    const QString key = keyOf(picture, size, ratio, turn);
     auto &pixmaps = cache().pixmaps;
     auto it = pixmaps.constFind(key);
     if (it != pixmaps.constEnd())
         return *it;
 
     const auto [file, element] = split(picture);
-    QSvgRenderer *svg = renderer(file);
-    QPixmap pixmap;
-    if (svg && (element.isEmpty() || svg->elementExists(element))) {
-        pixmap = QPixmap(size * ratio);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF whole(QPointF(0, 0), QSizeF(size * ratio));
-        if (turn == Turn::Mirrored)
-            painter.setTransform(QTransform(-1, 0, 0, 1, whole.width(), 0));
-        else if (turn == Turn::UpsideDown)
-            painter.setTransform(QTransform(1, 0, 0, -1, 0, whole.height()));
-        if (element.isEmpty())
-            svg->render(&painter, whole);
-        else
-            svg->render(&painter, element, whole);
-        painter.end();
-        pixmap.setDevicePixelRatio(ratio);
-    }
+    ++g_renders;
+    const QPixmap pixmap = toPixmap(render(renderer(file), element, size, ratio, turn));
     pixmaps.insert(key, pixmap);
     return pixmap;
 }
@@ -120,6 +285,7 @@ QPixmap getKept(const QString &picture, QSize size, const QWidget *widget)
     QFile source(file);
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     QString kept;
+    const QSize pixels = size * ratio;
     if (!folder.isEmpty() && source.open(QIODevice::ReadOnly)) {
         QCryptographicHash digest(QCryptographicHash::Sha1);
         digest.addData(source.readAll());
@@ -127,25 +293,43 @@ QPixmap getKept(const QString &picture, QSize size, const QWidget *widget)
         const QByteArray name = digest.result().toHex().left(16);
         kept = folder + QStringLiteral("/art-") + QString::fromLatin1(name) + QLatin1Char('-')
                + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height())
-               + QLatin1Char('@') + QString::number(ratio) + QStringLiteral(".argb");
-        // Raw pixels: decoding a compressed picture would cost about what rendering it does.
-        QFile in(kept);
-        const QSize pixels = size * ratio;
+               + QLatin1Char('@') + QString::number(ratio);
+        // Raw pixels: decoding a compressed picture would cost about what rendering it does. An
+        // opaque picture is kept as such, so it is drawn without blending.
         const qsizetype bytes = qsizetype(pixels.width()) * pixels.height() * 4;
-        if (in.open(QIODevice::ReadOnly) && in.size() == bytes) {
-            QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        for (const auto &[suffix, format] : {std::pair{".rgb", QImage::Format_RGB32},
+                                             std::pair{".argb", QImage::Format_ARGB32_Premultiplied}}) {
+            QFile in(kept + QLatin1String(suffix));
+            if (!in.open(QIODevice::ReadOnly) || in.size() != bytes)
+                continue;
+            QImage image(pixels, format);
             if (in.read(reinterpret_cast<char *>(image.bits()), bytes) == bytes) {
-                QPixmap pixmap = QPixmap::fromImage(std::move(image));
-                pixmap.setDevicePixelRatio(ratio);
+                image.setDevicePixelRatio(ratio);
+                const QPixmap pixmap = toPixmap(std::move(image));
                 pixmaps.insert(memoryKey, pixmap);
                 return pixmap;
             }
         }
     }
-    const QPixmap pixmap = get(picture, size, Turn::None, ratio);
+    QPixmap pixmap = get(picture, size, Turn::None, ratio);
     // A cache that cannot be written only costs the next start its time.
     if (!kept.isEmpty() && !pixmap.isNull() && QDir().mkpath(folder)) {
         const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        bool opaque = true;
+        for (int y = 0; opaque && y < image.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                opaque = opaque && qAlpha(line[x]) == 255;
+        }
+        if (opaque) {
+            // The same pixels as the next start reads them (an opaque premultiplied pixel is
+            // stored as RGB32 stores it).
+            QImage same(image.constBits(), pixels.width(), pixels.height(), QImage::Format_RGB32);
+            same.setDevicePixelRatio(ratio);
+            pixmap = toPixmap(same.copy());
+            pixmaps.insert(memoryKey, pixmap);
+        }
+        kept += QLatin1String(opaque ? ".rgb" : ".argb");
         QSaveFile out(kept);
         if (out.open(QIODevice::WriteOnly)
             && out.write(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()) == image.sizeInBytes()
@@ -164,21 +348,14 @@ QPixmap getKept(const QString &picture, QSize size, const QWidget *widget)
 
 QSizeF ownSize(const QString &picture)
 {
+    takeIn();
+    Cache &c = cache();
+    if (auto it = c.ownSizes.constFind(picture); it != c.ownSizes.constEnd())
+        return *it;
     const auto [file, element] = split(picture);
-    QSvgRenderer *svg = renderer(file);
-    if (!svg)
-        return {};
-    if (element.isEmpty())
-        return svg->defaultSize();
-    if (!svg->elementExists(element))
-        return {};
-    // Element bounds are in the file's user units; scale them to its default size.
-    const QRectF box = svg->boundsOnElement(element);
-    const QRectF view = svg->viewBoxF();
-    const QSize whole = svg->defaultSize();
-    if (view.isEmpty())
-        return box.size();
-    return QSizeF(box.width() * whole.width() / view.width(), box.height() * whole.height() / view.height());
+    const QSizeF own = ownSizeOf(renderer(file), element);
+    c.ownSizes.insert(picture, own);
+    return own;
 }
 
 void prepare(const std::vector<Request> &requests, const QWidget *widget)
@@ -187,14 +364,64 @@ void prepare(const std::vector<Request> &requests, const QWidget *widget)
         get(r.picture, r.size, widget, r.turn);
 }
 
+void prepareInBackground(const std::vector<Request> &requests, double scale, qreal ratio)
+{
+    if (!QCoreApplication::instance())
+        return;
+    join(true);
+    takeIn();
+    // Only what is not in the cache yet.
+    const Cache &c = cache();
+    std::vector<Request> missing;
+    for (const Request &r : requests) {
+        QSize size = r.size;
+        if (size.isEmpty()) {
+            const auto own = c.ownSizes.constFind(r.picture);
+            if (own != c.ownSizes.constEnd())
+                size = scaled(*own, scale);
+        }
+        if (size.isEmpty() || !c.pixmaps.contains(keyOf(r.picture, size, ratio, r.turn)))
+            missing.push_back(r);
+    }
+    if (missing.empty())
+        return;
+    static const bool cleanup = [] {
+        // The program ends: the worker stops before the application it reports to goes.
+        qAddPostRoutine([] { join(true); });
+        return true;
+    }();
+    Q_UNUSED(cleanup);
+    Background &bg = background();
+    bg.thread = QThread::create(work, std::move(missing), scale, ratio, bg.generation.load());
+    bg.thread->start(QThread::LowPriority);
+}
+
+bool preparing()
+{
+    const Background &bg = background();
+    return (bg.thread && !bg.thread->isFinished()) || bg.waiting.load();
+}
+
+void finishPreparing()
+{
+    join(false);
+    takeIn();
+}
+
 void clear()
 {
+    ++background().generation;
     cache().pixmaps.clear();
 }
 
 int parses()
 {
-    return g_parses;
+    return g_parses.load();
+}
+
+int renders()
+{
+    return g_renders;
 }
 
 } // namespace Sprites

@@ -37,10 +37,23 @@ QSizeF ownSize(const QString &picture);
 // Renders everything a screen is about to draw, so its first frames hit the cache.
 void prepare(const std::vector<Request> &requests, const QWidget *widget);
 
+// Same, off the interface thread, for a screen that is not shown yet: each picture at its `size`,
+// or when that is empty at its own size times `scale` (View::artSize at that scale), for the pixel
+// density `ratio`. The pictures enter the cache on the interface thread as they are done; one asked
+// for before is rendered there as ever. A new view scale (clear()) throws away what was rendered
+// for the old one; work already running is replaced by the new request.
+void prepareInBackground(const std::vector<Request> &requests, double scale, qreal ratio);
+// Whether background work is still running.
+bool preparing();
+// Waits for the background work and takes in all it has done (tests, benchmarks, the end).
+void finishPreparing();
+
 // Forgets every pixmap (the renderers stay): the view scale changed.
 void clear();
 
-// How many times an SVG file has been parsed; for tests and benchmarks.
+// How many times an SVG file has been parsed (on any thread); for tests and benchmarks.
 int parses();
+// How many pictures have been rendered on the interface thread; for tests and benchmarks.
+int renders();
 
 } // namespace Sprites

@@ -1,5 +1,6 @@
 #include "gear/ui/ShopPanel.h"
 
+#include "common/ui/Sprites.h"
 #include "common/ui/View.h"
 #include "gear/Catalogue.h"
 #include "gear/ui/ItemPicture.h"
@@ -54,15 +55,29 @@ constexpr Place kPlaces[] = {
     {Item::Tnt, 1560, 4080},
 };
 static_assert(sizeof(kPlaces) / sizeof(kPlaces[0]) == kItemCount, "every item has its place");
+
+// The panel over the hub, in twips.
+constexpr QRect kTwips(2400, 600, 5655, 4815);
+const QString kBackground = QStringLiteral(":/art/hub/shop_bg.svg");
 } // namespace
 
+void ShopPanel::prepareArt(const QWidget *hub)
+{
+    // What the first opening draws: the shelves at the panel's size, each item at its own size.
+    std::vector<Sprites::Request> requests;
+    requests.push_back({kBackground, View::edges(kTwips.x(), kTwips.y(), kTwips.width(), kTwips.height()).size()});
+    for (const Place &place : kPlaces)
+        requests.push_back({Catalogue::artPath(place.item), QSize()});
+    Sprites::prepareInBackground(requests, View::scale(), hub->devicePixelRatioF());
+}
+
 ShopPanel::ShopPanel(Game &game, QWidget *parent)
-    : PanelFrame(HubPanel::Shop, QString(), QColor(0xf0, 0xd3, 0xa0), QRect(2400, 600, 5655, 4815), parent)
+    : PanelFrame(HubPanel::Shop, QString(), QColor(0xf0, 0xd3, 0xa0), kTwips, parent)
     , m_game(game)
 {
     // No title bar: the top row of the shelves starts right at the edge; the shelves make the shop.
     titleLabel()->hide();
-    setBackgroundArt(QStringLiteral(":/art/hub/shop_bg.svg"));
+    setBackgroundArt(kBackground);
     setMouseTracking(true);
 
     m_text = new QLabel(this);

@@ -17,6 +17,9 @@ class ShopPanel : public PanelFrame
 
 public:
     ShopPanel(Game &game, QWidget *parent);
+    // Renders the shop's artwork off the interface thread, at the view scale and the density of
+    // `hub`'s screen, so the first opening finds it ready.
+    static void prepareArt(const QWidget *hub);
     // Re-reads what the panel shows from the game state.
     void sync() override;
 

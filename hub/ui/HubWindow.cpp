@@ -20,6 +20,7 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -103,7 +104,7 @@ HubWindow::HubWindow(Game &game)
     m_quit->setFont(View::font(8.25, true));
     m_quit->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     View::onScale(m_quit, [this] {
-        m_quit->setIcon(QIcon(View::art(QStringLiteral(":/art/hub/icon_lopeta.svg"), View::size(360, 360), this)));
+        m_quit->setIcon(QIcon(Sprites::getKept(QStringLiteral(":/art/hub/icon_lopeta.svg"), View::size(360, 360), this)));
         m_quit->setIconSize(View::size(360, 360));
     });
     View::place(m_quit, 6360, 120, 1455, 615);
@@ -124,7 +125,7 @@ HubWindow::HubWindow(Game &game)
     m_help->setFont(View::font(8.25, true));
     m_help->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     View::onScale(m_help, [this] {
-        m_help->setIcon(QIcon(View::art(QStringLiteral(":/art/hub/icon_ohjeet.svg"), View::size(300, 300), this)));
+        m_help->setIcon(QIcon(Sprites::getKept(QStringLiteral(":/art/hub/icon_ohjeet.svg"), View::size(300, 300), this)));
         m_help->setIconSize(View::size(300, 300));
     });
     View::place(m_help, 10665, 120, 1095, 615);
@@ -200,7 +201,7 @@ QToolButton *HubWindow::addMainButton(const QString &caption, const QString &too
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     View::onScale(button, [this, button, icon] {
         const QSize iconSize = View::size(300, 300);
-        button->setIcon(QIcon(View::art(QStringLiteral(":/art/hub/") + icon + QStringLiteral(".svg"), iconSize, this)));
+        button->setIcon(QIcon(Sprites::getKept(QStringLiteral(":/art/hub/") + icon + QStringLiteral(".svg"), iconSize, this)));
         button->setIconSize(iconSize);
     });
     View::place(button, 120, top, 1215, 615);
@@ -269,6 +270,17 @@ void HubWindow::sync()
 
 void HubWindow::paintEvent(QPaintEvent *)
 {
+    if (!m_painted) {
+        m_painted = true;
+        // Once the first frame is out, the shop's pictures are rendered on a worker thread, and
+        // again for each new window size (after every window has taken the new size).
+        QTimer::singleShot(0, this, [this] {
+            ShopPanel::prepareArt(this);
+            connect(View::scaleSignal(), &View::ScaleSignal::changed, this, [this] {
+                QTimer::singleShot(0, this, [this] { ShopPanel::prepareArt(this); });
+            });
+        });
+    }
     QPainter painter(this);
     const QPixmap background = Sprites::getKept(QStringLiteral(":/art/hub/background.svg"), size(), this);
     if (background.isNull())

@@ -83,5 +83,6 @@ private:
     };
     std::vector<PanelPlace> m_panels; // from the top of the stack down
     TackleBoxWindow *m_tackleBox = nullptr;
+    bool m_painted = false;
     bool m_leaving = false; // the player confirmed quitting: windows may close now
 };

@@ -2,6 +2,7 @@
 #include "app/GameRoot.h"
 #include "gear/Shop.h"
 #include "hub/Hub.h"
+#include "common/ui/Sprites.h"
 #include "common/ui/View.h"
 #include "gear/Catalogue.h"
 #include "gear/ui/ItemPicture.h"
@@ -14,6 +15,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QPushButton>
@@ -226,6 +229,110 @@ private slots:
         click(hub.shopPanel()->picture(Item::Luotain));
         QVERIFY(!sonarShown);
         QCOMPARE(money, numberToText(before - Catalogue::price(Item::Luotain)));
+    }
+
+    // The shop's pictures are rendered on a worker thread once the hub's first frame is out, and
+    // again for each new window size. Whenever the player opens the shop, before, during or after
+    // that work, and whatever size the window had meanwhile, every picture shows its item drawn
+    // at the picture's size: none blank, none left from another size.
+    void everyPictureShowsItsArtworkAtItsSize_data()
+    {
+        QTest::addColumn<int>("opened");   // 0 once prepared, 1 while preparing, 2 before the first frame
+        QTest::addColumn<double>("zoomBefore"); // the view scale of a new window size before opening (0: none)
+        QTest::addColumn<double>("zoomOpen");   // the same while the shop is open
+        QTest::newRow("prepared") << 0 << 0.0 << 0.0;
+        QTest::newRow("while preparing") << 1 << 0.0 << 0.0;
+        QTest::newRow("before the first frame") << 2 << 0.0 << 0.0;
+        QTest::newRow("prepared, then larger") << 0 << 1.5 << 0.0;
+        QTest::newRow("larger while preparing") << 1 << 1.5 << 0.0;
+        QTest::newRow("prepared, larger while open") << 0 << 0.0 << 1.5;
+        QTest::newRow("larger, then smaller while open") << 1 << 1.5 << 0.75;
+    }
+    void everyPictureShowsItsArtworkAtItsSize()
+    {
+        QFETCH(int, opened);
+        QFETCH(double, zoomBefore);
+        QFETCH(double, zoomOpen);
+        View::setScale(1);
+        Sprites::finishPreparing();
+        GameFixture f;
+        GameRoot root{*f.game};
+        HubWindow &hub = *root.hub();
+        root.start();
+        if (opened != 2) {
+            // The first frame; the work it starts begins when the events are next handled.
+            hub.grab();
+            QCoreApplication::processEvents();
+        }
+        const auto zoom = [&](double scale) {
+            if (scale == 0)
+                return;
+            View::setScale(scale);
+            f.game->notify();
+            QCoreApplication::processEvents();
+        };
+        zoom(zoomBefore);
+        if (opened == 0)
+            Sprites::finishPreparing();
+        const int parses = Sprites::parses();
+        const int renders = Sprites::renders();
+        hub.button(0)->click(); // "Kauppa"
+        ShopPanel *shop = hub.shopPanel();
+        QVERIFY(shop->isVisible());
+        const QImage shelves = shop->grab().toImage();
+        if (opened == 0) {
+            // All of it was ready: the interface thread neither parsed nor rendered a picture.
+            QCOMPARE(Sprites::parses(), parses);
+            QCOMPARE(Sprites::renders(), renders);
+        }
+        zoom(zoomOpen);
+        Sprites::finishPreparing();
+        QCoreApplication::processEvents();
+
+        const QString shots = qEnvironmentVariable("KUHAMO_SCREENSHOTS");
+        if (!shots.isEmpty())
+            shop->grab().save(QStringLiteral("%1/shop-%2.png").arg(shots, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')).remove(QLatin1Char(','))));
+        int pictures = 0;
+        for (Item item : Catalogue::all()) {
+            ItemPicture *picture = shop->picture(item);
+            if (!picture->isVisible())
+                continue;
+            ++pictures;
+            const QString art = Catalogue::artPath(item);
+            QCOMPARE(picture->size(), View::artSize(art));
+            // What lies under the picture, with the artwork drawn over it here at the picture's size.
+            const QRect place = picture->geometry();
+            picture->hide();
+            const QImage under = shop->grab(place).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            picture->show();
+            QImage expected = under;
+            {
+                QSvgRenderer svg(art);
+                QPainter painter(&expected);
+                painter.setRenderHint(QPainter::Antialiasing);
+                svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(place.size())));
+            }
+            const QImage shown = shop->grab(place).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(shown.size(), expected.size());
+            const auto near = [](QRgb a, QRgb b) {
+                return std::abs(qAlpha(a) - qAlpha(b)) <= 8 && std::abs(qRed(a) - qRed(b)) <= 8
+                       && std::abs(qGreen(a) - qGreen(b)) <= 8 && std::abs(qBlue(a) - qBlue(b)) <= 8;
+            };
+            int inked = 0, wrong = 0;
+            for (int y = 0; y < shown.height(); ++y) {
+                for (int x = 0; x < shown.width(); ++x) {
+                    inked += !near(expected.pixel(x, y), under.pixel(x, y));
+                    wrong += !near(shown.pixel(x, y), expected.pixel(x, y));
+                }
+            }
+            QVERIFY2(inked > 0, qPrintable(art));
+            QVERIFY2(wrong * 100 <= shown.width() * shown.height(),
+                     qPrintable(QStringLiteral("%1: %2 of %3 pixels differ").arg(art).arg(wrong).arg(shown.width() * shown.height())));
+        }
+        QVERIFY(pictures > 40);
+        // The shelves behind them are drawn too.
+        QVERIFY(!shelves.isNull());
+        View::setScale(1);
     }
 };
 
