@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -271,12 +272,18 @@ QPixmap get(const QString &picture, QSize size, const QWidget *widget, Turn turn
 
 QPixmap getKept(const QString &picture, QSize size, const QWidget *widget)
 {
+    return getKept(picture, size, widget, QString(), {});
+}
+
+QPixmap getKept(const QString &picture, QSize size, const QWidget *widget, const QString &over,
+                const std::function<void(QPainter &)> &paintOver)
+{
     if (size.isEmpty())
         return {};
     const qreal ratio = widget ? widget->devicePixelRatioF() : screenRatio();
-    const QString memoryKey = picture + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x')
-                              + QString::number(size.height()) + QLatin1Char('@') + QString::number(ratio)
-                              + QStringLiteral("/0");
+    QString memoryKey = keyOf(picture, size, ratio, Turn::None);
+    if (paintOver)
+        memoryKey += QLatin1Char('|') + over;
     auto &pixmaps = cache().pixmaps;
     if (auto it = pixmaps.constFind(memoryKey); it != pixmaps.constEnd())
         return *it;
@@ -291,8 +298,18 @@ QPixmap getKept(const QString &picture, QSize size, const QWidget *widget)
         digest.addData(source.readAll());
         digest.addData(picture.toUtf8());
         const QByteArray name = digest.result().toHex().left(16);
-        kept = folder + QStringLiteral("/art-") + QString::fromLatin1(name) + QLatin1Char('-')
-               + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height())
+        kept = folder + QStringLiteral("/art-") + QString::fromLatin1(name) + QLatin1Char('-');
+        if (paintOver) {
+            QCryptographicHash drawn(QCryptographicHash::Sha1);
+            drawn.addData(over.toUtf8());
+            const QString fontCaches[] = {
+                QStringLiteral("/var/cache/fontconfig"),
+                QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/fontconfig")};
+            for (const QString &fonts : fontCaches)
+                drawn.addData(QByteArray::number(QFileInfo(fonts).lastModified().toMSecsSinceEpoch()));
+            kept += QString::fromLatin1(drawn.result().toHex().left(8)) + QLatin1Char('-');
+        }
+        kept += QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height())
                + QLatin1Char('@') + QString::number(ratio);
         // Raw pixels: decoding a compressed picture would cost about what rendering it does. An
         // opaque picture is kept as such, so it is drawn without blending.
@@ -311,30 +328,34 @@ QPixmap getKept(const QString &picture, QSize size, const QWidget *widget)
             }
         }
     }
-    QPixmap pixmap = get(picture, size, Turn::None, ratio);
+    QImage image = get(picture, size, Turn::None, ratio).toImage();
+    if (image.isNull())
+        return {};
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    bool opaque = true;
+    for (int y = 0; opaque && y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            opaque = opaque && qAlpha(line[x]) == 255;
+    }
+    // An opaque premultiplied pixel is stored as RGB32 stores it.
+    if (opaque)
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    if (paintOver) {
+        QPainter painter(&image);
+        paintOver(painter);
+    }
+    const QPixmap pixmap = toPixmap(image);
+    pixmaps.insert(memoryKey, pixmap);
     // A cache that cannot be written only costs the next start its time.
-    if (!kept.isEmpty() && !pixmap.isNull() && QDir().mkpath(folder)) {
-        const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        bool opaque = true;
-        for (int y = 0; opaque && y < image.height(); ++y) {
-            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                opaque = opaque && qAlpha(line[x]) == 255;
-        }
-        if (opaque) {
-            // The same pixels as the next start reads them (an opaque premultiplied pixel is
-            // stored as RGB32 stores it).
-            QImage same(image.constBits(), pixels.width(), pixels.height(), QImage::Format_RGB32);
-            same.setDevicePixelRatio(ratio);
-            pixmap = toPixmap(same.copy());
-            pixmaps.insert(memoryKey, pixmap);
-        }
+    if (!kept.isEmpty() && QDir().mkpath(folder)) {
         kept += QLatin1String(opaque ? ".rgb" : ".argb");
         QSaveFile out(kept);
         if (out.open(QIODevice::WriteOnly)
             && out.write(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()) == image.sizeInBytes()
             && out.commit()) {
-            // One size per picture is kept: the player who tries every window size leaves no trail.
+            // One size (and drawing over it) per picture is kept: the player who tries every window
+            // size leaves no trail.
             const QString own = QFileInfo(kept).fileName();
             const QString stem = own.left(own.indexOf(QLatin1Char('-'), 4) + 1);
             const QDir dir(folder);

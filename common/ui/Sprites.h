@@ -2,8 +2,10 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <vector>
 
+class QPainter;
 class QWidget;
 
 // The artwork cache. Each SVG file is parsed once into one renderer; a picture is addressed as
@@ -30,6 +32,11 @@ QPixmap get(const QString &picture, QSize size, const QWidget *widget, Turn turn
 // pixels are also kept in the user's cache folder, so the next start reads them instead of
 // rendering the artwork again. The file name holds a digest of the artwork, its size and density.
 QPixmap getKept(const QString &picture, QSize size, const QWidget *widget);
+// Same, with what `paintOver` draws over the picture (in logical pixels) kept with it: `over` names
+// that drawing and is part of the digest, and so are the system's font caches, which change as
+// fonts are installed: letters drawn over follow the fonts.
+QPixmap getKept(const QString &picture, QSize size, const QWidget *widget, const QString &over,
+                const std::function<void(QPainter &)> &paintOver);
 
 // The picture's own size in logical pixels at view scale 1 (for an element, its bounds).
 QSizeF ownSize(const QString &picture);

@@ -282,12 +282,21 @@ void HubWindow::paintEvent(QPaintEvent *)
         });
     }
     QPainter painter(this);
-    const QPixmap background = Sprites::getKept(QStringLiteral(":/art/hub/background.svg"), size(), this);
-    if (background.isNull())
+    // The name and the version are kept drawn with the background: the first frame needs neither
+    // their letters' fonts nor their outlines.
+    const QPixmap background = Sprites::getKept(QStringLiteral(":/art/hub/background.svg"), size(), this,
+                                                QStringLiteral("Kuhamo ") + Hub::kVersion,
+                                                [this](QPainter &p) { paintTitle(p); });
+    if (background.isNull()) {
         painter.fillRect(rect(), QColor(0x3b, 0x6e, 0x8f));
-    else
+        paintTitle(painter);
+    } else {
         painter.drawPixmap(rect(), background);
+    }
+}
 
+void HubWindow::paintTitle(QPainter &painter) const
+{
     // The game's name over the evening sky.
     painter.setRenderHint(QPainter::Antialiasing);
     QFont title = View::font(26, true);

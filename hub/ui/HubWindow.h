@@ -6,6 +6,7 @@
 class Game;
 enum class HubPanel;
 class QLabel;
+class QPainter;
 class QToolButton;
 class ShopPanel;
 class SettingsPanel;
@@ -67,6 +68,8 @@ protected:
 
 private:
     QRect availableScreen() const;
+    // The game's name and version, drawn over the background.
+    void paintTitle(QPainter &painter) const;
     QToolButton *addMainButton(const QString &caption, const QString &tooltip, const QString &icon,
                                int top);
 

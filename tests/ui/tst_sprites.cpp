@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -95,6 +96,58 @@ private slots:
         damaged.close();
         Sprites::clear();
         QCOMPARE(Sprites::getKept(m_file, QSize(40, 20), nullptr).toImage().pixelColor(5, 5), QColor(Qt::red));
+        QDir(folder).removeRecursively();
+    }
+
+    // What is drawn over a kept picture (the hub's name and version over its background) is kept
+    // with it: read back alike without drawing it again, and drawn anew when it changes.
+    void keptWithWhatIsDrawnOverIt_data()
+    {
+        QTest::addColumn<QByteArray>("svg");
+        QTest::newRow("opaque") << kFrames;
+        QTest::newRow("with transparent parts")
+            << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>"
+                          "<circle cx='10' cy='10' r='8' fill='#ff0000'/></svg>");
+    }
+    void keptWithWhatIsDrawnOverIt()
+    {
+        QFETCH(QByteArray, svg);
+        const QString file = m_dir.filePath(QStringLiteral("over-%1.svg").arg(QTest::currentDataTag()));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(svg);
+        f.close();
+        QStandardPaths::setTestModeEnabled(true);
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        QDir(folder).removeRecursively();
+        Sprites::clear();
+
+        int drawn = 0;
+        const auto dot = [&drawn](QColor colour) {
+            return [&drawn, colour](QPainter &painter) {
+                ++drawn;
+                painter.fillRect(QRect(30, 2, 4, 4), colour);
+            };
+        };
+        const QImage first = Sprites::getKept(file, QSize(40, 20), nullptr, QStringLiteral("v1"), dot(Qt::yellow)).toImage();
+        QCOMPARE(drawn, 1);
+        QCOMPARE(first.pixelColor(31, 3), QColor(Qt::yellow));
+
+        // The next start reads it, dot and all.
+        Sprites::clear();
+        const QImage read = Sprites::getKept(file, QSize(40, 20), nullptr, QStringLiteral("v1"), dot(Qt::yellow)).toImage();
+        QCOMPARE(drawn, 1);
+        QCOMPARE(read.convertToFormat(QImage::Format_ARGB32), first.convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(read.hasAlphaChannel(), QTest::currentDataTag() != QByteArray("opaque"));
+
+        // A new drawing over it is drawn, and replaces the old one in the folder.
+        Sprites::clear();
+        const QImage next = Sprites::getKept(file, QSize(40, 20), nullptr, QStringLiteral("v2"), dot(Qt::cyan)).toImage();
+        QCOMPARE(drawn, 2);
+        QCOMPARE(next.pixelColor(31, 3), QColor(Qt::cyan));
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 1);
+        // The picture alone has no dot.
+        QVERIFY(Sprites::getKept(file, QSize(40, 20), nullptr).toImage().pixelColor(31, 3) != QColor(Qt::cyan));
         QDir(folder).removeRecursively();
     }
 
