@@ -1,6 +1,7 @@
 #include "hub/ui/HubWindow.h"
 
 #include "common/Numbers.h"
+#include "common/ui/Look.h"
 #include "common/ui/Sprites.h"
 #include "common/ui/View.h"
 #include "common/ui/Zoom.h"
@@ -41,15 +42,7 @@ HubWindow::HubWindow(Game &game)
 {
     setWindowTitle(Hub::kTitle);
     // Buttons look like painted wooden boards rather than grey office buttons.
-    setStyleSheet(QStringLiteral(
-        "QToolButton, QPushButton {"
-        "  color: #3b2412; border: 2px solid #5a3a1c; border-radius: 6px; padding: 0px 2px;"
-        "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff3d6, stop:0.5 #f0d9a8, stop:1 #d9b77a); }"
-        "QToolButton:hover, QPushButton:hover {"
-        "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fffbe9, stop:0.5 #f8e6bd, stop:1 #e8c98c); }"
-        "QToolButton:pressed, QPushButton:pressed {"
-        "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #d9b77a, stop:1 #f0d9a8); }"
-        "QPushButton:disabled, QToolButton:disabled { color: #9a8a70; border-color: #a89070; }"));
+    setStyleSheet(Look::woodenButtons({QStringLiteral("QToolButton"), QStringLiteral("QPushButton")}));
     View::setFixedTwips(this, kTwips.width(), kTwips.height());
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(View::centredOn(size(), screen->availableGeometry(), screen->availableGeometry()));
