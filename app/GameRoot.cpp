@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 
 GameRoot::GameRoot(const QString &folder, Dialogs &dialogs, Launcher &launcher, Rnd &rnd)
     : m_ownGame(std::make_unique<Game>(folder, dialogs, launcher, rnd))
@@ -69,6 +70,18 @@ void GameRoot::build()
     m_hub->addPanel(HubPanel::Tables, [this, &game](QWidget *hub) {
         m_tables = new TablesPanel(game, hub);
         return m_tables;
+    });
+    // The competition screens are made on the click that starts them; their pictures are rendered
+    // ahead, after the shop's, so that click need not wait for them.
+    m_hub->addArt(&SpearWindow::artAhead);
+    m_hub->addArt([&game] { return TrollingWindow::artAhead(game.state); });
+    // And the screens themselves are made while the player looks at the hub, one per pass of the
+    // event loop, so neither the start nor the click waits for them.
+    connect(m_hub.get(), &HubWindow::firstFrameShown, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            trolling();
+            QTimer::singleShot(0, this, [this] { spear(); });
+        });
     });
     connect(&game, &Game::changed, m_hub.get(), &HubWindow::sync);
     connect(&game, &Game::changed, m_tackleBox, &TackleBoxWindow::sync);

@@ -18,9 +18,10 @@ class TrollingWindow;
 // connections between them. The program, the window tests and the benchmarks all build the game
 // here, so a test runs it as it ships.
 //
-// The hub and its tackle box are made at once; the hub's panels and the competition screens when
-// the state first asks for them (or when asked for here). Every view follows Game::changed; a rule never runs from a view's
-// sync, so the order of the connections does not matter.
+// The hub and its tackle box are made at once; the hub's panels when the state first asks for them
+// (or when asked for here); the competition screens just after the hub's first frame, or earlier
+// when the state or a caller asks for them. Every view follows Game::changed; a rule never runs
+// from a view's sync, so the order of the connections does not matter.
 class GameRoot : public QObject
 {
     Q_OBJECT
@@ -44,7 +45,8 @@ public:
     TackleBoxWindow *tackleBox() const { return m_tackleBox; }
     // The standings, made the first time they are needed.
     TablesPanel *tables();
-    // The competition screens, made the first time they are needed.
+    // The competition screens, made the first time they are needed (at the latest just after the
+    // hub's first frame).
     TrollingWindow *trolling();
     ResultsPanel *results();
     SpearWindow *spear();

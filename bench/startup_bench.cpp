@@ -1,11 +1,13 @@
 // Start-up to the first painted frame: the game's hub against an empty window of the same size;
-// and the shop's first opening, as the interface thread's time from the click to the painted shop.
+// and the first opening of the shop and of both competition screens, as the interface thread's time
+// from the click to the painted panel or screen.
 //
 //   startup_bench [runs]     runs every mode, interleaved, each in a fresh process; medians
 //   startup_bench <mode>     one run: "empty", "text", "hub" or "music" print the milliseconds to
 //                            the first paint and the processor time; "shop" and "shopnow" the
 //                            milliseconds from the click on Kauppa to the painted shop and the
-//                            interface thread's processor time in them
+//                            interface thread's processor time in them; "trolling" and "spear"
+//                            the same for the hub's two competition buttons
 //
 // Run it under a display (xvfb-run -a build/bin/startup_bench 40). The hub is built by the game's
 // own root, over a temporary game folder: "hub" with a launcher that starts nothing, "music" with
@@ -13,15 +15,19 @@
 // is the empty window with one line of text: the least a window that shows a letter costs (the
 // font database). "shop" opens the shop once the pictures prepared after the first paint are
 // done, as a player who looks at the hub a moment; "shopnow" opens it at the first paint, before
-// any of that has started.
+// any of that has started. "trolling" and "spear" click their button as "shop" clicks Kauppa, with
+// gear enough to start; a fresh game folder, so the screen's key legend shows too.
 #include "app/GameRoot.h"
 #include "common/GameFolder.h"
 #include "common/Ports.h"
 #include "common/ui/QtDialogs.h"
 #include "common/ui/Sprites.h"
+#include "competition/ui/SpearWindow.h"
+#include "core/Game.h"
 #include "gear/ui/ShopPanel.h"
 #include "hub/ui/HubWindow.h"
 #include "sound/ProcessLauncher.h"
+#include "trolling/ui/TrollingWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -84,10 +90,10 @@ void reportStartUp()
     QCoreApplication::exit(0);
 }
 
-enum class Mode { Empty, Text, Hub, Music, Shop, ShopNow };
+enum class Mode { Empty, Text, Hub, Music, Shop, ShopNow, Trolling, Spear };
 
-// Clicks Kauppa and reports when the shop has been painted.
-void openShop(HubWindow *hub, FirstPaint *shopPainted)
+// Clicks a button of the hub (Kauppa unless told) and reports when what it opens has been painted.
+void openShop(HubWindow *hub, FirstPaint *shopPainted, int button = 0)
 {
     qApp->installEventFilter(shopPainted);
     const double wall = g_since.nsecsElapsed() / 1e6;
@@ -95,7 +101,11 @@ void openShop(HubWindow *hub, FirstPaint *shopPainted)
     // The report runs after the paint; it reads these.
     shopPainted->setProperty("wall", wall);
     shopPainted->setProperty("cpu", cpu);
-    hub->button(0)->click();
+    const int before = Sprites::renders();
+    hub->button(button)->click();
+    // Pictures the click had to render itself: none when everything was prepared ahead.
+    if (Sprites::renders() != before)
+        std::fprintf(stderr, "%d pictures rendered on the click\n", Sprites::renders() - before);
 }
 
 int one(int argc, char *argv[], Mode mode)
@@ -130,11 +140,18 @@ int one(int argc, char *argv[], Mode mode)
             std::fflush(stdout);
             QCoreApplication::exit(0);
         },
-        [](QObject *o) { return qobject_cast<ShopPanel *>(o) != nullptr; });
+        [mode](QObject *o) {
+            if (mode == Mode::Trolling || mode == Mode::Spear) {
+                const auto *w = qobject_cast<QWidget *>(o);
+                return w && (mode == Mode::Spear ? qobject_cast<SpearWindow *>(w->window()) != nullptr
+                                                 : qobject_cast<TrollingWindow *>(w->window()) != nullptr);
+            }
+            return qobject_cast<ShopPanel *>(o) != nullptr;
+        });
     std::function<void()> afterHub = reportStartUp;
     if (mode == Mode::ShopNow) {
         afterHub = [&] { openShop(root.hub(), shopPainted); };
-    } else if (mode == Mode::Shop) {
+    } else if (mode == Mode::Shop || mode == Mode::Trolling || mode == Mode::Spear) {
         // The player looks at the hub a moment: the pictures prepared after the first paint are
         // done (or two seconds have passed), and the interface thread is idle.
         afterHub = [&] {
@@ -145,7 +162,15 @@ int one(int argc, char *argv[], Mode mode)
                 if (Sprites::preparing() && waited.elapsed() < 2000)
                     return;
                 poll->stop();
-                QTimer::singleShot(50, [&] { openShop(root.hub(), shopPainted); });
+                GameState &s = root.game().state;
+                // Gear enough for either competition.
+                s.siima1Tag = 1;
+                s.vir = 20;
+                s.kalakorttiTag = 1;
+                s.spearHead = Item::Yksipiikki;
+                s.box.at(Slot::P1) = Item::Pikkuvaappu;
+                const int button = mode == Mode::Trolling ? 5 : mode == Mode::Spear ? 4 : 0;
+                QTimer::singleShot(50, [&, button] { openShop(root.hub(), shopPainted, button); });
             });
             poll->start(5);
         };
@@ -167,7 +192,7 @@ double median(std::vector<double> v)
 
 int main(int argc, char *argv[])
 {
-    const char *modes[] = {"empty", "text", "hub", "music", "shop", "shopnow"};
+    const char *modes[] = {"empty", "text", "hub", "music", "shop", "shopnow", "trolling", "spear"};
     constexpr int kModes = sizeof(modes) / sizeof(modes[0]);
     for (int m = 0; m < kModes; ++m)
         if (argc > 1 && qstrcmp(argv[1], modes[m]) == 0)
@@ -200,5 +225,8 @@ int main(int argc, char *argv[])
     std::printf("the shop's first opening, click to painted shop: %.1f ms, interface thread CPU %.1f ms "
                 "(opened at the first paint, before anything was prepared: %.1f ms, CPU %.1f ms)\n",
                 w(Mode::Shop), c(Mode::Shop), w(Mode::ShopNow), c(Mode::ShopNow));
+    std::printf("a competition's first opening, click to painted screen (its key legend included): trolling "
+                "%.1f ms, interface thread CPU %.1f ms; spear %.1f ms, CPU %.1f ms\n",
+                w(Mode::Trolling), c(Mode::Trolling), w(Mode::Spear), c(Mode::Spear));
     return 0;
 }

@@ -383,25 +383,44 @@ void SpearWindow::frame()
     m_game.notify();
 }
 
-void SpearWindow::prepareSprites()
+std::vector<Sprites::Request> SpearWindow::artAhead()
 {
-    const GameState &s = m_game.state;
     std::vector<Sprites::Request> requests;
-    requests.push_back({kBackground, m_field->size(), Turn::None});
+    requests.push_back({kBackground, View::size(SpearGame::kWidth, SpearGame::kHeight), Turn::None});
     for (int i = 0; i < 6; ++i) {
-        const SpearGame::Fish &kind = i == 3 && s.spear.salmon ? SpearGame::salmon() : SpearGame::fish(i);
-        const QSize size = View::size(kind.width, kind.height);
-        requests.push_back({fishArt(s, i), size, kind.toRight ? Turn::None : Turn::Mirrored});
-        requests.push_back({fishArt(s, i), size, Turn::UpsideDown});
+        // Fish 3 is a salmon in some competitions.
+        for (bool salmon : {false, true}) {
+            if (salmon && i != 3)
+                continue;
+            const SpearGame::Fish &kind = salmon ? SpearGame::salmon() : SpearGame::fish(i);
+            const QString picture = salmon ? kSalmonArt : kFishArt[i];
+            const QSize size = View::size(kind.width, kind.height);
+            requests.push_back({picture, size, kind.toRight ? Turn::None : Turn::Mirrored});
+            requests.push_back({picture, size, Turn::UpsideDown});
+        }
     }
     requests.push_back({kShaft, View::size(SpearGame::kShaftWidth, SpearGame::kShaftHeight), Turn::None});
-    const int head = SpearGame(m_game).headPicture();
-    if (head >= 0) {
+    for (int head = 0; head < 3; ++head) {
         const QSize size = SpearGame::headSize(head);
         requests.push_back({kHeads[head], View::size(size.width(), size.height()), Turn::None});
     }
     requests.push_back({kCharge, View::size(kChargeWidth, kChargeHeight), Turn::None});
     requests.push_back({kBlast, View::size(kBlastSize, kBlastSize), Turn::None});
+    return requests;
+}
+
+void SpearWindow::prepareSprites()
+{
+    // What this competition draws (one head, the salmon or not): whatever was not rendered ahead.
+    const GameState &s = m_game.state;
+    const int head = SpearGame(m_game).headPicture();
+    std::vector<Sprites::Request> requests;
+    for (const Sprites::Request &r : artAhead()) {
+        const bool otherHead = r.picture.startsWith(QLatin1String(":/art/spear/tera")) && (head < 0 || r.picture != kHeads[head]);
+        const bool otherFish = s.spear.salmon ? r.picture == kFishArt[3] : r.picture == kSalmonArt;
+        if (!otherHead && !otherFish)
+            requests.push_back(r);
+    }
     Sprites::prepare(requests, this);
 }
 

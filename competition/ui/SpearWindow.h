@@ -1,10 +1,13 @@
 #pragma once
 #include "common/ui/Sprites.h"
 
+#include "common/ui/Sprites.h"
+
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
+#include <vector>
 #include <array>
 
 class Game;
@@ -32,6 +35,9 @@ public:
     // Re-reads everything the screen shows; connected to Game::changed. Hidden, and not to be
     // shown, it does nothing: it reads everything again as it is shown.
     void sync();
+    // The screen's artwork at the view scale, every variant of it (the spear heads, the salmon):
+    // rendered ahead, so the screen opens without rendering.
+    static std::vector<Sprites::Request> artAhead();
     // The window this screen opens over, centred where it stood (the hub).
     void setHome(QWidget *home) { m_home = home; }
 

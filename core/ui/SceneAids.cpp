@@ -86,6 +86,9 @@ SceneAids::SceneAids(QWidget *window, QWidget *scene, SceneClock *clock, const Q
         follow();
     });
     m_helpOpen = help->isVisible();
+    // A screen is made before it first opens: the legend that opening shows is made with it.
+    if (Comfort::active() && !Comfort::value(m_seenKey, false).toBool())
+        buildLegend();
 }
 
 void SceneAids::alsoFreeze(QWidget *window)
@@ -129,7 +132,10 @@ void SceneAids::buildPauseSign()
 
 void SceneAids::buildLegend()
 {
-    // Made anew at each showing, at the view scale of the moment.
+    // Made again only at a new view scale.
+    if (m_legendScale == View::scale())
+        return;
+    m_legendScale = View::scale();
     delete m_legend->layout();
     qDeleteAll(m_legend->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
     m_legend->setStyleSheet(QStringLiteral(

@@ -64,4 +64,5 @@ private:
     QLabel *m_pauseHint = nullptr;
     bool m_paused = false;
     bool m_helpOpen = false;
+    double m_legendScale = 0; // the view scale the legend was last built at
 };

@@ -61,14 +61,14 @@ constexpr QRect kTwips(2400, 600, 5655, 4815);
 const QString kBackground = QStringLiteral(":/art/hub/shop_bg.svg");
 } // namespace
 
-void ShopPanel::prepareArt(const QWidget *hub)
+std::vector<Sprites::Request> ShopPanel::artAhead()
 {
     // What the first opening draws: the shelves at the panel's size, each item at its own size.
     std::vector<Sprites::Request> requests;
     requests.push_back({kBackground, View::edges(kTwips.x(), kTwips.y(), kTwips.width(), kTwips.height()).size()});
     for (const Place &place : kPlaces)
         requests.push_back({Catalogue::artPath(place.item), QSize()});
-    Sprites::prepareInBackground(requests, View::scale(), hub->devicePixelRatioF());
+    return requests;
 }
 
 ShopPanel::ShopPanel(Game &game, QWidget *parent)

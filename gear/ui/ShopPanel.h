@@ -1,8 +1,10 @@
 #pragma once
+#include "common/ui/Sprites.h"
 #include "core/Item.h"
 #include "core/ui/PanelFrame.h"
 
 #include <QHash>
+#include <vector>
 
 class Game;
 class ItemPicture;
@@ -17,9 +19,9 @@ class ShopPanel : public PanelFrame
 
 public:
     ShopPanel(Game &game, QWidget *parent);
-    // Renders the shop's artwork off the interface thread, at the view scale and the density of
-    // `hub`'s screen, so the first opening finds it ready.
-    static void prepareArt(const QWidget *hub);
+    // The shop's artwork as its first opening draws it at the view scale: rendered off the
+    // interface thread after the hub's first frame, so the opening finds it ready.
+    static std::vector<Sprites::Request> artAhead();
     // Re-reads what the panel shows from the game state.
     void sync() override;
 

@@ -132,6 +132,7 @@ HubWindow::HubWindow(Game &game)
     m_panels.push_back({HubPanel::Records, [&game](QWidget *hub) { return new RecordsPanel(game, hub); }});
 
     m_tackleBox = new TackleBoxWindow(game, this);
+    addArt(&ShopPanel::artAhead);
 
     // The window size: Ctrl + Plus, Ctrl + Minus and Ctrl + 0 (on the hub only: on the competition
     // screens Ctrl is a game key).
@@ -261,17 +262,27 @@ void HubWindow::sync()
         m_tackleBox->move(tackleBoxPlace());
 }
 
+void HubWindow::prepareArt()
+{
+    std::vector<Sprites::Request> requests;
+    for (const ArtSource &source : m_art) {
+        const std::vector<Sprites::Request> more = source();
+        requests.insert(requests.end(), more.begin(), more.end());
+    }
+    Sprites::prepareInBackground(requests, View::scale(), devicePixelRatioF());
+}
+
 void HubWindow::paintEvent(QPaintEvent *)
 {
     if (!m_painted) {
         m_painted = true;
-        // Once the first frame is out, the shop's pictures are rendered on a worker thread, and
-        // again for each new window size (after every window has taken the new size).
+        // Once the first frame is out, the pictures later clicks want are rendered on a worker
+        // thread, and again for each new window size (after every window has taken the new size).
         QTimer::singleShot(0, this, [this] {
-            ShopPanel::prepareArt(this);
-            connect(View::scaleSignal(), &View::ScaleSignal::changed, this, [this] {
-                QTimer::singleShot(0, this, [this] { ShopPanel::prepareArt(this); });
-            });
+            prepareArt();
+            connect(View::scaleSignal(), &View::ScaleSignal::changed, this,
+                    [this] { QTimer::singleShot(0, this, [this] { prepareArt(); }); });
+            emit firstFrameShown();
         });
     }
     QPainter painter(this);

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/ui/Sprites.h"
+
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -42,6 +44,10 @@ public:
     // is needed and shown when the state says so, under the hub's own panels.
     using PanelMaker = std::function<PanelFrame *(QWidget *parent)>;
     void addPanel(HubPanel which, PanelMaker make);
+    // Artwork a later click will want (the shop's, a competition screen's): rendered off the
+    // interface thread once the hub's first frame is out, and again at each new window size.
+    using ArtSource = std::function<std::vector<Sprites::Request>()>;
+    void addArt(ArtSource source) { m_art.push_back(std::move(source)); }
     QToolButton *button(int index) const { return m_buttons.value(index); }
     QToolButton *quitButton() const { return m_quit; }
     QToolButton *helpButton() const { return m_help; }
@@ -61,6 +67,8 @@ signals:
     // The two competition buttons; the competitions start them.
     void trollingRequested();
     void spearRequested();
+    // The hub's first frame is out: what the first frame did not need may be made now.
+    void firstFrameShown();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -68,6 +76,7 @@ protected:
 
 private:
     QRect availableScreen() const;
+    void prepareArt();
     // The game's name and version, drawn over the background.
     void paintTitle(QPainter &painter) const;
     QToolButton *addMainButton(const QString &caption, const QString &tooltip, const QString &icon,
@@ -86,6 +95,7 @@ private:
     };
     std::vector<PanelPlace> m_panels; // from the top of the stack down
     TackleBoxWindow *m_tackleBox = nullptr;
+    std::vector<ArtSource> m_art;
     bool m_painted = false;
     bool m_leaving = false; // the player confirmed quitting: windows may close now
 };

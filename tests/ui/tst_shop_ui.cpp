@@ -9,6 +9,9 @@
 #include "gear/ui/ShopPanel.h"
 #include "gear/ui/TackleBoxWindow.h"
 #include "hub/ui/HubWindow.h"
+#include "competition/ui/SpearWindow.h"
+#include "trolling/ui/TrollingWindow.h"
+#include "core/Game.h"
 #include "support/Fakes.h"
 #include "common/Numbers.h"
 #include "common/ui/QtDialogs.h"
@@ -332,6 +335,57 @@ private slots:
         QVERIFY(pictures > 40);
         // The shelves behind them are drawn too.
         QVERIFY(!shelves.isNull());
+        View::setScale(1);
+    }
+
+    // The competition screens are made, and their pictures rendered off the interface thread, once
+    // the hub's first frame is out: the click that starts a competition renders nothing itself,
+    // at any window size. (A picture the screen draws at another size than the one rendered ahead
+    // would be rendered on the click.)
+    void aCompetitionOpensWithoutRendering_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("Uisteleen") << 5 << 1.0;
+        QTest::newRow("Uisteleen, larger") << 5 << 1.35;
+        QTest::newRow("Atrain kisa") << 4 << 1.0;
+        QTest::newRow("Atrain kisa, smaller") << 4 << 0.85;
+    }
+    void aCompetitionOpensWithoutRendering()
+    {
+        QFETCH(int, button);
+        QFETCH(double, scale);
+        View::setScale(scale);
+        Sprites::finishPreparing();
+        QTemporaryDir dir;
+        FakeDialogs dialogs;
+        FakeLauncher launcher;
+        SeededRnd rnd;
+        GameRoot root(dir.path(), dialogs, launcher, rnd);
+        HubWindow &hub = *root.hub();
+        root.start();
+        GameState &s = root.game().state;
+        s.siima1Tag = 1;
+        s.vir = 20;
+        s.kalakorttiTag = 1;
+        s.spearHead = Item::Kolmipiikki;
+        s.box.at(Slot::P1) = Item::Pikkuvaappu;
+        hub.grab(); // the first frame
+        // Its aftermath: the work it starts, and the screens made one per pass.
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+        Sprites::finishPreparing();
+
+        const int parses = Sprites::parses();
+        const int renders = Sprites::renders();
+        hub.button(button)->click();
+        QWidget *screen = button == 5 ? static_cast<QWidget *>(root.trolling()) : root.spear();
+        QVERIFY(screen->isVisible());
+        QVERIFY(!hub.isVisible());
+        screen->grab(); // its first frame
+        QCOMPARE(Sprites::renders(), renders);
+        QCOMPARE(Sprites::parses(), parses);
+        QVERIFY(dialogs.messages.isEmpty());
         View::setScale(1);
     }
 };

@@ -244,9 +244,10 @@ void TrollingScene::compose(const QString &key)
     m_stillKey = key;
 }
 
-void TrollingScene::prepare()
+namespace {
+// The figure, the rod's end and the net: what every scene draws over its still one, with a boat.
+std::vector<Sprites::Request> figures(const TrollingState &t)
 {
-    const TrollingState &t = m_game.state.trolling;
     const double scale = t.figureScale > 0 ? t.figureScale : 1.0;
     const QSize anglerSize = View::size(kAnglerWidth * scale, kAnglerHeight * scale);
     std::vector<Sprites::Request> requests;
@@ -254,7 +255,34 @@ void TrollingScene::prepare()
         requests.push_back({art(QStringLiteral("u") + QString::number(pose)), anglerSize});
     requests.push_back({art(QStringLiteral("rooki")), View::size(165 * scale, 75 * scale)});
     requests.push_back({art(QStringLiteral("haavi")), View::size(1200, 600)});
-    for (const char *boat : {"paatti", "puska1", "puska2"}) {
+    return requests;
+}
+
+const char *const kBoats[] = {"paatti", "puska1", "puska2"};
+} // namespace
+
+std::vector<Sprites::Request> TrollingScene::artAhead(const GameState &state)
+{
+    std::vector<Sprites::Request> requests = figures(state.trolling);
+    // The boats, and the sky and shores below, at their own size (an empty size asks for that).
+    for (const char *boat : kBoats)
+        requests.push_back({art(QString::fromLatin1(boat)), QSize()});
+    // The still scene's pictures in every variant, at the sizes stillLayers() gives them.
+    requests.push_back({art(QStringLiteral("taivas")), QSize()});
+    requests.push_back({art(QStringLiteral("tausta")), View::size(2700, 675)});
+    for (const char *water : {"v1", "v2"})
+        requests.push_back({art(QString::fromLatin1(water)), View::size(10665, 1275)});
+    for (int picture = 1; picture <= 9; ++picture)
+        requests.push_back({shore(picture), QSize()});
+    for (Bush b : {Bush::Puska1, Bush::Puska2})
+        requests.push_back({bush(b), View::size(1050, 450)});
+    return requests;
+}
+
+void TrollingScene::prepare()
+{
+    std::vector<Sprites::Request> requests = figures(m_game.state.trolling);
+    for (const char *boat : kBoats) {
         const QString picture = art(QString::fromLatin1(boat));
         const QSizeF own = ownTwips(picture);
         requests.push_back({picture, View::size(own.width(), own.height())});

@@ -4,9 +4,11 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QWidget>
+#include <vector>
 #include <array>
 
 class Game;
+struct GameState;
 
 // The play area of the trolling screen: one plain widget that paints the sprites the state
 // describes (sky, water, shores, bushes, the angler and his boat, the line, the lure, the fish, the
@@ -30,6 +32,9 @@ public:
     bool follow();
     // Renders every picture the current location draws, before its first frame.
     void prepare();
+    // Every picture a scene may draw besides the lures and fish, at the view scale (the figure at
+    // the size the state gives it): rendered ahead, so a competition opens without rendering.
+    static std::vector<Sprites::Request> artAhead(const GameState &state);
 
     // What a layer shows (its resource, empty when hidden) and where, in pixels; for tests.
     QString picture(Layer layer) const { return m_frame.sprites[layer].picture; }

@@ -53,6 +53,11 @@ QLabel *label(const QString &text, QWidget *parent, const char *name = nullptr)
 
 } // namespace
 
+namespace {
+// Where the power and tension bar lies on the scene, twips.
+constexpr QRect kBar(2040, 120, 2415, 410);
+} // namespace
+
 namespace TrollingParts {
 
 // The power and tension bar: the red bar, and the green one inside it whose left edge is the value
@@ -186,7 +191,7 @@ TrollingWindow::TrollingWindow(Game &game)
     View::place(m_sek, 1440, 120, 480, 300);
 
     m_bar = new Bar(scene);
-    View::place(m_bar, 2040, 120, 2415, 410);
+    View::place(m_bar, kBar.x(), kBar.y(), kBar.width(), kBar.height());
 
     m_pituus = label(QStringLiteral("0"), scene, "pituus");
     m_pituus->setAlignment(Qt::AlignCenter);
@@ -271,6 +276,15 @@ TrollingWindow::TrollingWindow(Game &game)
     m_aids = new SceneAids(this, m_scene, m_clock, QStringLiteral("legend/trolling"),
                            HelpTexts::trollingLegend(), QRect(5400, 660, 5100, 2040),
                            Qt::AlignTop | Qt::AlignRight);
+}
+
+std::vector<Sprites::Request> TrollingWindow::artAhead(const GameState &state)
+{
+    std::vector<Sprites::Request> requests = TrollingScene::artAhead(state);
+    const QSize bar = View::edges(kBar.x(), kBar.y(), kBar.width(), kBar.height()).size();
+    requests.push_back({art("punanen"), bar});
+    requests.push_back({art("vihree"), bar});
+    return requests;
 }
 
 TrollingWindow::~TrollingWindow()

@@ -1,11 +1,15 @@
 #pragma once
+#include "common/ui/Sprites.h"
+
 #include <QPointer>
 #include <QSize>
 #include <QStringList>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 class Game;
+struct GameState;
 class ItemPicture;
 class QLabel;
 class QListWidget;
@@ -34,6 +38,9 @@ public:
 
     // The client area.
     static constexpr QSize kTwips{10755, 3885};
+    // What the screen draws from artwork at the view scale: the scene's pictures and the bar's.
+    // Rendered ahead, so a competition opens without rendering.
+    static std::vector<Sprites::Request> artAhead(const GameState &state);
 
     // The tackle box, owned by the hub: while this screen is up it opens beside it and the
     // arrow keys pressed in it still reach the scene.
