@@ -12,7 +12,7 @@
 #include "career/Career.h"
 
 #include "common/Numbers.h"
-#include "common/Ports.h"
+#include "bench/BenchPorts.h"
 #include "competition/TrollingCompetition.h"
 #include "core/Ladders.h"
 #include "gear/Catalogue.h"
@@ -34,20 +34,6 @@
 #include <numeric>
 
 namespace {
-
-class QuietDialogs : public Dialogs
-{
-public:
-    void message(const QString &) override {}
-    bool ask(const QString &, const QString &) override { return true; }
-    void beep() override {}
-};
-
-class NoSound : public Launcher
-{
-public:
-    void start(const QString &) override {}
-};
 
 const char *kSpeedNames[] = {"Etana", "Hidas", "Normaali", "Nopea", "Turbo!"};
 

@@ -11,7 +11,7 @@
 //       hidden. Each part prints its tick count: instructions per tick = totals / n, and the views'
 //       own share is views − rules.
 #include "app/GameRoot.h"
-#include "common/Ports.h"
+#include "bench/BenchPorts.h"
 #include "competition/Spear.h"
 #include "competition/ui/SpearWindow.h"
 #include "common/ui/SceneClock.h"
@@ -43,33 +43,6 @@
 #endif
 
 namespace {
-
-class QuietDialogs : public Dialogs
-{
-public:
-    void message(const QString &) override {}
-    bool ask(const QString &, const QString &) override { return true; }
-    void beep() override {}
-};
-
-class NoSound : public Launcher
-{
-public:
-    void start(const QString &) override {}
-};
-
-// Processor time of this process so far, seconds.
-double cpuSeconds()
-{
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray line = stat.readAll();
-    // The fields after the command name, which is in parentheses and may hold blanks.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    const double ticks = double(sysconf(_SC_CLK_TCK));
-    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / ticks;
-}
 
 void press(QWidget *target, int key)
 {

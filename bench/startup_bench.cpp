@@ -19,7 +19,7 @@
 // gear enough to start; a fresh game folder, so the screen's key legend shows too.
 #include "app/GameRoot.h"
 #include "common/GameFolder.h"
-#include "common/Ports.h"
+#include "bench/BenchPorts.h"
 #include "common/ui/QtDialogs.h"
 #include "common/ui/Sprites.h"
 #include "competition/ui/SpearWindow.h"
@@ -77,12 +77,6 @@ private:
     bool m_done = false;
 };
 
-class Silent : public Launcher
-{
-public:
-    void start(const QString &) override {}
-};
-
 void reportStartUp()
 {
     std::printf("%.2f %.2f\n", g_since.nsecsElapsed() / 1e6, cpuMs());
@@ -126,7 +120,7 @@ int one(int argc, char *argv[], Mode mode)
     GameFolder::prepare(dir.path());
     GameRoot::prepareApplication(dir.path());
     QtDialogs dialogs;
-    Silent silent;
+    NoSound silent;
     ProcessLauncher real(dir.path());
     Launcher &launcher = mode == Mode::Music ? static_cast<Launcher &>(real) : silent;
     SeededRnd rnd;

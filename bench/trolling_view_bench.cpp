@@ -2,7 +2,7 @@
 // bot that keeps casting and reeling. Not part of the suite; run it on a display (or xvfb-run):
 //   xvfb-run -a build/bin/trolling_view_bench 4 10     # speed 0..4 ("Turbo!" is 4), seconds
 #include "app/GameRoot.h"
-#include "common/Ports.h"
+#include "bench/BenchPorts.h"
 #include "common/ui/SceneClock.h"
 #include "core/Game.h"
 #include "gear/TackleBox.h"
@@ -20,34 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-class QuietDialogs : public Dialogs
-{
-public:
-    void message(const QString &) override { ++messages; }
-    bool ask(const QString &, const QString &) override { return true; }
-    void beep() override {}
-    int messages = 0;
-};
-
-class NoSound : public Launcher
-{
-public:
-    void start(const QString &) override {}
-};
-
-// Processor time of this process so far, seconds.
-double cpuSeconds()
-{
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray line = stat.readAll();
-    // The fields after the command name, which is in parentheses and may hold blanks.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    const double ticks = double(sysconf(_SC_CLK_TCK));
-    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / ticks;
-}
 
 void press(QWidget *scene, int key)
 {

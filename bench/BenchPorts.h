@@ -1,0 +1,36 @@
+#pragma once
+// The ports the benchmarks give the game: messages that answer yes and only count themselves, and
+// a sound player that plays nothing; and the processor time they measure with.
+#include "common/Ports.h"
+
+#include <QFile>
+#include <QList>
+#include <unistd.h>
+
+class QuietDialogs : public Dialogs
+{
+public:
+    void message(const QString &) override { ++messages; }
+    bool ask(const QString &, const QString &) override { return true; }
+    void beep() override {}
+    int messages = 0;
+};
+
+class NoSound : public Launcher
+{
+public:
+    void start(const QString &) override {}
+};
+
+// Processor time of this process so far, seconds.
+inline double cpuSeconds()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    // The fields after the command name, which is in parentheses and may hold blanks.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    const double ticks = double(sysconf(_SC_CLK_TCK));
+    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / ticks;
+}
