@@ -43,20 +43,14 @@ public:
     template <typename Rule>
     void act(Rule &&rule)
     {
-        ++m_depth;
-        struct Leave
-        {
-            Game &game;
-            ~Leave()
-            {
-                // Still counted as inside: a box the watch opens nests like a rule's own box.
-                if (game.m_depth == 1 && game.afterRule)
-                    game.afterRule();
-                if (--game.m_depth == 0)
-                    game.notify();
-            }
-        } leave{*this};
-        std::forward<Rule>(rule)();
+        run(std::forward<Rule>(rule), true);
+    }
+    // The same, but the views are not told: a competition screen whose clock runs shows what a
+    // player's key changed at its next frame, with the ticks' changes, and tells them then.
+    template <typename Rule>
+    void actUntold(Rule &&rule)
+    {
+        run(std::forward<Rule>(rule), false);
     }
 
     // Tells the views that the state may have changed.
@@ -66,6 +60,26 @@ signals:
     void changed();
 
 private:
+    template <typename Rule>
+    void run(Rule &&rule, bool tell)
+    {
+        ++m_depth;
+        struct Leave
+        {
+            Game &game;
+            bool tell;
+            ~Leave()
+            {
+                // Still counted as inside: a box the watch opens nests like a rule's own box.
+                if (game.m_depth == 1 && game.afterRule)
+                    game.afterRule();
+                if (--game.m_depth == 0 && tell)
+                    game.notify();
+            }
+        } leave{*this, tell};
+        std::forward<Rule>(rule)();
+    }
+
     // Declared before the state and in the order they are needed: everything a rule reaches
     // through the game exists before the first rule can run.
     QString m_folder;

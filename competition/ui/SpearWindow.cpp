@@ -229,7 +229,11 @@ void SpearField::keyPressEvent(QKeyEvent *event)
     // A held Ctrl would thrust and pull back over and over.
     if (key == SpearKey::Ctrl && event->isAutoRepeat())
         return;
-    m_game.act([&] { SpearGame(m_game).key(key); });
+    const auto rule = [&] { SpearGame(m_game).key(key); };
+    if (m_keyAct)
+        m_keyAct(rule);
+    else
+        m_game.act(rule);
 }
 
 // ---- the window --------------------------------------------------------------------------
@@ -247,6 +251,18 @@ SpearWindow::SpearWindow(Game &game)
     m_clock = new SceneClock(
         m_field, [this] { animationTick(); }, [this] { m_game.act([&] { SpearGame(m_game).clockTick(); }); });
     m_clock->setFrame([this] { frame(); });
+    // While the clock runs, a key's rule (and the hub's watch) runs at once and what it changed
+    // shows at the next frame with the ticks' changes: keys, however fast, paint no more often
+    // than the display.
+    m_field->setKeyAct([this](const std::function<void()> &rule) {
+        if (!m_clock->running()) {
+            m_game.act(rule);
+            return;
+        }
+        m_game.actUntold(rule);
+        m_ticked = true;
+        m_clock->requestFrame();
+    });
 
     m_lopeta = new QPushButton(QStringLiteral("Lopeta"), this);
     m_lopeta->setFont(View::font(9.75, true));
@@ -376,7 +392,7 @@ void SpearWindow::animationTick()
 
 void SpearWindow::frame()
 {
-    // A frame after a clock tick, a key or a click finds the views synced already.
+    // A frame after a clock tick or a click finds the views synced already.
     if (!m_ticked)
         return;
     m_ticked = false;

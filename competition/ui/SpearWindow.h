@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <vector>
 #include <array>
 
@@ -76,7 +77,7 @@ private:
     QFrame *m_results = nullptr;
     QListWidget *m_list2 = nullptr;
     QPushButton *m_sulje = nullptr;
-    bool m_ticked = false; // animation ticks ran since the last frame
+    bool m_ticked = false; // ticks or keys changed the state since the last frame
 };
 
 // The playfield: one plain widget that paints the background, the fish, the spear and the charge
@@ -95,6 +96,10 @@ public:
     // Widgets lying over the field (its siblings) that hide the water wholly where they lie: what
     // moves under one that is shown is not repainted, and the widget is left alone.
     void setCovers(QList<QWidget *> covers) { m_covers = std::move(covers); }
+    // How the player's keys act: through Game::act unless the window that owns the scene's time
+    // says otherwise (it shows what a key changed at its next frame while its clock runs).
+    using KeyAct = std::function<void(const std::function<void()> &rule)>;
+    void setKeyAct(KeyAct act) { m_keyAct = std::move(act); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -102,6 +107,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    KeyAct m_keyAct;
     // The sprites, back to front.
     enum Layer { Fish1, Fish2, Fish3, Fish4, Fish5, Fish6, Charge, Shaft, Head, LayerCount };
     struct Sprite

@@ -391,7 +391,11 @@ void TrollingScene::keyPressEvent(QKeyEvent *event)
     if (event->modifiers() & Qt::ShiftModifier)
         modifiers |= TrollingGame::ShiftHeld;
     event->accept();
-    m_game.act([&] { TrollingGame(m_game).key(key, modifiers); });
+    const auto rule = [&] { TrollingGame(m_game).key(key, modifiers); };
+    if (m_keyAct)
+        m_keyAct(rule);
+    else
+        m_game.act(rule);
 }
 
 void TrollingScene::mousePressEvent(QMouseEvent *event)

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QWidget>
+#include <functional>
 #include <vector>
 #include <array>
 
@@ -46,6 +47,10 @@ public:
     QWidget *fishSpot() const { return m_fishSpot; }
     // Paint events so far; for tests and measurements.
     int paints() const { return m_paints; }
+    // How the player's keys act: through Game::act unless the window that owns the scene's time
+    // says otherwise (it shows what a key changed at its next frame while its clock runs).
+    using KeyAct = std::function<void(const std::function<void()> &rule)>;
+    void setKeyAct(KeyAct act) { m_keyAct = std::move(act); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -89,4 +94,5 @@ private:
     QWidget *m_anglerSpot = nullptr;
     QWidget *m_fishSpot = nullptr;
     int m_paints = 0;
+    KeyAct m_keyAct;
 };

@@ -272,6 +272,18 @@ TrollingWindow::TrollingWindow(Game &game)
     m_clock = new SceneClock(
         m_scene, [this] { animationTick(); }, [this] { clockTick(); });
     m_clock->setFrame([this] { frame(); });
+    // While the clock runs, a key's rule (and the hub's watch) runs at once and what it changed
+    // shows at the next frame with the ticks' changes: keys, however fast, paint no more often
+    // than the display.
+    m_scene->setKeyAct([this](const std::function<void()> &rule) {
+        if (!m_clock->running()) {
+            m_game.act(rule);
+            return;
+        }
+        m_game.actUntold(rule);
+        m_ticked = true;
+        m_clock->requestFrame();
+    });
     // The legend lies in the sky on the right, clear of the angler, the bars and the catch list.
     m_aids = new SceneAids(this, m_scene, m_clock, QStringLiteral("legend/trolling"),
                            HelpTexts::trollingLegend(), QRect(5400, 660, 5100, 2040),
@@ -341,7 +353,7 @@ void TrollingWindow::clockTick()
 
 void TrollingWindow::frame()
 {
-    // A frame after a clock tick or a key finds the views synced already.
+    // A frame after a clock tick or a click finds the views synced already.
     if (!m_ticked)
         return;
     m_ticked = false;

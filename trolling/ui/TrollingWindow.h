@@ -128,7 +128,7 @@ private:
     bool m_timersOn = false;
     int m_animationMs = -1;
     int m_clockMs = -1;
-    bool m_ticked = false;    // animation ticks ran since the last frame
+    bool m_ticked = false;    // ticks or keys changed the state since the last frame
     bool m_lastFollowChanged = false;
     int m_framesChanged = 0;
     int m_framesIdle = 0;
