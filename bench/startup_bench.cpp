@@ -116,15 +116,19 @@ int one(int argc, char *argv[], Mode mode)
         empty.show();
         return app.exec();
     }
-    QTemporaryDir dir;
-    GameFolder::prepare(dir.path());
-    GameRoot::prepareApplication(dir.path());
+    // The runner's game folder, prepared once as an installation's is after its first start (the
+    // competition modes take a fresh one: their first opening shows the key legend).
+    QTemporaryDir fresh;
+    const QString kept = qEnvironmentVariable("KUHAMO_BENCH_FOLDER");
+    const QString folder = kept.isEmpty() || mode == Mode::Trolling || mode == Mode::Spear ? fresh.path() : kept;
+    GameFolder::prepare(folder);
+    GameRoot::prepareApplication(folder);
     QtDialogs dialogs;
     NoSound silent;
-    ProcessLauncher real(dir.path());
+    ProcessLauncher real(folder);
     Launcher &launcher = mode == Mode::Music ? static_cast<Launcher &>(real) : silent;
     SeededRnd rnd;
-    GameRoot root(dir.path(), dialogs, launcher, rnd);
+    GameRoot root(folder, dialogs, launcher, rnd);
 
     FirstPaint *shopPainted = nullptr;
     shopPainted = new FirstPaint(
@@ -195,9 +199,16 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
     std::vector<double> wall[kModes], cpu[kModes];
+    // A start as every start after an installation's first: its game folder prepared, the pictures
+    // kept rendered in the cache (the first run of each mode fills it).
+    QTemporaryDir installation;
+    GameFolder::prepare(installation.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KUHAMO_BENCH_FOLDER"), installation.path());
     for (int i = 0; i < runs; ++i) {
         for (int m = 0; m < kModes; ++m) {
             QProcess p;
+            p.setProcessEnvironment(env);
             p.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(modes[m])});
             p.waitForFinished(30000);
             const QList<QByteArray> parts = p.readAllStandardOutput().trimmed().split(' ');
