@@ -270,6 +270,30 @@ QPixmap get(const QString &picture, QSize size, const QWidget *widget, Turn turn
     return get(picture, size, turn, widget ? widget->devicePixelRatioF() : screenRatio());
 }
 
+QRegion follow(const Placed *drawn, Placed *next, size_t count, bool whole, const QWidget *widget)
+{
+    QRegion dirty;
+    for (size_t i = 0; i < count; ++i) {
+        Placed &now = next[i];
+        const Placed &before = drawn[i];
+        const bool drawable = !whole && !before.pixmap.isNull();
+        if (drawable && now.sameAs(before)) {
+            now.pixmap = before.pixmap;
+            continue;
+        }
+        if (!before.picture.isEmpty())
+            dirty += before.rect;
+        if (!now.picture.isEmpty()) {
+            // A sprite that only moved is the same picture somewhere else.
+            const bool moved = drawable && now.picture == before.picture && now.turn == before.turn
+                               && now.rect.size() == before.rect.size();
+            now.pixmap = moved ? before.pixmap : get(now.picture, now.rect.size(), widget, now.turn);
+            dirty += now.rect;
+        }
+    }
+    return dirty;
+}
+
 QPixmap getKept(const QString &picture, QSize size, const QWidget *widget)
 {
     return getKept(picture, size, widget, QString(), {});

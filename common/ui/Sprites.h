@@ -1,5 +1,7 @@
 #pragma once
 #include <QPixmap>
+#include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -27,6 +29,20 @@ struct Request
 QPixmap get(const QString &picture, QSize size, Turn turn = Turn::None, qreal ratio = 1.0);
 // Same, for the screen a widget is on.
 QPixmap get(const QString &picture, QSize size, const QWidget *widget, Turn turn = Turn::None);
+
+// A picture drawn at a place on a scene, with the pixmap it is drawn from.
+struct Placed
+{
+    QString picture; // empty: not drawn
+    QRect rect;
+    Turn turn = Turn::None;
+    QPixmap pixmap;
+    bool sameAs(const Placed &o) const { return picture == o.picture && rect == o.rect && turn == o.turn; }
+};
+// A scene's next frame of `count` sprites against the one drawn: a sprite that stayed or only moved
+// keeps its pixmap, the others get theirs for `widget`. Returns where the scene changed (the old and
+// new places of every sprite that differs). `whole`: everything is drawn anew.
+QRegion follow(const Placed *drawn, Placed *next, size_t count, bool whole, const QWidget *widget);
 
 // Same, for a large picture that every start shows at once (a window's background): the rendered
 // pixels are also kept in the user's cache folder, so the next start reads them instead of

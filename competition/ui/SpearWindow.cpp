@@ -8,6 +8,7 @@
 #include "competition/Spear.h"
 #include "core/Game.h"
 #include "core/HelpTexts.h"
+#include "core/ui/KeysAtFrame.h"
 #include "core/ui/SceneAids.h"
 
 #include <QCloseEvent>
@@ -149,24 +150,7 @@ QRegion SpearField::take()
         m_background = Sprites::get(kBackground, size(), this);
     }
 
-    QRegion dirty;
-    for (size_t i = 0; i < next.size(); ++i) {
-        Sprite &now = next[i];
-        const Sprite &before = m_sprites[i];
-        if (!whole && now.sameAs(before)) {
-            now.pixmap = before.pixmap;
-            continue;
-        }
-        if (!before.picture.isEmpty())
-            dirty += before.rect;
-        if (!now.picture.isEmpty()) {
-            // A fish that only swam on is the same picture somewhere else.
-            const bool moved = !whole && now.picture == before.picture && now.turn == before.turn
-                               && now.rect.size() == before.rect.size();
-            now.pixmap = moved ? before.pixmap : Sprites::get(now.picture, now.rect.size(), this, now.turn);
-            dirty += now.rect;
-        }
-    }
+    const QRegion dirty = Sprites::follow(m_sprites.data(), next.data(), next.size(), whole, this);
     m_sprites = std::move(next);
     return whole ? QRegion(rect()) : dirty & rect();
 }
@@ -251,18 +235,7 @@ SpearWindow::SpearWindow(Game &game)
     m_clock = new SceneClock(
         m_field, [this] { animationTick(); }, [this] { m_game.act([&] { SpearGame(m_game).clockTick(); }); });
     m_clock->setFrame([this] { frame(); });
-    // While the clock runs, a key's rule (and the hub's watch) runs at once and what it changed
-    // shows at the next frame with the ticks' changes: keys, however fast, paint no more often
-    // than the display.
-    m_field->setKeyAct([this](const std::function<void()> &rule) {
-        if (!m_clock->running()) {
-            m_game.act(rule);
-            return;
-        }
-        m_game.actUntold(rule);
-        m_ticked = true;
-        m_clock->requestFrame();
-    });
+    m_field->setKeyAct(keysAtFrame(m_game, m_clock, m_ticked));
 
     m_lopeta = new QPushButton(QStringLiteral("Lopeta"), this);
     m_lopeta->setFont(View::font(9.75, true));

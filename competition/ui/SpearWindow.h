@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ui/KeysAtFrame.h"
 #include "common/ui/Sprites.h"
 
 #include "common/ui/Sprites.h"
@@ -97,8 +98,7 @@ public:
     // moves under one that is shown is not repainted, and the widget is left alone.
     void setCovers(QList<QWidget *> covers) { m_covers = std::move(covers); }
     // How the player's keys act: through Game::act unless the window that owns the scene's time
-    // says otherwise (it shows what a key changed at its next frame while its clock runs).
-    using KeyAct = std::function<void(const std::function<void()> &rule)>;
+    // says otherwise (keysAtFrame).
     void setKeyAct(KeyAct act) { m_keyAct = std::move(act); }
 
 protected:
@@ -110,14 +110,7 @@ private:
     KeyAct m_keyAct;
     // The sprites, back to front.
     enum Layer { Fish1, Fish2, Fish3, Fish4, Fish5, Fish6, Charge, Shaft, Head, LayerCount };
-    struct Sprite
-    {
-        QString picture; // empty: not drawn
-        QRect rect;
-        Sprites::Turn turn = Sprites::Turn::None;
-        QPixmap pixmap;
-        bool sameAs(const Sprite &o) const { return picture == o.picture && rect == o.rect && turn == o.turn; }
-    };
+    using Sprite = Sprites::Placed;
     using Frame = std::array<Sprite, LayerCount>;
 
     Frame read() const;

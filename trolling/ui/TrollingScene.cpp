@@ -299,24 +299,7 @@ bool TrollingScene::follow()
     if (whole)
         compose(next.still);
 
-    QRegion dirty;
-    for (int i = 0; i < LayerCount; ++i) {
-        Sprite &now = next.sprites[size_t(i)];
-        const Sprite &before = m_frame.sprites[size_t(i)];
-        if (now.sameAs(before)) {
-            now.pixmap = before.pixmap;
-            continue;
-        }
-        if (!before.picture.isEmpty())
-            dirty += before.rect;
-        if (!now.picture.isEmpty()) {
-            // A lure that only moved is the same picture somewhere else.
-            const bool moved = !whole && now.picture == before.picture && now.turn == before.turn
-                               && now.rect.size() == before.rect.size() && !before.pixmap.isNull();
-            now.pixmap = moved ? before.pixmap : Sprites::get(now.picture, now.rect.size(), this, now.turn);
-            dirty += now.rect;
-        }
-    }
+    QRegion dirty = Sprites::follow(m_frame.sprites.data(), next.sprites.data(), next.sprites.size(), whole, this);
     const bool lineMoved = next.line != m_frame.line
                            || (next.line && (next.lineFrom != m_frame.lineFrom || next.lineTo != m_frame.lineTo
                                              || next.lineBend != m_frame.lineBend));

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ui/KeysAtFrame.h"
 #include "common/ui/Sprites.h"
 
 #include <QPixmap>
@@ -48,8 +49,7 @@ public:
     // Paint events so far; for tests and measurements.
     int paints() const { return m_paints; }
     // How the player's keys act: through Game::act unless the window that owns the scene's time
-    // says otherwise (it shows what a key changed at its next frame while its clock runs).
-    using KeyAct = std::function<void(const std::function<void()> &rule)>;
+    // says otherwise (keysAtFrame).
     void setKeyAct(KeyAct act) { m_keyAct = std::move(act); }
 
 protected:
@@ -58,17 +58,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    struct Sprite
-    {
-        QString picture;      // empty: not shown
-        QRect rect;
-        Sprites::Turn turn = Sprites::Turn::None;
-        QPixmap pixmap;
-        bool sameAs(const Sprite &o) const
-        {
-            return picture == o.picture && rect == o.rect && turn == o.turn;
-        }
-    };
+    using Sprite = Sprites::Placed;
     struct Frame
     {
         QString still;        // what the composed still scene shows; a new one repaints everything

@@ -7,6 +7,7 @@
 #include "common/ui/View.h"
 #include "core/Game.h"
 #include "core/HelpTexts.h"
+#include "core/ui/KeysAtFrame.h"
 #include "core/ui/SceneAids.h"
 #include "gear/ui/ItemPicture.h"
 #include "trolling/TrollingGame.h"
@@ -272,18 +273,7 @@ TrollingWindow::TrollingWindow(Game &game)
     m_clock = new SceneClock(
         m_scene, [this] { animationTick(); }, [this] { clockTick(); });
     m_clock->setFrame([this] { frame(); });
-    // While the clock runs, a key's rule (and the hub's watch) runs at once and what it changed
-    // shows at the next frame with the ticks' changes: keys, however fast, paint no more often
-    // than the display.
-    m_scene->setKeyAct([this](const std::function<void()> &rule) {
-        if (!m_clock->running()) {
-            m_game.act(rule);
-            return;
-        }
-        m_game.actUntold(rule);
-        m_ticked = true;
-        m_clock->requestFrame();
-    });
+    m_scene->setKeyAct(keysAtFrame(m_game, m_clock, m_ticked));
     // The legend lies in the sky on the right, clear of the angler, the bars and the catch list.
     m_aids = new SceneAids(this, m_scene, m_clock, QStringLiteral("legend/trolling"),
                            HelpTexts::trollingLegend(), QRect(5400, 660, 5100, 2040),
