@@ -60,6 +60,7 @@ struct Options
     bool net = false;
     bool placeGiven = false;
     bool best = false;
+    bool log = false;
     int soak = 0;
 };
 
@@ -116,7 +117,18 @@ Run playCareer(const Options &o, Policy policy, int hidas, quint32 seed)
     config.maxCompetitions = o.maxCompetitions;
     config.patience = o.patience;
     Career career(game, config, seed);
-    return {policy, hidas, career.run()};
+    Run run{policy, hidas, career.run()};
+    if (o.log) {
+        std::printf("career %u, %s at %s: trolling %s, spear %s\n", seed, policyName(policy).toUtf8().constData(),
+                    kSpeedNames[hidas], outcomeName(run.log.trolling.outcome).toUtf8().constData(),
+                    outcomeName(run.log.spear.outcome).toUtf8().constData());
+        for (const CompetitionLog &c : run.log.competitions)
+            std::printf("  %c%d %6.2f kg (best opp. %5.2f)%s lures %d%s, %4.0f -> %4.0f mk%s\n",
+                        c.ladder == Ladder::Trolling ? 'U' : 'A', c.tier, c.kg, c.opponentsBest, c.won ? " won" : "",
+                        c.luresLost, c.lineLost ? " line" : "", c.moneyBefore, c.moneyAfter,
+                        c.seriesEnded ? (c.promoted ? " promoted" : " series lost") : "");
+    }
+    return run;
 }
 
 // ---- figures --------------------------------------------------------------------------------
@@ -305,7 +317,7 @@ void printClimb(const GroupFigures &g)
                 u1.competitions ? QString::number(u1.kg / u1.competitions, 'f', 1).toUtf8().constData() : "-",
                 kg(0).toUtf8().constData(), kg(1).toUtf8().constData(),
                 u1.competitions ? QString::number(u1.opponents / u1.competitions, 'f', 1).toUtf8().constData() : "-",
-                QStringLiteral("%1 (%2)").arg(pct(g.firstWon, g.firstSeries)).arg(g.firstSeries).toUtf8().constData());
+                QStringLiteral("%1 (%2)").arg(pct(g.firstWon, g.careers)).arg(g.firstSeries).toUtf8().constData());
     for (int tier = 2; tier <= Ladders::kTrollingTiers; ++tier) {
         const std::vector<double> &v = g.reach[size_t(tier - 1)];
         std::printf(" %11s", v.empty() ? "-"
@@ -829,7 +841,7 @@ int careers(const Options &o)
                 o.maxCompetitions, o.patience);
     printReelTable(o.speeds, o.skill.keysPerSecond);
     std::printf("The climb, by speed and policy. kg U1, opp. U1: the player's and the opponents' mean kg a competition "
-                "in %s (no net, net: the player's catch in the competitions he played without and with the landing net); 1st won: share of the careers' first trolling series won (careers that finished one); to "
+                "in %s (no net, net: the player's catch in the competitions he played without and with the landing net); 1st won: share of the careers whose first trolling series was won (in brackets: careers that finished one; the others went broke before); to "
                 "Un: median trolling competitions played before the first in tier n, and the share of careers that "
                 "got there.\n",
                 Ladders::nameOf(Ladders::trollingAt(1)).toUtf8().constData());
@@ -895,9 +907,10 @@ bool parse(const QStringList &args, Options &o)
         QString v;
         bool ok = true;
         if (a == QLatin1String("--detail") || a == QLatin1String("--net") || a == QLatin1String("--smoke")
-            || a == QLatin1String("--best")) {
+            || a == QLatin1String("--best") || a == QLatin1String("--log")) {
             (a == QLatin1String("--detail") ? o.detail : a == QLatin1String("--net") ? o.net
                                                      : a == QLatin1String("--smoke") ? o.smoke
+                                                     : a == QLatin1String("--log")   ? o.log
                                                                                      : o.best) = true;
             continue;
         }

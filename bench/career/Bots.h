@@ -61,6 +61,8 @@ struct Rig
     // How long the cast is charged, in animation ticks (the bar moves 150 a tick): the player
     // watches the bar and lets go, give or take his timing.
     int chargeTicks = 6;
+    // … at a brook, whose far shore is near; below 0 the same as elsewhere.
+    int brookChargeTicks = -1;
     // The depth the lure is fished at: a sinking lure is let down to it and held there, a diving
     // lure is reeled down to it; never deeper than the water, which the gauge shows.
     int depth = 900;
@@ -181,7 +183,7 @@ private:
             m_awaitSplash = false;
             // A cast that ended on the far shore teaches the player to cast more gently here.
             if (t.farShoreVisible && t.lureLeft > t.farShoreLeft + 450)
-                m_gentler[m_game.state.paikka] += 1;
+                m_gentler[m_game.state.paikka] += 2;
         }
         if (m_awaitSplash && !t.lureVisible)
             m_awaitSplash = false;
@@ -340,7 +342,9 @@ private:
         }
         if (ready) {
             if (t.barMode != BarMode::Charging || !m_charging) {
-                const int charge = std::max(0, rig.chargeTicks - m_gentler[s.paikka]);
+                const bool brook = t.farShoreVisible && t.farShoreLeft < Locations::kFarShoreLeft;
+                const int planned = brook && rig.brookChargeTicks >= 0 ? rig.brookChargeTicks : rig.chargeTicks;
+                const int charge = std::max(0, planned - m_gentler[s.paikka]);
                 press(Key::Left);
                 m_charging = true;
                 waitUntil(m_now + charge * m_ms + m_dice.normal() * m_skill.spreadMs);

@@ -15,7 +15,7 @@
 namespace {
 
 // What each policy hangs on the line, and buys when a lure slot is free.
-const std::vector<Item> kThriftyLures = {Item::Ahvenvaappu, Item::Pikkuvaappu};
+const std::vector<Item> kThriftyLures = {Item::Pikkuvaappu, Item::Ahvenvaappu};
 const std::vector<Item> kSensibleLures = {Item::Kayravaappu, Item::Vetovaappu, Item::Pitkavaappu};
 const std::vector<Item> kBigLures = {Item::Electrolure, Item::Viherlusikka, Item::Lottolusikka, Item::Flyinglure,
                                      Item::Vibraxlure};
@@ -75,6 +75,7 @@ Rig rigOf(Policy policy)
         rig.weight = Item::Raskaspaino;
         rig.bait = Item::Punatahna;
         rig.chargeTicks = 6;
+        rig.brookChargeTicks = 3;
         rig.depth = 900;
         break;
     }
@@ -243,21 +244,16 @@ void Career::shopForTrolling()
             buy(Item::Kalakortti);
         break;
     case Policy::Coach:
-        // The advice, in its order: line, reel, the wobblers, the weight and the bait; then the net
-        // as soon as the money allows; a better reel only once the net is owned.
+        // The advice and nothing else: line, reel, two wobblers, two weights and the bait, each
+        // bought again when gone; the net as soon as the money allows.
         if (s.siima1Tag == 0)
             buy(Item::Normaalisiima);
         if (s.vir == 0)
-            buy(afford(Item::Umpikela, 200) ? Item::Umpikela : Item::Pilkki);
-        fillLures(2, 20);
-        rigExtras(2, 20);
+            buy(Item::Umpikela);
+        fillLures(2, 0);
+        rigExtras(2, 0);
         if (afford(Item::Haavi, 20))
             buy(Item::Haavi);
-        if (!s.sale(Item::Haavi))
-            buyReel({Item::Umpikela, Item::Hyrrakela}, 300);
-        if (s.siima1Tag < 2 && !s.sale(Item::Haavi) && afford(Item::Kestosiima, 100))
-            buy(Item::Kestosiima);
-        fillLures(3, 100);
         break;
     }
 }
@@ -267,9 +263,7 @@ void Career::shopForSpear()
     GameState &s = m_game.state;
     switch (m_config.policy) {
     case Policy::Coach:
-        // The spear waits until the trolling gear is whole.
-        if (!s.spearHead && !s.sale(Item::Haavi) && afford(Item::Yksipiikki, 100))
-            buy(Item::Yksipiikki);
+        // The advice is about trolling: the coach buys no spear.
         break;
     case Policy::Thrifty:
         if (!s.spearHead && afford(Item::Yksipiikki, 20))
@@ -423,7 +417,7 @@ bool Career::round()
         if (!m_trollingBlocked)
             played = playTrolling() || played;
     }
-    if (m_spearOpen) {
+    if (m_spearOpen && int(m_log.competitions.size()) < m_config.maxCompetitions) {
         phase(Phase::Shopping);
         shopForSpear();
         m_spearBlocked = !m_game.state.spearHead;
