@@ -1,11 +1,15 @@
-// Plays whole careers headless through the rules and prints what a designer needs to judge the
-// game's balance: per tier, what the player catches against the opponents, how often a series is
-// won, what gear is lost, money over time, and how many careers finish each ladder and how fast.
+// Plays whole careers headless through the rules and prints what a player and a designer ask: the
+// fish each reel can bring in at each speed, and for each speed and policy the catch in the village
+// series, how often the first series is won and how long the climb to each tier takes; then per
+// tier, what the player catches against the opponents, what gear is lost, money over time, and how
+// many careers finish each ladder and how fast.
 //
-//   career_sim [--careers 200] [--seed 1] [--speeds 0,1,2,3,4] [--policies thrifty,sensible,big]
-//              [--keys 7] [--reaction 250] [--spread 60] [--charge 900-1900] [--max 300] [--patience 3]
-//              [--detail] [--svg file.svg]
+//   career_sim [--careers 200] [--seed 1] [--speeds 0,1,2,3,4] [--policies thrifty,sensible,big,coach]
+//              [--keys 7] [--reaction 250] [--spread 60] [--charge TICKS] [--depth D] [--max 300]
+//              [--patience 3] [--detail] [--log] [--svg file.svg]
 //   career_sim --single 200 [--speeds 2] [--place "Kaisla Järvi"] [--lure pitkävaappu] [--reel umpikela]
+//              [--line normaalisiima] [--weight raskaspaino] [--bait punatahna] [--smoke] [--net]
+//   career_sim --best [--single 8] [--speeds 0] [--place P] [--reel umpikela] [--line normaalisiima] [--net]
 //   career_sim --soak 3000 [--speeds 0]
 //
 // Careers go round the grid of policies and speeds, so each combination gets its share.
@@ -360,7 +364,9 @@ void printReelTable(const std::vector<int> &speeds, double playerKeys)
     for (Item reel : reels) {
         const int step = Catalogue::reelPower(reel);
         for (double keys : rates) {
-            std::printf("  %-20s %5.0f", QStringLiteral("%1 (%2)").arg(Catalogue::identifier(reel)).arg(step).toUtf8().constData(),
+            // Padded in letters, not bytes: the reels' names have ä.
+            std::printf("  %s %5.0f",
+                        QStringLiteral("%1 (%2)").arg(Catalogue::identifier(reel)).arg(step).leftJustified(20).toUtf8().constData(),
                         keys);
             for (int hidas : speeds) {
                 const int ms = Speed::intervals(hidas).animationMs;
@@ -676,7 +682,7 @@ int best(const Options &o)
         return 2;
     }
     const int hidas = o.speeds.front();
-    const int n = std::max(1, o.single);
+    const int n = o.single > 0 ? o.single : 8;
     std::vector<QString> places;
     if (o.placeGiven)
         places.push_back(o.place);
@@ -727,10 +733,16 @@ int best(const Options &o)
                     }
         std::sort(second.begin(), second.end(), byKg);
         std::printf("\n%s:\n", place.toUtf8().constData());
-        for (size_t i = 0; i < std::min<size_t>(5, second.size()); ++i)
-            std::printf("  %6.2f kg  %3.0f%% without a fish  %.2f lures %.2f lines lost  %.1f let go   %s\n",
-                        second[i].t.kg, 100 * second[i].t.fishless, second[i].t.lures, second[i].t.lines,
-                        second[i].t.givenUp, rigName(second[i].kit.rig).toUtf8().constData());
+        for (size_t i = 0; i < std::min<size_t>(5, second.size()); ++i) {
+            const Tried &r = second[i];
+            // What the losses cost a competition: the lures, the weights that went with them, the lines.
+            const double mk = r.t.lures * (Catalogue::price(r.kit.rig.lures.front())
+                                           + (r.kit.rig.weight ? Catalogue::price(*r.kit.rig.weight) : 0))
+                              + r.t.lines * Catalogue::price(r.kit.line);
+            std::printf("  %6.2f kg  %3.0f%% without a fish  %.2f lures %.2f lines lost (%3.0f mk)  %.1f let go   %s\n",
+                        r.t.kg, 100 * r.t.fishless, r.t.lures, r.t.lines, mk, r.t.givenUp,
+                        rigName(r.kit.rig).toUtf8().constData());
+        }
         std::fflush(stdout);
     }
     return 0;
@@ -985,10 +997,12 @@ int main(int argc, char **argv)
     Options o;
     if (!parse(app.arguments(), o) || !Ladders::isLocation(o.place)) {
         std::fprintf(stderr, "usage: career_sim [--careers N] [--seed S] [--speeds 0,1,2,3,4] "
-                             "[--policies thrifty,sensible,big] [--keys 7] [--reaction 250] [--spread 60] "
-                             "[--charge 900-1900] [--max 300] [--patience 3] [--detail] [--svg file]\n"
+                             "[--policies thrifty,sensible,big,coach] [--keys 7] [--reaction 250] [--spread 60] "
+                             "[--charge TICKS] [--depth D] [--max 300] [--patience 3] [--detail] [--log] [--svg file]\n"
                              "       career_sim --single N [--speeds 2] [--place \"Kaisla Järvi\"] [--lure pitkävaappu] "
-                             "[--reel umpikela]\n"
+                             "[--reel umpikela] [--line normaalisiima] [--weight W] [--bait B] [--smoke] [--net]\n"
+                             "       career_sim --best [--single 8] [--speeds 0] [--place P] [--reel umpikela] "
+                             "[--line normaalisiima] [--net]\n"
                              "       career_sim --soak N [--speeds 0]\n");
         return 2;
     }

@@ -89,8 +89,8 @@ Section newcomer()
                            "joka liikeaskeleella. Syvällä kelaa vain sen verran, että se pysyy siellä; "
                            "matalassa vedessä pidä se juuri pohjan yllä."),
              key("Kala kiinni", "Kelaa, ja kun palkki lähestyy siiman rajaa, pidä tauko, kunnes se on taas "
-                                "pitkä. Jos kala vie viehettä kauemmas, vaikka kelaat, päästä se menemään: "
-                                "muuten siima katkeaa ja viehe, paino ja syötti menevät."),
+                                "pitkä. Jos kala vie viehettä kauemmas, vaikka kelaat, päästä se menemään, ettei "
+                                "siima katkea ja vie viehettä, painoa ja syöttiä."),
              {QString(), u("Näin pelaava, seitsemän näppäintä sekunnissa painava pelaaja sai %1-nopeudella "
                            "%2ssa noin %3 kg kisassa ennen haavia ja noin %4 kg haavin kanssa, ja voitti "
                            "ensimmäisen sarjansa useammin kuin %5 kertaa kymmenestä.")

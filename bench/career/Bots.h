@@ -364,6 +364,11 @@ private:
         // At the boat: lift with the arrows, land with Ctrl once the fish is out of the water.
         if (t.lureLeft < 1250) {
             if (t.fishVisible && t.lureTop < 1850) {
+                if (m_liftedSince < 0) {
+                    // Lifted by the last key; the screen shows it at the next tick.
+                    waitForTick();
+                    return;
+                }
                 if (!seen(m_liftedSince)) {
                     waitUntil(m_liftedSince + m_skill.reactionMs);
                     return;

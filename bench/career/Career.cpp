@@ -67,7 +67,6 @@ Rig rigOf(Policy policy)
     case Policy::BigSpender:
         rig.weight = Item::Kevytpaino;
         rig.bait = Item::Sinitahna;
-        rig.smoke = true;
         rig.chargeTicks = 9;
         rig.depth = 600;
         break;
