@@ -1,11 +1,15 @@
-// Plays whole careers headless through the rules and prints what a designer needs to judge the
-// game's balance: per tier, what the player catches against the opponents, how often a series is
-// won, what gear is lost, money over time, and how many careers finish each ladder and how fast.
+// Plays whole careers headless through the rules and prints what a player and a designer ask: the
+// fish each reel can bring in at each speed, and for each speed and policy the catch in the village
+// series, how often the first series is won and how long the climb to each tier takes; then per
+// tier, what the player catches against the opponents, what gear is lost, money over time, and how
+// many careers finish each ladder and how fast.
 //
-//   career_sim [--careers 200] [--seed 1] [--speeds 0,1,2,3,4] [--policies thrifty,sensible,big]
-//              [--keys 7] [--reaction 250] [--spread 60] [--charge 900-1900] [--max 300] [--patience 3]
-//              [--detail] [--svg file.svg]
+//   career_sim [--careers 200] [--seed 1] [--speeds 0,1,2,3,4] [--policies thrifty,sensible,big,coach]
+//              [--keys 7] [--reaction 250] [--spread 60] [--charge TICKS] [--depth D] [--max 300]
+//              [--patience 3] [--detail] [--log] [--svg file.svg]
 //   career_sim --single 200 [--speeds 2] [--place "Kaisla Järvi"] [--lure pitkävaappu] [--reel umpikela]
+//              [--line normaalisiima] [--weight raskaspaino] [--bait punatahna] [--smoke] [--net]
+//   career_sim --best [--single 8] [--speeds 0] [--place P] [--reel umpikela] [--line normaalisiima] [--net]
 //   career_sim --soak 3000 [--speeds 0]
 //
 // Careers go round the grid of policies and speeds, so each combination gets its share.
@@ -42,8 +46,10 @@ struct Options
     int careers = 200;
     quint32 seed = 1;
     std::vector<int> speeds = {0, 1, 2, 3, 4};
-    std::vector<Policy> policies = {Policy::Thrifty, Policy::Sensible, Policy::BigSpender};
+    std::vector<Policy> policies = {Policy::Thrifty, Policy::Sensible, Policy::BigSpender, Policy::Coach};
     Skill skill;
+    int chargeTicks = -1;
+    int depth = -1;
     int maxCompetitions = 300;
     int patience = 3;
     bool detail = false;
@@ -52,6 +58,13 @@ struct Options
     QString place = QStringLiteral("Kaisla Järvi");
     QString lure = QStringLiteral("pitkävaappu");
     QString reel = QStringLiteral("umpikela");
+    QString line = QStringLiteral("normaalisiima");
+    QString weight, bait;
+    bool smoke = false;
+    bool net = false;
+    bool placeGiven = false;
+    bool best = false;
+    bool log = false;
     int soak = 0;
 };
 
@@ -103,10 +116,23 @@ Run playCareer(const Options &o, Policy policy, int hidas, quint32 seed)
     config.policy = policy;
     config.hidas = hidas;
     config.skill = o.skill;
+    config.chargeTicks = o.chargeTicks;
+    config.depth = o.depth;
     config.maxCompetitions = o.maxCompetitions;
     config.patience = o.patience;
     Career career(game, config, seed);
-    return {policy, hidas, career.run()};
+    Run run{policy, hidas, career.run()};
+    if (o.log) {
+        std::printf("career %u, %s at %s: trolling %s, spear %s\n", seed, policyName(policy).toUtf8().constData(),
+                    kSpeedNames[hidas], outcomeName(run.log.trolling.outcome).toUtf8().constData(),
+                    outcomeName(run.log.spear.outcome).toUtf8().constData());
+        for (const CompetitionLog &c : run.log.competitions)
+            std::printf("  %c%d %6.2f kg (best opp. %5.2f)%s lures %d%s, %4.0f -> %4.0f mk%s\n",
+                        c.ladder == Ladder::Trolling ? 'U' : 'A', c.tier, c.kg, c.opponentsBest, c.won ? " won" : "",
+                        c.luresLost, c.lineLost ? " line" : "", c.moneyBefore, c.moneyAfter,
+                        c.seriesEnded ? (c.promoted ? " promoted" : " series lost") : "");
+    }
+    return run;
 }
 
 // ---- figures --------------------------------------------------------------------------------
@@ -134,6 +160,13 @@ struct GroupFigures
     // Money after the n-th competition, over the careers still going then.
     std::vector<double> moneySum;
     std::vector<int> moneyCount;
+    // Careers whose first trolling series ended, and those of them promoted.
+    int firstSeries = 0, firstWon = 0;
+    // Trolling competitions played before the first one in each tier, by the careers that got there.
+    std::array<std::vector<double>, Ladders::kTrollingTiers> reach{};
+    // The village series' catch without and with the net: competitions and kg.
+    std::array<int, 2> u1Comps{};
+    std::array<double, 2> u1Kg{};
 };
 
 void add(GroupFigures &g, const Run &run)
@@ -166,6 +199,27 @@ void add(GroupFigures &g, const Run &run)
         }
         g.moneySum[i] += c.moneyAfter;
         ++g.moneyCount[i];
+    }
+    bool firstSeen = false;
+    int trollingPlayed = 0;
+    std::array<bool, Ladders::kTrollingTiers> reached{};
+    for (const CompetitionLog &c : log.competitions) {
+        if (c.ladder != Ladder::Trolling)
+            continue;
+        if (c.tier == 1 && !c.worldRoster) {
+            ++g.u1Comps[c.net];
+            g.u1Kg[c.net] += c.kg;
+        }
+        if (!reached[size_t(c.tier - 1)]) {
+            reached[size_t(c.tier - 1)] = true;
+            g.reach[size_t(c.tier - 1)].push_back(trollingPlayed);
+        }
+        ++trollingPlayed;
+        if (c.seriesEnded && !firstSeen) {
+            firstSeen = true;
+            ++g.firstSeries;
+            g.firstWon += c.promoted;
+        }
     }
     ++g.trollingOutcome[size_t(log.trolling.outcome)];
     ++g.spearOutcome[size_t(log.spear.outcome)];
@@ -245,6 +299,102 @@ void printSummary(const GroupFigures &g)
                 done(g.spearDoneMinutes).toUtf8().constData(), g.careers ? g.minutes / g.careers : 0.0,
                 money(10).toUtf8().constData(), money(25).toUtf8().constData(), money(50).toUtf8().constData(),
                 money(100).toUtf8().constData());
+}
+
+// What a player asks first: at this speed, with this way of shopping, how much does he catch in
+// the village series, how often does he win it the first time, and how long until each tier.
+void printClimbHeader()
+{
+    std::printf("  %-22s %7s %7s %7s %7s %7s %9s", "group", "careers", "kg U1", "no net", "net", "opp. U1", "1st won");
+    for (int tier = 2; tier <= Ladders::kTrollingTiers; ++tier)
+        std::printf(" %11s", QStringLiteral("to U%1").arg(tier).toUtf8().constData());
+    std::printf("\n");
+}
+
+void printClimb(const GroupFigures &g)
+{
+    const TierFigures &u1 = g.trolling[0];
+    const auto kg = [&g](int net) {
+        return g.u1Comps[net] ? QString::number(g.u1Kg[net] / g.u1Comps[net], 'f', 1) : QStringLiteral("-");
+    };
+    std::printf("  %-22s %7d %7s %7s %7s %7s %9s", g.name.toUtf8().constData(), g.careers,
+                u1.competitions ? QString::number(u1.kg / u1.competitions, 'f', 1).toUtf8().constData() : "-",
+                kg(0).toUtf8().constData(), kg(1).toUtf8().constData(),
+                u1.competitions ? QString::number(u1.opponents / u1.competitions, 'f', 1).toUtf8().constData() : "-",
+                QStringLiteral("%1 (%2)").arg(pct(g.firstWon, g.careers)).arg(g.firstSeries).toUtf8().constData());
+    for (int tier = 2; tier <= Ladders::kTrollingTiers; ++tier) {
+        const std::vector<double> &v = g.reach[size_t(tier - 1)];
+        std::printf(" %11s", v.empty() ? "-"
+                                       : QStringLiteral("%1 %2").arg(median(v), 0, 'f', 0).arg(pct(int(v.size()), g.careers))
+                                             .toUtf8().constData());
+    }
+    std::printf("\n");
+}
+
+// The reel-in bound from the rules' own numbers: a hooked fish pulls the lure out by its fight value
+// on every animation tick, a crank winds it in by the reel's power. Which fish classes each reel
+// brings in, by speed and keys a second.
+void printReelTable(const std::vector<int> &speeds, double playerKeys)
+{
+    std::vector<Item> reels;
+    for (Item i : Catalogue::all())
+        if (Catalogue::kind(i) == Kind::Reel)
+            reels.push_back(i);
+    std::vector<double> rates = {5, 7, 10, 14};
+    if (std::find(rates.begin(), rates.end(), playerKeys) == rates.end())
+        rates.push_back(playerKeys);
+    std::sort(rates.begin(), rates.end());
+    const auto highest = [](int step, double keys, int ms, bool longRun) {
+        int best = 0;
+        for (int c = 1; TrollingGame::fishClass(c) && c <= 27; ++c) {
+            const int f = TrollingGame::fishClass(c)->fightValue;
+            if (longRun ? TrollingPlayer::landsInTheLongRun(f, step, keys, ms) : TrollingPlayer::reelsIn(f, step, keys, ms))
+                best = c;
+        }
+        return best;
+    };
+    std::printf("Reel-in bound: a fish of fight value f comes in only while f < keys/s x reel step / animation ticks/s "
+                "(the fish pulls f a tick, a crank winds the reel's power). Each cell: the bound, then the highest "
+                "fish class reeled in / landed in the long run, when the rests the line needs (a crank tightens it "
+                "2.2 f, a tick eases it f) are counted; - none. A burning cigarette adds 30 to the step.\n");
+    std::printf("  %-20s %5s", "reel (step)", "keys");
+    for (int hidas : speeds)
+        std::printf(" %17s", kSpeedNames[hidas]);
+    std::printf("\n");
+    for (Item reel : reels) {
+        const int step = Catalogue::reelPower(reel);
+        for (double keys : rates) {
+            // Padded in letters, not bytes: the reels' names have ä.
+            std::printf("  %s %5.0f",
+                        QStringLiteral("%1 (%2)").arg(Catalogue::identifier(reel)).arg(step).leftJustified(20).toUtf8().constData(),
+                        keys);
+            for (int hidas : speeds) {
+                const int ms = Speed::intervals(hidas).animationMs;
+                const int in = highest(step, keys, ms, false), landed = highest(step, keys, ms, true);
+                const auto cls = [](int c) { return c ? QString::number(c) : QStringLiteral("-"); };
+                std::printf(" %17s", QStringLiteral("f<%1 %2/%3").arg(keys * step * ms / 1000.0, 0, 'f', 1)
+                                         .arg(cls(in), cls(landed)).toUtf8().constData());
+            }
+            std::printf("\n");
+        }
+    }
+    std::printf("  fight values by class:");
+    for (int c = 1; c <= 27; ++c)
+        std::printf(" %d:%d", c, TrollingGame::fishClass(c)->fightValue);
+    std::printf("\n\n");
+}
+
+// A speed where no reel brings in the smallest fish at the player's keys: trolling there lands
+// nothing whatever the policy does.
+bool trollingLands(int hidas, double keys)
+{
+    int strongest = 0, weakest = 1000;
+    for (Item i : Catalogue::all())
+        if (Catalogue::kind(i) == Kind::Reel)
+            strongest = std::max(strongest, Catalogue::reelPower(i));
+    for (int c = 1; c <= 27; ++c)
+        weakest = std::min(weakest, TrollingGame::fishClass(c)->fightValue);
+    return TrollingPlayer::reelsIn(weakest, strongest + 30, keys, Speed::intervals(hidas).animationMs);
 }
 
 // ---- the picture ------------------------------------------------------------------------------
@@ -405,6 +555,93 @@ bool writeSvg(const QString &path, const std::vector<GroupFigures> &bySpeed, con
 
 // ---- the three modes --------------------------------------------------------------------------
 
+// What a rig does in competitions at one place, with its gear refilled before each.
+struct Trial
+{
+    double kg = 0;            // a competition
+    double fishless = 0;      // share of competitions without a fish
+    double lures = 0, lines = 0; // lost a competition
+    double givenUp = 0;       // fish let go a competition
+    double snags = 0, breaks = 0;
+};
+
+struct Kit
+{
+    Rig rig;
+    Item reel = Item::Umpikela;
+    Item line = Item::Normaalisiima;
+    bool net = false;
+};
+
+Trial trial(const Options &o, const Kit &kit, int hidas, const QString &place, int competitions, quint32 seed)
+{
+    QTemporaryDir dir(scratchTemplate());
+    QuietDialogs dialogs;
+    NoSound launcher;
+    SeededRnd rnd(seed);
+    Game game(dir.path(), dialogs, launcher, rnd);
+    Hub(game).startUp();
+    TrollingCompetition::install(game);
+    GameState &s = game.state;
+    s.hidas = hidas;
+    s.raha = 1e9;
+    s.kalakorttiTag = 1;
+    s.sale(Item::Haavi) = !kit.net;
+    TrollingPlayer player(game, o.skill, seed);
+    player.rig = kit.rig;
+    Trial out;
+    int lures = 0, lines = 0;
+    const Item lure = kit.rig.lures.front();
+    for (int i = 0; i < competitions; ++i) {
+        s.vir = Catalogue::reelPower(kit.reel);
+        s.siima1Tag = Catalogue::lineKind(kit.line);
+        // Four of the lure in the small box, two weights, a fresh tin of bait and a pack.
+        for (Slot slot : {Slot::P1, Slot::P2, Slot::P3, Slot::P4})
+            s.box.at(slot) = lure;
+        for (Slot slot : kWeightSlots)
+            s.box.at(slot) = kit.rig.weight;
+        s.box.at(Slot::P6) = kit.rig.bait;
+        s.box.uses(Slot::P6) = 10;
+        s.box.at(Slot::P7) = kit.rig.smoke ? Holder(Item::Savukeaski) : Holder();
+        s.box.uses(Slot::P7) = 20;
+        s.paikka = place;
+        s.kisa = 6;
+        TrollingCompetition(game).start();
+        const int givenUp = player.givenUp, snags = player.snags, breaks = player.breaks;
+        player.play();
+        out.kg += s.trolling.kilo;
+        out.fishless += s.trolling.kilo == 0;
+        for (Slot slot : {Slot::P1, Slot::P2, Slot::P3, Slot::P4})
+            lures += s.box.at(slot) != lure;
+        lines += s.siima1Tag == 0;
+        out.givenUp += player.givenUp - givenUp;
+        out.snags += player.snags - snags;
+        out.breaks += player.breaks - breaks;
+        TrollingCompetition(game).close();
+    }
+    const double n = competitions;
+    out.kg /= n;
+    out.fishless /= n;
+    out.lures = lures / n;
+    out.lines = lines / n;
+    out.givenUp /= n;
+    out.snags /= n;
+    out.breaks /= n;
+    return out;
+}
+
+QString rigName(const Rig &rig)
+{
+    QStringList parts{Catalogue::identifier(rig.lures.front())};
+    if (rig.weight)
+        parts << Catalogue::identifier(*rig.weight);
+    if (rig.bait)
+        parts << Catalogue::identifier(*rig.bait);
+    if (rig.smoke)
+        parts << QStringLiteral("savukeaski");
+    return parts.join(QLatin1Char('+')) + QStringLiteral(", charge %1").arg(rig.chargeTicks);
+}
+
 int single(const Options &o)
 {
     const std::optional<Item> lure = itemNamed(o.lure);
@@ -413,46 +650,100 @@ int single(const Options &o)
         std::fprintf(stderr, "career_sim: no such lure or reel\n");
         return 2;
     }
+    Kit kit;
+    kit.rig.lures = {*lure};
+    kit.rig.weight = itemNamed(o.weight);
+    kit.rig.bait = itemNamed(o.bait);
+    kit.rig.smoke = o.smoke;
+    kit.rig.chargeTicks = o.chargeTicks >= 0 ? o.chargeTicks : 6;
+    if (o.depth >= 0)
+        kit.rig.depth = o.depth;
+    kit.reel = *reel;
+    kit.line = itemNamed(o.line).value_or(Item::Normaalisiima);
+    kit.net = o.net;
     for (int hidas : o.speeds) {
-        QTemporaryDir dir(scratchTemplate());
-        QuietDialogs dialogs;
-        NoSound launcher;
-        SeededRnd rnd(o.seed);
-        Game game(dir.path(), dialogs, launcher, rnd);
-        Hub(game).startUp();
-        TrollingCompetition::install(game);
-        GameState &s = game.state;
-        s.hidas = hidas;
-        s.raha = 1e9;
-        s.kalakorttiTag = 1;
-        TrollingPlayer player(game, o.skill, o.seed);
-        double kg = 0;
-        int lures = 0, lines = 0, fishless = 0;
-        for (int i = 0; i < o.single; ++i) {
-            s.vir = Catalogue::reelPower(*reel);
-            if (s.siima1Tag == 0)
-                s.siima1Tag = 2;
-            // Four of the lure in the small box, refilled before each competition.
-            for (Slot slot : kLureSlots)
-                if (slot != Slot::P5 && slot != Slot::P9 && !s.box.at(slot))
-                    s.box.at(slot) = *lure;
-            s.paikka = o.place;
-            s.kisa = 6;
-            TrollingCompetition(game).start();
-            player.play();
-            kg += s.trolling.kilo;
-            fishless += s.trolling.kilo == 0;
-            for (Slot slot : kLureSlots)
-                if (slot != Slot::P5 && slot != Slot::P9 && !s.box.at(slot))
-                    ++lures;
-            lines += s.siima1Tag == 0;
-            TrollingCompetition(game).close();
+        const Trial t = trial(o, kit, hidas, o.place, o.single, o.seed);
+        std::printf("%-9s %d competitions at %s, %s on %s%s: %.2f kg a competition, %.0f%% without a fish, "
+                    "%.2f lures (%.2f snagged, %.2f broke off) and %.2f lines lost, %.2f fish let go a competition\n",
+                    kSpeedNames[hidas], o.single, o.place.toUtf8().constData(), rigName(kit.rig).toUtf8().constData(),
+                    o.reel.toUtf8().constData(), o.net ? ", net" : "", t.kg, 100.0 * t.fishless, t.lures, t.snags, t.breaks, t.lines,
+                    t.givenUp);
+    }
+    return 0;
+}
+
+// Tries rigs at each place in two rounds: every lure with each weight, then the best of those with
+// each bait, cigarettes or not, and each charge. Prints the best few of each place.
+int best(const Options &o)
+{
+    const std::optional<Item> reel = itemNamed(o.reel);
+    if (!reel || Catalogue::kind(*reel) != Kind::Reel) {
+        std::fprintf(stderr, "career_sim: no such reel\n");
+        return 2;
+    }
+    const int hidas = o.speeds.front();
+    const int n = o.single > 0 ? o.single : 8;
+    std::vector<QString> places;
+    if (o.placeGiven)
+        places.push_back(o.place);
+    else
+        for (const QString &place : Ladders::locations())
+            places.push_back(place);
+    std::vector<Item> lures;
+    for (Item i : Catalogue::all())
+        if (Catalogue::kind(i) == Kind::Lure && i != Item::Catchafish)
+            lures.push_back(i);
+    const std::vector<Holder> weights = {Holder(), Item::Kevytpaino, Item::Raskaspaino};
+    const std::vector<Holder> baits = {Holder(), Item::Punatahna, Item::Vihertahna, Item::Sinitahna, Item::Matopurkki,
+                                       Item::Toukkapurkki};
+    std::printf("career_sim --best: %s, %s, %s%s, %d competitions a rig, %.1f keys/s, reaction %d ms, spread %d ms\n",
+                kSpeedNames[hidas], o.reel.toUtf8().constData(), o.line.toUtf8().constData(), o.net ? ", net" : "", n,
+                o.skill.keysPerSecond, o.skill.reactionMs, o.skill.spreadMs);
+    for (const QString &place : places) {
+        struct Tried
+        {
+            Kit kit;
+            Trial t;
+        };
+        std::vector<Tried> tried;
+        Kit base;
+        base.reel = *reel;
+        base.line = itemNamed(o.line).value_or(Item::Normaalisiima);
+        base.net = o.net;
+        base.rig.chargeTicks = o.chargeTicks >= 0 ? o.chargeTicks : 6;
+        for (Item lure : lures)
+            for (const Holder &weight : weights) {
+                Kit k = base;
+                k.rig.lures = {lure};
+                k.rig.weight = weight;
+                tried.push_back({k, trial(o, k, hidas, place, n, o.seed)});
+            }
+        const auto byKg = [](const Tried &a, const Tried &b) { return a.t.kg > b.t.kg; };
+        std::sort(tried.begin(), tried.end(), byKg);
+        std::vector<Tried> second;
+        for (size_t i = 0; i < std::min<size_t>(4, tried.size()); ++i)
+            for (const Holder &bait : baits)
+                for (bool smoke : {false, true})
+                    for (int charge : {3, 4, 5, 6, 7, 8, 10, 12}) {
+                        Kit k = tried[i].kit;
+                        k.rig.bait = bait;
+                        k.rig.smoke = smoke;
+                        k.rig.chargeTicks = charge;
+                        second.push_back({k, trial(o, k, hidas, place, n, o.seed)});
+                    }
+        std::sort(second.begin(), second.end(), byKg);
+        std::printf("\n%s:\n", place.toUtf8().constData());
+        for (size_t i = 0; i < std::min<size_t>(5, second.size()); ++i) {
+            const Tried &r = second[i];
+            // What the losses cost a competition: the lures, the weights that went with them, the lines.
+            const double mk = r.t.lures * (Catalogue::price(r.kit.rig.lures.front())
+                                           + (r.kit.rig.weight ? Catalogue::price(*r.kit.rig.weight) : 0))
+                              + r.t.lines * Catalogue::price(r.kit.line);
+            std::printf("  %6.2f kg  %3.0f%% without a fish  %.2f lures %.2f lines lost (%3.0f mk)  %.1f let go   %s\n",
+                        r.t.kg, 100 * r.t.fishless, r.t.lures, r.t.lines, mk, r.t.givenUp,
+                        rigName(r.kit.rig).toUtf8().constData());
         }
-        std::printf("%-9s %d competitions at %s, %s on %s: %.2f kg a competition, %.0f%% without a fish, "
-                    "%.2f lures and %.2f lines lost a competition\n",
-                    kSpeedNames[hidas], o.single, o.place.toUtf8().constData(), o.lure.toUtf8().constData(),
-                    o.reel.toUtf8().constData(), kg / o.single, 100.0 * fishless / o.single,
-                    double(lures) / o.single, double(lines) / o.single);
+        std::fflush(stdout);
     }
     return 0;
 }
@@ -535,20 +826,49 @@ int careers(const Options &o)
             g.name = policyName(p) + QLatin1Char(' ') + QString::fromUtf8(kSpeedNames[hidas]);
             byBoth.push_back(g);
         }
+    // Speeds where trolling cannot land a fish are kept out of the averages over speeds.
+    GroupFigures nothing;
+    nothing.name = QStringLiteral("no landing");
+    QStringList nothingSpeeds;
+    for (int hidas : o.speeds)
+        if (!trollingLands(hidas, o.skill.keysPerSecond))
+            nothingSpeeds << QString::fromUtf8(kSpeedNames[hidas]);
     for (const Run &r : runs) {
-        add(all, r);
+        const bool lands = trollingLands(r.hidas, o.skill.keysPerSecond);
         const size_t si = size_t(std::find(o.speeds.begin(), o.speeds.end(), r.hidas) - o.speeds.begin());
         const size_t pi = size_t(std::find(o.policies.begin(), o.policies.end(), r.policy) - o.policies.begin());
         add(bySpeed[si], r);
-        add(byPolicy[pi], r);
         add(byBoth[si * o.policies.size() + pi], r);
+        if (lands) {
+            add(all, r);
+            add(byPolicy[pi], r);
+        } else {
+            add(nothing, r);
+        }
     }
 
-    std::printf("career_sim: %d careers, seed %u, %.1f keys/s, reaction %d ms, spread %d ms, charge to bar %d..%d, "
+    std::printf("career_sim: %d careers, seed %u, %.1f keys/s, reaction %d ms, spread %d ms, charge %d ticks (-1: the policy's), "
                 "at most %d competitions a career, patience %d series\n\n",
-                o.careers, o.seed, o.skill.keysPerSecond, o.skill.reactionMs, o.skill.spreadMs, o.skill.chargeFrom,
-                o.skill.chargeTo, o.maxCompetitions, o.patience);
-    std::printf("Per tier, all careers (U = trolling, A = spear). careers: share that played the tier; catch, opp., "
+                o.careers, o.seed, o.skill.keysPerSecond, o.skill.reactionMs, o.skill.spreadMs, o.chargeTicks,
+                o.maxCompetitions, o.patience);
+    printReelTable(o.speeds, o.skill.keysPerSecond);
+    std::printf("The climb, by speed and policy. kg U1, opp. U1: the player's and the opponents' mean kg a competition "
+                "in %s (no net, net: the player's catch in the competitions he played without and with the landing net); 1st won: share of the careers whose first trolling series was won (in brackets: careers that finished one; the others went broke before); to "
+                "Un: median trolling competitions played before the first in tier n, and the share of careers that "
+                "got there.\n",
+                Ladders::nameOf(Ladders::trollingAt(1)).toUtf8().constData());
+    printClimbHeader();
+    for (const GroupFigures &g : byBoth)
+        printClimb(g);
+    if (!nothingSpeeds.isEmpty())
+        std::printf("  Not in the averages below: at %s no reel brings in the smallest fish at %.1f keys/s, so "
+                    "trolling lands nothing there (%d careers, %.2f kg a competition in %s).\n",
+                    nothingSpeeds.join(QStringLiteral(", ")).toUtf8().constData(), o.skill.keysPerSecond,
+                    nothing.careers,
+                    nothing.trolling[0].competitions ? nothing.trolling[0].kg / nothing.trolling[0].competitions : 0.0,
+                    Ladders::nameOf(Ladders::trollingAt(1)).toUtf8().constData());
+    std::printf("\n");
+    std::printf("Per tier, all careers at speeds where trolling lands fish (U = trolling, A = spear). careers: share that played the tier; catch, opp., "
                 "best: kg a competition (player, opponents' mean, best opponent); series: series finished; promo: "
                 "share of them won; money: mk at the start; lures, lines: lost a competition.\n");
     printTiers(all);
@@ -561,15 +881,14 @@ int careers(const Options &o)
     if (o.detail) {
         tiers(bySpeed);
         tiers(byPolicy);
-    } else if (std::find(o.speeds.begin(), o.speeds.end(), 2) != o.speeds.end()) {
-        // The default speed is what a newcomer plays at.
-        tiers({bySpeed[size_t(std::find(o.speeds.begin(), o.speeds.end(), 2) - o.speeds.begin())]});
     }
     std::printf("\nCareers: share completing (done), going broke, or stuck (given up after --patience failed series in a row at one tier, or at the cap), for each ladder (U "
                 "trolling, A spear); comps, min: median competitions of that ladder and minutes of play to "
                 "complete it; min: mean minutes of play a career; moneyN: mean mk after the N-th competition.\n");
     printSummaryHeader();
     printSummary(all);
+    if (!nothingSpeeds.isEmpty())
+        printSummary(nothing);
     for (const GroupFigures &g : bySpeed)
         printSummary(g);
     for (const GroupFigures &g : byPolicy)
@@ -599,8 +918,12 @@ bool parse(const QStringList &args, Options &o)
         };
         QString v;
         bool ok = true;
-        if (a == QLatin1String("--detail")) {
-            o.detail = true;
+        if (a == QLatin1String("--detail") || a == QLatin1String("--net") || a == QLatin1String("--smoke")
+            || a == QLatin1String("--best") || a == QLatin1String("--log")) {
+            (a == QLatin1String("--detail") ? o.detail : a == QLatin1String("--net") ? o.net
+                                                     : a == QLatin1String("--smoke") ? o.smoke
+                                                     : a == QLatin1String("--log")   ? o.log
+                                                                                     : o.best) = true;
             continue;
         }
         if (!value(v))
@@ -625,19 +948,24 @@ bool parse(const QStringList &args, Options &o)
             o.single = v.toInt(&ok);
         else if (a == QLatin1String("--soak"))
             o.soak = v.toInt(&ok);
-        else if (a == QLatin1String("--place"))
+        else if (a == QLatin1String("--place")) {
             o.place = v;
+            o.placeGiven = true;
+        } else if (a == QLatin1String("--line"))
+            o.line = v;
+        else if (a == QLatin1String("--weight"))
+            o.weight = v;
+        else if (a == QLatin1String("--bait"))
+            o.bait = v;
         else if (a == QLatin1String("--lure"))
             o.lure = v;
         else if (a == QLatin1String("--reel"))
             o.reel = v;
-        else if (a == QLatin1String("--charge")) {
-            const QStringList ends = v.split(QLatin1Char('-'));
-            bool ok2 = false;
-            o.skill.chargeFrom = ends.value(0).toInt(&ok);
-            o.skill.chargeTo = ends.value(1, ends.value(0)).toInt(&ok2);
-            ok = ok && ok2 && o.skill.chargeFrom <= o.skill.chargeTo;
-        } else if (a == QLatin1String("--speeds")) {
+        else if (a == QLatin1String("--charge"))
+            o.chargeTicks = v.toInt(&ok);
+        else if (a == QLatin1String("--depth"))
+            o.depth = v.toInt(&ok);
+        else if (a == QLatin1String("--speeds")) {
             o.speeds.clear();
             for (const QString &s : v.split(QLatin1Char(','))) {
                 const int h = s.toInt(&ok);
@@ -669,13 +997,17 @@ int main(int argc, char **argv)
     Options o;
     if (!parse(app.arguments(), o) || !Ladders::isLocation(o.place)) {
         std::fprintf(stderr, "usage: career_sim [--careers N] [--seed S] [--speeds 0,1,2,3,4] "
-                             "[--policies thrifty,sensible,big] [--keys 7] [--reaction 250] [--spread 60] "
-                             "[--charge 900-1900] [--max 300] [--patience 3] [--detail] [--svg file]\n"
+                             "[--policies thrifty,sensible,big,coach] [--keys 7] [--reaction 250] [--spread 60] "
+                             "[--charge TICKS] [--depth D] [--max 300] [--patience 3] [--detail] [--log] [--svg file]\n"
                              "       career_sim --single N [--speeds 2] [--place \"Kaisla Järvi\"] [--lure pitkävaappu] "
-                             "[--reel umpikela]\n"
+                             "[--reel umpikela] [--line normaalisiima] [--weight W] [--bait B] [--smoke] [--net]\n"
+                             "       career_sim --best [--single 8] [--speeds 0] [--place P] [--reel umpikela] "
+                             "[--line normaalisiima] [--net]\n"
                              "       career_sim --soak N [--speeds 0]\n");
         return 2;
     }
+    if (o.best)
+        return best(o);
     if (o.single > 0)
         return single(o);
     if (o.soak > 0)

@@ -59,24 +59,44 @@ Section goal()
                   "jokainen uistelukisa maksaa 20 mk. Atrainkisaan tarvitset atraimen.")}};
 }
 
-// What whole careers played by careful bots showed: at the default speed a newcomer's catch is far
-// below the village opponents', and these choices help most.
+// What wins, as whole careers played by a bot that follows this advice to the letter showed (the
+// career simulator's coach, at 7 keys a second and 250 ms reaction). The figures come from advice().
 Section newcomer()
 {
+    const Advice a = advice();
+    const QString speed = u(kSpeedNames[a.speed]);
     return {u("Neuvoja aloittelijalle"),
             {{QString(), u("%1n vastustajat saavat kisassa keskimäärin lähes 5 kg ja paras heistä yli 10 kg. "
-                           "%2-nopeudella huolellinenkaan aloittelija ei saa niin paljon kalaa, että nousisi "
-                           "seuraavaan sarjaan.")
-                             .arg(Ladders::nameOf(Ladders::trollingAt(1)), u(kSpeedNames[2]))},
-             {u("Nopeus"), u("Uistele aluksi %1- tai %2-nopeudella: saat niillä kolmesta neljään kertaa "
-                             "enemmän kalaa kuin %3-nopeudella. Atrainkisa sujuu parhaiten %3-nopeudella.")
-                               .arg(u(kSpeedNames[1]), u(kSpeedNames[0]), u(kSpeedNames[2]))},
-             key("Vaaput", "Valitse vaappuja lusikoiden sijaan. Lusikka vajoaa pohjaan heti kun pysähdyt ja "
-                           "vie usein siimankin mukanaan; vaappu nousee levossa kohti pintaa."),
-             key("Lataus", "Lyhyt lataus riittää: palkin lataaminen vähän matkaa tuo yhtä paljon kalaa kuin "
-                           "pitkä lataus. Kokonaan lataamaton heitto Pilkillä tuo vain puolet."),
-             key("Kela", "Osta parempi kela ennen muuta: joka kelaus tuo vieheen kelan voiman verran "
-                         "lähemmäs.")}};
+                           "Kalan veto ja siiman löystyminen etenevät joka liikeaskeleella, kelaus vain "
+                           "näppäintä painamalla: mitä nopeampi asetus, sitä pienemmän kalan kela jaksaa "
+                           "tuoda rantaan.")
+                             .arg(Ladders::nameOf(Ladders::trollingAt(1)))},
+             {u("Nopeus"), u("Uistele %1-nopeudella: siellä seitsemän kelausta sekunnissa voittaa Umpi-Kelallakin "
+                             "jokaisen kalan vedon. "
+                             "%2-nopeudella sama pelaaja saa noin 4 kg kisassa, %3-nopeudella alle kilon. "
+                             "Atrainkisa sujuu parhaiten %3-nopeudella.")
+                               .arg(speed, u(kSpeedNames[1]), u(kSpeedNames[2]))},
+             key("Osta ensin", "Umpi-Kela, Normaali Siima, kaksi Veto-Vaappua, kaksi Raskasta painoa ja "
+                               "Punainen Kalatahna: yhteensä 370 mk. Osta Haavi (200 mk) heti, kun rahat "
+                               "riittävät: ilman sitä joka neljäs rantaan tuotu kala lipsahtaa otteesta."),
+             key("Siimaan", "Ennen heittoa Veto-Vaappu, Raskas paino ja Punainen Kalatahna, ja uudet "
+                            "tilalle, kun syötti loppuu tai viehe katoaa."),
+             {u("Lataus"), u("Pidä ← pohjassa noin 0,6 sekuntia (%1-nopeudella kuusi liikeaskelta) ja "
+                             "heitä. Purolla vain noin 0,3 sekuntia, sillä vastaranta on lähellä.")
+                               .arg(speed)},
+             key("Syvyys", "Kelaa vaappu syvälle, 750:een tai syvemmälle, mutta ei pohjaan asti: "
+                           "raskaan painon kanssa se sukeltaa joka kelauksella 31 ja nousee levossa 4 "
+                           "joka liikeaskeleella. Syvällä kelaa vain sen verran, että se pysyy siellä; "
+                           "matalassa vedessä pidä se juuri pohjan yllä."),
+             key("Kala kiinni", "Kelaa, ja kun palkki lähestyy siiman rajaa, pidä tauko, kunnes se on taas "
+                                "pitkä. Jos kala vie viehettä kauemmas, vaikka kelaat, päästä se menemään, ettei "
+                                "siima katkea ja vie viehettä, painoa ja syöttiä."),
+             {QString(), u("Näin pelaava, seitsemän näppäintä sekunnissa painava pelaaja sai %1-nopeudella "
+                           "%2ssa noin %3 kg kisassa ennen haavia ja noin %4 kg haavin kanssa, ja voitti "
+                           "ensimmäisen sarjansa useammin kuin %5 kertaa kymmenestä.")
+                             .arg(speed, Ladders::nameOf(Ladders::trollingAt(1)), numberToText(a.kgWithoutNet),
+                                  numberToText(a.kgWithNet))
+                             .arg(a.firstSeriesWonInTen)}}};
 }
 
 Section rigging()
@@ -211,6 +231,11 @@ Section comfort()
 }
 
 } // namespace
+
+Advice advice()
+{
+    return {0, 9, 13.7, 14.6};
+}
 
 QString windowTitle()
 {

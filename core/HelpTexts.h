@@ -21,6 +21,18 @@ struct Section
     QList<Line> lines;
 };
 
+// What the advice for beginners promises, measured by the career simulator's coach, a bot that plays
+// exactly as the advice says (7 keys a second, 250 ms reaction). The help's figures come from here,
+// and a test holds the coach to them.
+struct Advice
+{
+    int speed;                // the speed setting the advice plays trolling at
+    int firstSeriesWonInTen;  // first village series won, of ten
+    double kgWithoutNet;      // a village competition, before the net is bought
+    double kgWithNet;
+};
+Advice advice();
+
 QString windowTitle();                 // "Ohjeet"
 // The help window's contents in reading order.
 QList<Section> sections();

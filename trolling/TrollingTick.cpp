@@ -145,9 +145,11 @@ bool TrollingGame::tension()
 
 void TrollingGame::lyingOnTheFarShore()
 {
-    // A lure on the far shore lies on land: whatever it sank this tick, it is at the surface.
-    if (overFarShore())
-        m_game.state.trolling.depth = 0;
+    // A lure on the far shore lies on land, at the surface, but only the tick right after a cast
+    // or a splash (idle count 0) puts it there; later ticks let it sink as in the water.
+    TrollingState &t = m_game.state.trolling;
+    if (overFarShore() && t.idleTicks == 0)
+        t.depth = 0;
 }
 
 void TrollingGame::strain()

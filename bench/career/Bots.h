@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <vector>
 
 // The bots' dice: a small generator of their own (xorshift64*).
@@ -45,70 +47,120 @@ struct Skill
     double keysPerSecond = 7;
     int reactionMs = 250;     // from something happening on the screen to the key that answers it
     int spreadMs = 60;        // standard deviation of each press's timing
-    // How far the power bar is charged before the cast, as bar positions (2280 is no charge, 480
-    // the last one before an overcharged lob). A cast aims at a position drawn between the two.
-    int chargeFrom = 900;
-    int chargeTo = 1900;
     bool careful = true;      // lets the line rest when it is close to breaking
 };
 
-// Plays a trolling competition from prepared scene to the clock's end.
+// What a troller hangs on the line and how he fishes it.
+struct Rig
+{
+    // Lures in the order the player likes them; the first of these in the box goes on the line.
+    std::vector<Item> lures;
+    Holder weight;            // hung on the line whenever the box has one
+    Holder bait;              // put on the lure whenever the box has some
+    bool smoke = false;       // lights a cigarette from a pack in the box when none burns
+    // How long the cast is charged, in animation ticks (the bar moves 150 a tick): the player
+    // watches the bar and lets go, give or take his timing.
+    int chargeTicks = 6;
+    // … at a brook, whose far shore is near; below 0 the same as elsewhere.
+    int brookChargeTicks = -1;
+    // The depth the lure is fished at: a sinking lure is let down to it and held there, a diving
+    // lure is reeled down to it; never deeper than the water, which the gauge shows.
+    int depth = 900;
+};
+
+// Plays a trolling competition from prepared scene to the clock's end. The rules' two timers and
+// the player's keys share one clock of virtual milliseconds: ticks come at the timers' intervals,
+// keys at the player's own pace between them, so a player of 7 keys a second presses 7 keys a
+// second at any speed setting.
 class TrollingPlayer
 {
 public:
     TrollingPlayer(Game &game, const Skill &skill, std::uint64_t seed) : m_game(game), m_skill(skill), m_dice(seed) {}
 
-    // Lures in the order the player likes them; the first of these in the box goes on the line.
-    std::vector<Item> preferred;
+    Rig rig;
 
     int casts = 0;
     int keys = 0;
+    int givenUp = 0;          // fish let go because they could not be landed
+    int snags = 0, breaks = 0; // lures lost on the bottom or the shore, and with a broken line
     long long ticks = 0;
 
     // Plays until the competition's timers stop; returns the animation ticks played.
     long long play()
     {
         const Speed::Intervals iv = Speed::intervals(m_game.state.hidas);
-        const int ticksPerClock = std::max(1, iv.clockMs / iv.animationMs);
         m_ms = iv.animationMs;
+        const double clockMs = iv.clockMs;
         m_now = 0;
         m_nextKey = 0;
-        m_fishSince = m_tightSince = m_slackSince = -1;
-        m_gentler = 0;
-        m_castOut = false;
-        const long long before = ticks;
+        m_fishSince = m_boatSince = m_liftedSince = -1;
+        m_charging = m_resting = m_giveUp = false;
+        m_judged = false;
+        m_awaitSplash = false;
+        double nextTick = m_ms, nextClock = clockMs;
         TrollingState &t = m_game.state.trolling;
         long long tick = 0;
         while (t.timersRunning) {
-            observe();
-            for (int presses = 0; presses < 4 && m_now >= m_nextKey && t.timersRunning; ++presses)
-                if (!act())
-                    break;
-            TrollingGame(m_game).animationTick();
-            ++tick;
-            m_now += m_ms;
-            if (tick % ticksPerClock == 0 && t.timersRunning)
+            // The earliest of the three; on a tie the timers go first.
+            if (m_nextKey < nextTick && m_nextKey < nextClock) {
+                m_now = m_nextKey;
+                act();
+                continue;
+            }
+            if (nextTick <= nextClock) {
+                m_now = nextTick;
+                nextTick += m_ms;
+                const bool hooked = t.fishOn, out = t.lureVisible;
+                TrollingGame(m_game).animationTick();
+                ++tick;
+                if (out && !t.lureVisible && !t.viehe)
+                    ++(hooked ? breaks : snags);
+                observe();
+            } else {
+                m_now = nextClock;
+                nextClock += clockMs;
                 TrollingGame(m_game).clockTick();
+            }
         }
         ticks += tick;
-        return ticks - before;
+        return tick;
+    }
+
+    // What a reel of `step` twips a crank can do against a fish of fight value `fight` at the
+    // setting's tick interval, for a player of this many keys a second: reeled in only while the
+    // cranks outrun the pull between them, and landed in the long run only while the rests the
+    // tension needs leave some of that.
+    static bool reelsIn(int fight, int step, double keysPerSecond, int animationMs)
+    {
+        return fight * 1000.0 / animationMs < keysPerSecond * step;
+    }
+    static bool landsInTheLongRun(int fight, int step, double keysPerSecond, int animationMs)
+    {
+        const double ticksPerSecond = 1000.0 / animationMs;
+        // Tension rises 2.2 × fight a crank and falls by the fight a tick: a steady fight spends
+        // at least 2.2 ticks of pull on each crank, resting when the cranks outpace the recovery.
+        const double pullPerCrank = std::max(2.2, ticksPerSecond / keysPerSecond) * fight;
+        return reelsIn(fight, step, keysPerSecond, animationMs) && pullPerCrank < step;
     }
 
 private:
     using Key = TrollingGame::Key;
 
-    double interval() { return 1000.0 / m_skill.keysPerSecond; }
+    double interval() const { return 1000.0 / m_skill.keysPerSecond; }
     // The next press may come one interval later, give or take the player's timing.
     void pressed(double extra = 0)
     {
         ++keys;
-        m_nextKey = m_now + std::max(double(m_ms) * 0.5, interval() + extra + m_dice.normal() * m_skill.spreadMs);
+        m_nextKey = m_now + std::max(interval() * 0.5, interval() + extra + m_dice.normal() * m_skill.spreadMs);
     }
     void press(Key k)
     {
         TrollingGame(m_game).key(k);
         pressed();
     }
+    // Nothing to do now: look again just after the next tick.
+    void waitForTick() { m_nextKey = (std::floor(m_now / m_ms) + 1) * m_ms + 0.5; }
+    void waitUntil(double when) { m_nextKey = std::max(when, m_now + 0.5); }
     // The player has seen a condition for at least the reaction time.
     bool seen(double since) const { return since >= 0 && m_now - since >= m_skill.reactionMs; }
 
@@ -121,106 +173,250 @@ private:
             else if (since < 0)
                 since = m_now;
         };
-        track(t.fishVisible && t.lureTop < 1850, m_fishSince);
-        track(t.fishOn && t.bar < 900, m_tightSince);
-        track(!t.fishOn || t.bar > 1500, m_slackSince);
-    }
-
-    void rig()
-    {
-        GameState &s = m_game.state;
-        TrollingGame(m_game).pressPakki();
-        Slot chosen = Slot::P1;
-        bool found = false;
-        for (Item want : preferred) {
-            for (Slot slot : kLureSlots)
-                if (s.box.at(slot) == want) {
-                    chosen = slot;
-                    found = true;
-                    break;
-                }
-            if (found)
-                break;
+        track(t.fishOn, m_fishSince);
+        track(t.fishVisible, m_boatSince);
+        track(t.fishVisible && t.lureTop < 1850, m_liftedSince);
+        if (!t.fishOn) {
+            m_judged = m_giveUp = m_resting = false;
         }
-        if (!found)
-            for (Slot slot : kLureSlots)
-                if (s.box.at(slot)) {
-                    chosen = slot;
-                    found = true;
-                    break;
-                }
-        if (found)
-            TackleBox(m_game).click(chosen);
-        // Opening the box and picking a lure takes a while.
-        m_nextKey = m_now + 1500 + m_dice.normal() * m_skill.spreadMs;
+        if (m_awaitSplash && t.lureVisible && !t.flying) {
+            m_awaitSplash = false;
+            // A cast that ended on the far shore teaches the player to cast more gently here.
+            if (t.farShoreVisible && t.lureLeft > t.farShoreLeft + 450)
+                m_gentler[m_game.state.paikka] += 2;
+        }
+        if (m_awaitSplash && !t.lureVisible)
+            m_awaitSplash = false;
     }
 
-    // One decision; false when the player waits for something.
-    bool act()
+    std::optional<Slot> slotWith(Item item, const std::vector<Slot> &within) const
+    {
+        for (Slot slot : within)
+            if (m_game.state.box.at(slot) == item)
+                return slot;
+        return std::nullopt;
+    }
+    std::optional<Slot> lureSlot() const
+    {
+        const std::vector<Slot> lureSlots(kLureSlots.begin(), kLureSlots.end());
+        for (Item want : rig.lures)
+            if (auto slot = slotWith(want, lureSlots))
+                return slot;
+        for (Slot slot : kLureSlots)
+            if (m_game.state.box.at(slot))
+                return slot;
+        return std::nullopt;
+    }
+
+    // Between casts, with the "Pakki" button up: what the rig lacks goes on if the box has it.
+    // True when the player opened the box.
+    bool rigLine()
     {
         GameState &s = m_game.state;
         TrollingState &t = s.trolling;
-        if (m_castOut && !t.viehe) {
-            m_gentler += 400;
-            m_castOut = false;
-        }
-        if (t.lureVisible && !t.flying && t.lureLeft < 1250)
-            m_castOut = false;
-        if (!t.viehe) {
-            if (t.pakkiVisible && std::any_of(kLureSlots.begin(), kLureSlots.end(), [&s](Slot sl) { return bool(s.box.at(sl)); }))
-                rig();
-            else
-                m_nextKey = m_now + 1000;
+        const std::vector<Slot> weights(kWeightSlots.begin(), kWeightSlots.end());
+        const std::vector<Slot> baits(kBaitSlots.begin(), kBaitSlots.end());
+        std::optional<Slot> lure, weight, bait, pack;
+        if (!t.viehe)
+            lure = lureSlot();
+        if (rig.weight && !t.paino)
+            weight = slotWith(*rig.weight, weights);
+        if (rig.bait && !t.tahnaVisible && (t.viehe || lure))
+            bait = slotWith(*rig.bait, baits);
+        if (rig.smoke && !t.rookiVisible)
+            pack = slotWith(Item::Savukeaski, baits);
+        if (!lure && !weight && !bait && !pack)
             return false;
+        TrollingGame(m_game).pressPakki();
+        // Opening the box takes a moment, and each click another.
+        double busy = 1000;
+        for (const std::optional<Slot> &slot : {lure, weight, bait, pack})
+            if (slot) {
+                TackleBox(m_game).click(*slot);
+                busy += 400;
+            }
+        waitUntil(m_now + busy + std::abs(m_dice.normal()) * m_skill.spreadMs);
+        return true;
+    }
+
+    int reelStep() const
+    {
+        const GameState &s = m_game.state;
+        return s.vir + (s.trolling.rookiVisible ? 30 : 0);
+    }
+
+    static double breakingPoint(int siima1Tag)
+    {
+        switch (siima1Tag) {
+        case 3: return 1;
+        case 2: return 300;
+        case 1: return 500;
+        default: return -1e9;
         }
-        if (!t.lureVisible) {
-            if (t.barMode != BarMode::Charging) {
-                // A cast that ended on the far shore teaches the player to cast more gently here.
-                const int target = std::min(2280, m_dice.between(m_skill.chargeFrom, m_skill.chargeTo) + m_gentler);
-                // The bar moves 150 a tick: the player lets go after as many ticks as it needs,
-                // timed by feel.
-                const double hold = std::max(0.0, (t.bar - target) / 150.0) * m_ms;
+    }
+    // Where the player stops cranking to let the line rest: what the bar loses while he reacts,
+    // and a crank more, above the breaking point.
+    double restBelow(int fight) const
+    {
+        const double k = m_skill.keysPerSecond, perSecond = 1000.0 / m_ms;
+        const double falling = std::max(0.0, (2.2 * k - perSecond) * fight);
+        return breakingPoint(m_game.state.siima1Tag) + falling * (m_skill.reactionMs + 2 * m_skill.spreadMs) / 1000.0
+               + 2.2 * fight * 2;
+    }
+
+    // The player plays the fight through in his head: cranking at his pace, resting when the bar is
+    // low, until the fish is at the boat, gets away, breaks the line or the clock runs out.
+    bool canLand() const
+    {
+        const GameState &s = m_game.state;
+        const TrollingState &t = s.trolling;
+        const int f = t.fightValue;
+        const double step = reelStep();
+        const double escape = 1000.0 * t.castLength;
+        const double broken = breakingPoint(s.siima1Tag);
+        const double rest = restBelow(f);
+        const double perTick = m_skill.keysPerSecond * m_ms / 1000.0;
+        const long long ticksLeft = (long long)t.aika * (Speed::intervals(s.hidas).clockMs / m_ms);
+        double left = t.lureLeft, bar = t.bar, due = 0;
+        bool resting = false;
+        for (long long i = 0; i < ticksLeft; ++i) {
+            if (!resting) {
+                due += perTick;
+                for (; due >= 1; due -= 1) {
+                    left -= step;
+                    bar -= 2.2 * f;
+                    if (left < 1260)
+                        return true;
+                    if (m_skill.careful && bar < rest)
+                        resting = true;
+                    if (bar < broken)
+                        return false;
+                }
+            }
+            left += f;
+            bar = std::min(2400.0, bar + f);
+            if (left > escape)
+                return false;
+            if (left < 1260)
+                return true;
+            if (resting && (bar >= 2400 - f || left + f * 8 > escape))
+                resting = false;
+        }
+        return false;
+    }
+
+    // The crank that is next: Right in pose 1, Left in pose 4.
+    Key crank() const { return m_game.state.trolling.asento == 1 ? Key::Right : Key::Left; }
+
+    // Whether a crank now keeps the lure to the depth plan; false lets it sink or rise a while.
+    bool crankForDepth() const
+    {
+        const TrollingState &t = m_game.state.trolling;
+        if (!t.gaugeVisible)
+            return true;
+        const int bottom = t.gaugeHeight;
+        const int w = t.painoVisible ? t.painoTag : 0;
+        if (t.syvyysTag == 1) {
+            // A wobbler dives a crank's worth while under 860 and rises while left alone.
+            if (t.depth >= 860)
+                return true;
+            return t.depth + 25 + w <= std::min(bottom, std::max(rig.depth, 0) + 25 + w);
+        }
+        // A sinking lure sinks every tick; a crank lifts it. Held at the plan's depth with room
+        // for what it sinks between two of the player's presses.
+        const double sinkBetween = (10 + w) * std::ceil(interval() / m_ms + 1);
+        const double hold = std::min(double(rig.depth), bottom - sinkBetween);
+        return t.depth >= hold;
+    }
+
+    void act()
+    {
+        GameState &s = m_game.state;
+        TrollingState &t = s.trolling;
+        const bool ready = !t.lureVisible;
+        if (ready && !m_charging && t.pakkiVisible && rigLine())
+            return;
+        if (!t.viehe) {
+            waitUntil(m_now + 1000);
+            return;
+        }
+        if (ready) {
+            if (t.barMode != BarMode::Charging || !m_charging) {
+                const bool brook = t.farShoreVisible && t.farShoreLeft < Locations::kFarShoreLeft;
+                const int planned = brook && rig.brookChargeTicks >= 0 ? rig.brookChargeTicks : rig.chargeTicks;
+                const int charge = std::max(0, planned - m_gentler[s.paikka]);
                 press(Key::Left);
-                m_nextKey = m_now + std::max(0.0, hold + m_dice.normal() * m_skill.spreadMs);
                 m_charging = true;
-            } else if (m_charging) {
+                waitUntil(m_now + charge * m_ms + m_dice.normal() * m_skill.spreadMs);
+            } else {
                 press(Key::Right);
                 ++casts;
                 m_charging = false;
-                m_castOut = true;
-                // The player watches the lure fly before reeling.
-                m_nextKey = m_now + m_skill.reactionMs + std::abs(m_dice.normal()) * m_skill.spreadMs;
-            } else {
-                press(Key::Right);
+                m_awaitSplash = true;
             }
-            return true;
+            return;
         }
-        if (t.flying)
-            return false;
+        m_charging = false;
+        if (t.flying) {
+            waitForTick();
+            return;
+        }
+        // At the boat: lift with the arrows, land with Ctrl once the fish is out of the water.
         if (t.lureLeft < 1250) {
             if (t.fishVisible && t.lureTop < 1850) {
-                if (!seen(m_fishSince))
-                    return false;
+                if (m_liftedSince < 0) {
+                    // Lifted by the last key; the screen shows it at the next tick.
+                    waitForTick();
+                    return;
+                }
+                if (!seen(m_liftedSince)) {
+                    waitUntil(m_liftedSince + m_skill.reactionMs);
+                    return;
+                }
                 press(Key::Ctrl);
             } else {
-                press(t.asento == 1 ? Key::Right : Key::Left);
+                press(crank());
             }
-            return true;
+            return;
         }
-        if (m_skill.careful && t.fishOn) {
-            if (seen(m_tightSince))
-                m_resting = true;
-            if (m_resting) {
-                if (!seen(m_slackSince))
-                    return false;
-                m_resting = false;
+        if (t.fishOn) {
+            if (!seen(m_fishSince)) {
+                // Not noticed yet: the player goes on as he was.
+                if (crankForDepth())
+                    press(crank());
+                else
+                    waitForTick();
+                return;
             }
+            if (!m_judged) {
+                m_judged = true;
+                m_giveUp = !canLand();
+                givenUp += m_giveUp;
+            }
+            if (m_giveUp) {
+                // No cranking against a fish that cannot be landed: it pulls itself free.
+                waitUntil(m_now + 200);
+                return;
+            }
+            if (m_skill.careful) {
+                if (!m_resting && t.bar < restBelow(t.fightValue))
+                    m_resting = true;
+                if (m_resting && (t.bar >= 2400 - t.fightValue || t.lureLeft + t.fightValue * 8 > 1000.0 * t.castLength))
+                    m_resting = false;
+                if (m_resting) {
+                    waitForTick();
+                    return;
+                }
+            }
+            press(crank());
+            return;
         }
-        // With the sonar the player sees a wobbler near the bottom and lets it rise before it snags.
-        if (s.luotainTag == 1 && t.syvyysTag == 1 && !t.fishOn && t.gaugeVisible && t.depth > t.gaugeHeight - 120)
-            return false;
-        press(t.asento == 1 ? Key::Right : Key::Left);
-        return true;
+        // Fishing: bites come only with cranks, so the player cranks as often as the depth plan
+        // allows, near the shore too, where nothing bites but the bottom still snags.
+        if (crankForDepth())
+            press(crank());
+        else
+            waitForTick();
     }
 
     Game &m_game;
@@ -229,11 +425,13 @@ private:
     int m_ms = 20;
     double m_now = 0;
     double m_nextKey = 0;
-    double m_fishSince = -1, m_tightSince = -1, m_slackSince = -1;
+    double m_fishSince = -1, m_boatSince = -1, m_liftedSince = -1;
     bool m_charging = false;
     bool m_resting = false;
-    bool m_castOut = false;   // a cast is out and has not come back near the boat yet
-    int m_gentler = 0;        // how much less the player charges at this location
+    bool m_judged = false;
+    bool m_giveUp = false;
+    bool m_awaitSplash = false;
+    std::map<QString, int> m_gentler; // ticks less charge, by location, learnt from casts on the far shore
 };
 
 // Plays a spear competition from the hub's start to the clock's end: waits above the fish's way,
@@ -251,7 +449,6 @@ public:
     long long play()
     {
         const Speed::Intervals iv = Speed::intervals(m_game.state.hidas);
-        const int ticksPerClock = std::max(1, iv.clockMs / iv.animationMs);
         m_ms = iv.animationMs;
         m_now = 0;
         m_nextKey = 0;
@@ -259,15 +456,25 @@ public:
         spear.playfieldClick();
         SpearState &sp = m_game.state.spear;
         long long tick = 0;
+        // One clock of virtual milliseconds for the timers and the keys, as on the trolling screen.
+        double nextTick = m_ms, nextClock = iv.clockMs;
         while (sp.timersRunning) {
-            for (int presses = 0; presses < 4 && m_now >= m_nextKey; ++presses)
+            if (m_nextKey < nextTick && m_nextKey < nextClock) {
+                m_now = m_nextKey;
                 if (!act())
-                    break;
-            spear.spearTick();
-            ++tick;
-            m_now += m_ms;
-            if (tick % ticksPerClock == 0)
+                    m_nextKey = (std::floor(m_now / m_ms) + 1) * m_ms + 0.5;
+                continue;
+            }
+            if (nextTick <= nextClock) {
+                m_now = nextTick;
+                nextTick += m_ms;
+                spear.spearTick();
+                ++tick;
+            } else {
+                m_now = nextClock;
+                nextClock += iv.clockMs;
                 spear.clockTick();
+            }
         }
         ticks += tick;
         return tick;

@@ -14,11 +14,12 @@
 
 namespace {
 
-// What each policy hangs on the line first, and buys when a lure slot is free.
+// What each policy hangs on the line, and buys when a lure slot is free.
 const std::vector<Item> kThriftyLures = {Item::Pikkuvaappu, Item::Ahvenvaappu};
-const std::vector<Item> kSensibleLures = {Item::Pitkavaappu, Item::Ahvenvaappu, Item::Kayravaappu};
+const std::vector<Item> kSensibleLures = {Item::Kayravaappu, Item::Vetovaappu, Item::Pitkavaappu};
 const std::vector<Item> kBigLures = {Item::Electrolure, Item::Viherlusikka, Item::Lottolusikka, Item::Flyinglure,
                                      Item::Vibraxlure};
+const std::vector<Item> kCoachLures = {Item::Vetovaappu};
 
 const std::vector<Item> &luresOf(Policy p)
 {
@@ -26,6 +27,7 @@ const std::vector<Item> &luresOf(Policy p)
     case Policy::Thrifty: return kThriftyLures;
     case Policy::Sensible: return kSensibleLures;
     case Policy::BigSpender: return kBigLures;
+    case Policy::Coach: return kCoachLures;
     }
     return kSensibleLures;
 }
@@ -43,13 +45,45 @@ QString policyName(Policy policy)
     case Policy::Thrifty: return QStringLiteral("thrifty");
     case Policy::Sensible: return QStringLiteral("sensible");
     case Policy::BigSpender: return QStringLiteral("big");
+    case Policy::Coach: return QStringLiteral("coach");
     }
     return {};
 }
 
+Rig rigOf(Policy policy)
+{
+    Rig rig;
+    rig.lures = luresOf(policy);
+    switch (policy) {
+    case Policy::Thrifty:
+        rig.weight = Item::Kevytpaino;
+        rig.chargeTicks = 6;
+        break;
+    case Policy::Sensible:
+        rig.weight = Item::Raskaspaino;
+        rig.bait = Item::Vihertahna;
+        rig.chargeTicks = 6;
+        break;
+    case Policy::BigSpender:
+        rig.weight = Item::Kevytpaino;
+        rig.bait = Item::Sinitahna;
+        rig.chargeTicks = 9;
+        rig.depth = 600;
+        break;
+    case Policy::Coach:
+        rig.weight = Item::Raskaspaino;
+        rig.bait = Item::Punatahna;
+        rig.chargeTicks = 6;
+        rig.brookChargeTicks = 3;
+        rig.depth = 900;
+        break;
+    }
+    return rig;
+}
+
 bool policyFromName(const QString &name, Policy &out)
 {
-    for (Policy p : {Policy::Thrifty, Policy::Sensible, Policy::BigSpender})
+    for (Policy p : {Policy::Thrifty, Policy::Sensible, Policy::BigSpender, Policy::Coach})
         if (policyName(p) == name) {
             out = p;
             return true;
@@ -71,7 +105,11 @@ Career::Career(Game &game, const CareerConfig &config, std::uint64_t seed)
     : m_game(game), m_config(config), m_troller(game, config.skill, seed * 2 + 1),
       m_spearman(game, config.skill, seed * 2 + 2)
 {
-    m_troller.preferred = luresOf(config.policy);
+    m_troller.rig = rigOf(config.policy);
+    if (config.chargeTicks >= 0)
+        m_troller.rig.chargeTicks = config.chargeTicks;
+    if (config.depth >= 0)
+        m_troller.rig.depth = config.depth;
     m_spearman.useDynamite = config.policy != Policy::Thrifty;
 }
 
@@ -133,6 +171,20 @@ void Career::shopForTrolling()
         }
     };
 
+    // What the rig hangs on the line besides the lure: a weight (the box holds two) and a tin of
+    // bait when the last one is used up.
+    const Rig rig = rigOf(p);
+    const auto countIn = [&s](Item item, auto within) {
+        return int(std::count_if(within.begin(), within.end(), [&](Slot slot) { return s.box.at(slot) == item; }));
+    };
+    const auto rigExtras = [&](int weights, double reserve) {
+        if (rig.weight)
+            while (countIn(*rig.weight, kWeightSlots) < weights && afford(*rig.weight, reserve) && buy(*rig.weight)) {
+            }
+        if (rig.bait && countIn(*rig.bait, kBaitSlots) == 0 && afford(*rig.bait, reserve))
+            buy(*rig.bait);
+    };
+
     switch (p) {
     case Policy::Thrifty:
         if (s.siima1Tag == 0)
@@ -140,11 +192,14 @@ void Career::shopForTrolling()
         if (s.vir == 0)
             buy(Item::Pilkki);
         fillLures(2, 0);
+        rigExtras(1, 25);
         if (s.vir < Catalogue::reelPower(Item::Umpikela) && afford(Item::Umpikela, 400))
             buy(Item::Umpikela);
         // The card pays for itself over five competitions.
         if (s.kalakorttiTag == 0 && s.kisa >= 5 && afford(Item::Kalakortti, 60))
             buy(Item::Kalakortti);
+        if (afford(Item::Haavi, 300))
+            buy(Item::Haavi);
         break;
     case Policy::Sensible:
         if (s.siima1Tag == 0)
@@ -153,15 +208,18 @@ void Career::shopForTrolling()
             buyReel({Item::Pilkki, Item::Umpikela}, 60);
         if (s.vir == 0)
             buy(Item::Pilkki);
+        fillLures(2, 20);
+        rigExtras(2, 20);
+        // The net early: bare-handed one landed fish in four slips away.
+        if (afford(Item::Haavi, 40))
+            buy(Item::Haavi);
         buyReel({Item::Umpikela, Item::Hyrrakela, Item::Avokela, Item::Kestoylahyrra}, 300);
-        fillLures(3, 20);
+        fillLures(3, 60);
         fillLures(1, 0);
         if (s.siima1Tag < 2 && afford(Item::Kestosiima, 300))
             buy(Item::Kestosiima);
         if (s.kalakorttiTag == 0 && s.kisa >= 5 && afford(Item::Kalakortti, 100))
             buy(Item::Kalakortti);
-        if (afford(Item::Haavi, 600))
-            buy(Item::Haavi);
         if (s.pakTag == 0 && afford(Item::Pak, 1500))
             buy(Item::Pak);
         if (afford(Item::Luotain, 1500))
@@ -177,11 +235,24 @@ void Career::shopForTrolling()
         if (s.vir == 0)
             buy(Item::Pilkki);
         fillLures(room, 0);
+        rigExtras(2, 0);
         for (Item tool : {Item::Haavi, Item::Luotain, Item::Pak, Item::Lampo})
             if (afford(tool, 100))
                 buy(tool);
         if (s.kalakorttiTag == 0 && afford(Item::Kalakortti, 50))
             buy(Item::Kalakortti);
+        break;
+    case Policy::Coach:
+        // The advice and nothing else: line, reel, two wobblers, two weights and the bait, each
+        // bought again when gone; the net as soon as the money allows.
+        if (s.siima1Tag == 0)
+            buy(Item::Normaalisiima);
+        if (s.vir == 0)
+            buy(Item::Umpikela);
+        fillLures(2, 0);
+        rigExtras(2, 0);
+        if (afford(Item::Haavi, 20))
+            buy(Item::Haavi);
         break;
     }
 }
@@ -190,6 +261,9 @@ void Career::shopForSpear()
 {
     GameState &s = m_game.state;
     switch (m_config.policy) {
+    case Policy::Coach:
+        // The advice is about trolling: the coach buys no spear.
+        break;
     case Policy::Thrifty:
         if (!s.spearHead && afford(Item::Yksipiikki, 20))
             buy(Item::Yksipiikki);
@@ -233,6 +307,7 @@ bool Career::playTrolling()
     c.moneyBefore = s.raha;
     const int luresBefore = luresInBox();
     const bool hadLine = s.siima1Tag != 0;
+    c.net = !s.sale(Item::Haavi);
 
     phase(Phase::TrollingStart);
     if (!TrollingCompetition(m_game).start())
@@ -341,7 +416,7 @@ bool Career::round()
         if (!m_trollingBlocked)
             played = playTrolling() || played;
     }
-    if (m_spearOpen) {
+    if (m_spearOpen && int(m_log.competitions.size()) < m_config.maxCompetitions) {
         phase(Phase::Shopping);
         shopForSpear();
         m_spearBlocked = !m_game.state.spearHead;

@@ -12,16 +12,22 @@
 #include <functional>
 #include <vector>
 
-enum class Policy { Thrifty, Sensible, BigSpender };
+// Coach does what the help's advice for beginners says, no more and no less.
+enum class Policy { Thrifty, Sensible, BigSpender, Coach };
 QString policyName(Policy policy);
-// "thrifty", "sensible", "big"; false when the name is none of them.
+// "thrifty", "sensible", "big", "coach"; false when the name is none of them.
 bool policyFromName(const QString &name, Policy &out);
+// What a policy hangs on the line and how it fishes.
+Rig rigOf(Policy policy);
 
 struct CareerConfig
 {
     Policy policy = Policy::Sensible;
     int hidas = 2;
     Skill skill;
+    // Replaces the policy's charge (ticks) or depth plan when set (0 or more).
+    int chargeTicks = -1;
+    int depth = -1;
     // A career that has neither finished nor gone broke stops here (both kinds counted).
     int maxCompetitions = 300;
     // A ladder is given up as stuck after this many series in a row without a promotion.
@@ -44,6 +50,7 @@ struct CompetitionLog
     bool won = false;         // beat all ten
     int luresLost = 0;
     bool lineLost = false;
+    bool net = false;         // the landing net was owned
     double moneyBefore = 0;   // after the shopping, before the start
     double moneyAfter = 0;    // after the results were closed (and the series end, if any)
     double minutes = 0;       // competition clock time at the speed setting

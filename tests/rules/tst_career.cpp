@@ -8,6 +8,7 @@
 #include "common/Numbers.h"
 #include "common/Ports.h"
 #include "competition/Series.h"
+#include "core/HelpTexts.h"
 #include "core/Ladders.h"
 #include "core/Locations.h"
 #include "gear/Catalogue.h"
@@ -74,6 +75,7 @@ class TestCareer : public QObject
 private slots:
     void careerKeepsTheInvariants_data();
     void careerKeepsTheInvariants();
+    void theAdviceWinsTheFirstSeries();
 };
 
 void TestCareer::careerKeepsTheInvariants_data()
@@ -88,6 +90,8 @@ void TestCareer::careerKeepsTheInvariants_data()
     QTest::newRow("thrifty at Normaali") << int(Policy::Thrifty) << 2 << 14 << 5u << 500.0;
     // Spends everything at once and soon has neither gear nor money.
     QTest::newRow("big spender at Hidas") << int(Policy::BigSpender) << 1 << 14 << 8u << 500.0;
+    // Buys the advice's rig: weights, bait, the net as soon as it can.
+    QTest::newRow("coach at Etana") << int(Policy::Coach) << 0 << 14 << 21u << 500.0;
     // Gear for 70 mk leaves 5 mk, less than the day's licence.
     QTest::newRow("thrifty on 75 mk") << int(Policy::Thrifty) << 2 << 6 << 13u << 75.0;
 }
@@ -298,6 +302,53 @@ void TestCareer::careerKeepsTheInvariants()
     const bool seriesEnded = std::any_of(log.competitions.begin(), log.competitions.end(),
                                          [](const CompetitionLog &l) { return l.seriesEnded; });
     QVERIFY(bankrupt || seriesEnded);
+}
+
+// The coach plays as the help's advice says, at the speed it names: it must win the first village
+// series about as often as the help promises. Twenty series are a small sample: a share p measured
+// over hundreds of careers spreads over twenty with a standard deviation of sqrt(p(1 - p) / 20),
+// about 0.07 for nine in ten; falling more than three of those below the promise fails, which a
+// seeded run does not do by chance but a rule change that breaks the advice does.
+void TestCareer::theAdviceWinsTheFirstSeries()
+{
+    const HelpTexts::Advice advice = HelpTexts::advice();
+    const double promised = advice.firstSeriesWonInTen / 10.0;
+    constexpr int kSeries = 20;
+    int won = 0;
+    double kg = 0;
+    int competitions = 0;
+    for (int i = 0; i < kSeries; ++i) {
+        QTemporaryDir dir;
+        FakeDialogs dialogs;
+        FakeLauncher launcher;
+        SeededRnd rnd(quint32(4000 + i));
+        Game game(dir.path(), dialogs, launcher, rnd);
+        CareerConfig config;
+        config.policy = Policy::Coach;
+        config.hidas = advice.speed;
+        Career career(game, config, quint64(4000 + i));
+        career.begin();
+        const auto firstSeriesOver = [&career] {
+            for (const CompetitionLog &c : career.log().competitions)
+                if (c.ladder == Ladder::Trolling && c.seriesEnded)
+                    return true;
+            return false;
+        };
+        while (!firstSeriesOver() && career.round()) {
+        }
+        for (const CompetitionLog &c : career.log().competitions) {
+            if (c.ladder != Ladder::Trolling)
+                continue;
+            kg += c.kg;
+            ++competitions;
+            won += c.seriesEnded && c.promoted;
+        }
+    }
+    const double share = double(won) / kSeries;
+    const double margin = 3 * std::sqrt(promised * (1 - promised) / kSeries);
+    qInfo("the coach won %d of %d first series, %.1f kg a competition; the help promises %d in ten", won, kSeries,
+          competitions ? kg / competitions : 0.0, advice.firstSeriesWonInTen);
+    QVERIFY2(share >= promised - margin, qPrintable(QStringLiteral("won %1 of %2").arg(won).arg(kSeries)));
 }
 
 QTEST_GUILESS_MAIN(TestCareer)

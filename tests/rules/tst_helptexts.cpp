@@ -59,6 +59,48 @@ private slots:
         QCOMPARE(diving, 5);
     }
 
+    // The advice names the shop's own items at their prices, a sum that fits the starting money,
+    // and the weight's dive and rise, all as the rules have them.
+    void theAdviceIsTheShopsAndTheRulesOwn()
+    {
+        const QString buy = lineOf(QStringLiteral("Neuvoja aloittelijalle"), QStringLiteral("Osta ensin"));
+        const QString rig = lineOf(QStringLiteral("Neuvoja aloittelijalle"), QStringLiteral("Siimaan"));
+        QVERIFY(!buy.isEmpty() && !rig.isEmpty());
+        int sum = 0;
+        for (const auto &[item, count] : std::initializer_list<std::pair<Item, int>>{{Item::Umpikela, 1},
+                                                                                    {Item::Normaalisiima, 1},
+                                                                                    {Item::Vetovaappu, 2},
+                                                                                    {Item::Raskaspaino, 2},
+                                                                                    {Item::Punatahna, 1}})
+            sum += count * Catalogue::price(item);
+        QVERIFY2(buy.contains(QStringLiteral("%1 mk").arg(sum)), qPrintable(buy));
+        QVERIFY(sum <= 500);
+        for (const auto &[item, name] : std::initializer_list<std::pair<Item, const char *>>{
+                 {Item::Umpikela, "Umpi-Kela "},
+                 {Item::Normaalisiima, "Normaali Siima "},
+                 {Item::Vetovaappu, "Veto-Vaappu "},
+                 {Item::Raskaspaino, "Raskas paino "},
+                 {Item::Punatahna, "Punainen Kalatahna "},
+                 {Item::Haavi, "Haavi "}})
+            QVERIFY2(Catalogue::shopText(item).startsWith(QString::fromUtf8(name)), name);
+        for (const char *name : {"Umpi-Kela", "Normaali Siima", "Veto-Vaappu", "Punainen Kalatahna"})
+            QVERIFY2(buy.contains(QString::fromUtf8(name)), name);
+        for (const char *name : {"Veto-Vaappu", "Raskas paino", "Punainen Kalatahna"})
+            QVERIFY2(rig.contains(QString::fromUtf8(name)), name);
+        QVERIFY(buy.contains(QStringLiteral("Haavi (%1 mk)").arg(Catalogue::price(Item::Haavi))));
+
+        const int sink = Catalogue::sinkModifier(Item::Raskaspaino);
+        const QString depth = lineOf(QStringLiteral("Neuvoja aloittelijalle"), QStringLiteral("Syvyys"));
+        QVERIFY2(depth.contains(QStringLiteral("kelauksella %1 ").arg(25 + sink)), qPrintable(depth));
+        QVERIFY2(depth.contains(QStringLiteral("levossa %1 ").arg(10 - sink)), qPrintable(depth));
+
+        const HelpTexts::Advice advice = HelpTexts::advice();
+        const QString speed = lineOf(QStringLiteral("Neuvoja aloittelijalle"), QStringLiteral("Nopeus"));
+        QVERIFY2(speed.startsWith(QStringLiteral("Uistele %1-nopeudella").arg(Settings::speedName(advice.speed))),
+                 qPrintable(speed));
+        QVERIFY(HelpTexts::plainText().contains(numberToText(advice.kgWithNet) + QStringLiteral(" kg")));
+    }
+
     void prizesAndFeeAreTheCompetitionsOwn()
     {
         const QString help = HelpTexts::plainText();

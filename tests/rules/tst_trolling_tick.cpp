@@ -171,7 +171,7 @@ private slots:
         }
     }
 
-    void aWeedLureOnTheFarShoreLiesOnTheSurface()
+    void aWeedLureOnTheFarShoreLiesOnTheSurfaceOnlyAfterTheSplash()
     {
         TrollingFixture f;
         TrollingState &t = f.t();
@@ -179,21 +179,42 @@ private slots:
         t.farShoreVisible = true;
         t.farShoreLeft = 5000;
         f.fishing(6500, 0);
-        f.t().idleTicks = 3;
-        // Over the shore until Left 5450: four cranks slide it back, nothing else happens.
+        splashNextTick(f, 6500);
+        t.depth = 40;
+        f.tick();
+        QVERIFY(!t.flying);
+        QCOMPARE(t.idleTicks, 0);
+        // The splash set the idle count to 0: the next tick lays it on the surface.
+        t.depth = 40;
+        f.tick();
+        QCOMPARE(t.depth, 0);
+        // Later ticks, idle count above 0, let it sink; cranks over the shore slide it back
+        // without touching the depth or the idle count.
         for (int i = 0; i < 4; ++i) {
             f.tick(3);
-            QCOMPARE(t.depth, 0);
+            QCOMPARE(t.depth, 30 * (i + 1));
             f.press(i % 2 ? Key::Left : Key::Right);
-            QCOMPARE(t.depth, 0);
+            QCOMPARE(t.depth, 30 * (i + 1));
         }
         QCOMPARE(t.lureLeft, 5620.0);
         QCOMPARE(f.rnd.drawn, 0);
-        // The fifth brings it back over the water, where it fishes and sinks again.
+    }
+
+    void aWeedLureComesBackOverTheWaterAndFishes()
+    {
+        TrollingFixture f;
+        TrollingState &t = f.t();
+        t.viehe = Item::Varikasruohouistin;
+        t.farShoreVisible = true;
+        t.farShoreLeft = 5000;
+        f.fishing(5620, 0);
+        t.asento = 1;
+        t.idleTicks = 3;
         f.draws({0.99, 0.5});
         f.press(Key::Right);
         QCOMPARE(t.lureLeft, 5400.0);
         QCOMPARE(f.rnd.drawn, 2);
+        QCOMPARE(t.idleTicks, 0);
         f.tick();
         QCOMPARE(t.depth, 10);
         QVERIFY(t.lureVisible);
