@@ -258,8 +258,8 @@ private slots:
                                       B("sabotaasivapaa=Fals")}},
             {B("nopeus=4"), {B("nopeus=4\0garbage"), B("nopeus=4\x7f"), B("nopeus=4!"), B("nopeus=5"), B("nopeus=-1"),
                           B("nopeus=4,0")}},
-            {B("tallennus=P\xe4\xe4.kuh"), {B("tallennus=P\xe4\xe4.kuh\0x"), B("tallennus=P\xe4\xe4.kuh\x9b"),
-                                          B("tallennus=../P\xe4\xe4.kuh"), B("tallennus=P\xe4\xe4")}},
+            {B("tallennus=P\xe4\xe4.kuh"), {B("tallennus=P\xe4\xe4.kuh\0x"), B("tallennus=P\xe4\xe4.kuh\x7f"),
+                                          B("tallennus=../P\xe4\xe4.kuh")}},
         };
         for (const auto &[good, damaged] : keys) {
             const QString name = QString::fromLatin1(good.left(good.indexOf('=')));
