@@ -36,6 +36,7 @@ GameRoot::GameRoot(Game &game)
 GameRoot::~GameRoot()
 {
     QtDialogs::setBeforeShow({});
+    Comfort::setTeller({});
     Comfort::setFolder(QString());
     // The screens first: the trolling screen lets go of the hub's tackle box.
     m_spear.reset();
@@ -57,6 +58,11 @@ void GameRoot::build()
 {
     Game &game = *m_game;
     Comfort::setFolder(game.folder());
+    // A trouble with the comfort file is told as the saves' and records' are, once the event loop
+    // runs: it may be found in the middle of a key or a window's showing.
+    Comfort::setTeller([&game](const QString &text) {
+        QTimer::singleShot(0, &game, [&game, text] { game.dialogs().message(text); });
+    });
     // A message speaks over windows that already show the change it is about.
     QtDialogs::setBeforeShow([&game] { game.notify(); });
     // The rules' own hooks: the hub's watch after every action, the competition's results when the

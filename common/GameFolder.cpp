@@ -15,13 +15,23 @@ QString standardPath()
            + QStringLiteral("/kuhamo");
 }
 
+namespace {
+// What earlier versions, which kept Kuhamo.ini through QSettings, left after a kill: its lock
+// file. The game no longer makes one.
+bool isOldComfortLeftover(const QString &fileName)
+{
+    return fileName == QLatin1String("Kuhamo.ini.lock");
+}
+} // namespace
+
 int removeLeftovers(const QString &folder)
 {
     int removed = 0;
     QDir dir(folder);
     const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo &entry : entries) {
-        if (entry.isSymLink() || !entry.isFile() || !TextFile::isTemporaryName(entry.fileName()))
+        if (entry.isSymLink() || !entry.isFile()
+            || !(TextFile::isTemporaryName(entry.fileName()) || isOldComfortLeftover(entry.fileName())))
             continue;
         if (QFile::remove(entry.filePath()))
             ++removed;

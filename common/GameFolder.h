@@ -12,8 +12,8 @@ QString standardPath();
 // whatever its case, is never touched.
 bool prepare(const QString &folder);
 
-// Removes what a write cut short left behind: only the game's own temporary names, only regular
-// files, only in the folder itself. Returns how many were removed.
+// Removes what a write cut short left behind: only the game's own temporary names (and the lock
+// file earlier versions kept beside Kuhamo.ini), only regular files, only in the folder itself. Returns how many were removed.
 int removeLeftovers(const QString &folder);
 
 // True when `path` is a symbolic link that leads out of `folder` (or nowhere): such a name is

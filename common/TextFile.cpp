@@ -56,6 +56,24 @@ QString decode(const QByteArray &bytes)
     return decoder.decode(bytes);
 }
 
+std::optional<QString> decodeStrict(const QByteArray &bytes)
+{
+    if (bytes.startsWith(kUtf8Mark)) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8.decode(QByteArrayView(bytes.constData() + kUtf8Mark.size(), bytes.size() - kUtf8Mark.size()));
+        if (utf8.hasError())
+            return std::nullopt;
+        return text;
+    }
+    // The five bytes Windows-1252 leaves without a character.
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        if (u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D)
+            return std::nullopt;
+    }
+    return decode(bytes);
+}
+
 QStringList lines(const QByteArray &bytes)
 {
     const QString text = decode(bytes);
@@ -91,9 +109,9 @@ std::optional<QByteArray> encode(const QStringList &lines)
     return bytes;
 }
 
-std::optional<QStringList> read(const QString &path, ReadError *why)
+std::optional<QByteArray> readBytes(const QString &path, ReadError *why)
 {
-    const auto fail = [why](ReadError error) -> std::optional<QStringList> {
+    const auto fail = [why](ReadError error) -> std::optional<QByteArray> {
         if (why)
             *why = error;
         return std::nullopt;
@@ -138,7 +156,46 @@ std::optional<QStringList> read(const QString &path, ReadError *why)
     bytes.truncate(got);
     if (why)
         *why = ReadError::None;
-    return lines(bytes);
+    return bytes;
+}
+
+std::optional<QStringList> read(const QString &path, ReadError *why)
+{
+    const auto bytes = readBytes(path, why);
+    if (!bytes)
+        return std::nullopt;
+    return lines(*bytes);
+}
+
+std::optional<QStringList> readStrict(const QString &path, ReadError *why)
+{
+    const auto bytes = readBytes(path, why);
+    if (!bytes)
+        return std::nullopt;
+    if (!decodeStrict(*bytes)) {
+        if (why)
+            *why = ReadError::BadEncoding;
+        return std::nullopt;
+    }
+    return lines(*bytes);
+}
+
+QString leftAloneReason(ReadError why)
+{
+    switch (why) {
+    case ReadError::None:
+    case ReadError::Missing:
+        return {};
+    case ReadError::NotAFile:
+        return QStringLiteral("se ei ole tavallinen tiedosto vaan esimerkiksi kansio");
+    case ReadError::TooBig:
+        return QStringLiteral("se on aivan liian suuri ollakseen pelin tiedosto");
+    case ReadError::BadEncoding:
+        return QStringLiteral("sen merkit ovat rikki");
+    case ReadError::Failed:
+        break;
+    }
+    return QStringLiteral("sitä ei voitu lukea");
 }
 
 bool isTemporaryName(const QString &fileName)
@@ -262,6 +319,9 @@ QString flagLine(bool value)
 
 std::optional<int> parseNumberLine(const QString &line)
 {
+    // The number parser would stop at a NUL and call what came before a number.
+    if (hasControl(line.trimmed()))
+        return std::nullopt;
     bool ok = false;
     const int value = line.trimmed().toInt(&ok);
     if (!ok)

@@ -18,6 +18,7 @@ enum class ReadError {
     NotAFile,    // a folder, a pipe, a device (or a link to one)
     TooBig,      // over kMaxBytes
     Failed,      // no permission, or the read broke off
+    BadEncoding, // read, but its bytes are not text of its encoding (readStrict only)
 };
 
 // The path of `name` inside `folder`; an existing file whose name differs only in case wins,
@@ -27,6 +28,15 @@ QString pathIn(const QString &folder, const QString &name);
 // All lines of the file, or nothing when it is missing or unreadable (`why` tells which).
 // Only a regular file is read, and it is opened so that a pipe under its name cannot stall us.
 std::optional<QStringList> read(const QString &path, ReadError *why = nullptr);
+// The file's bytes, with the same checks as read().
+std::optional<QByteArray> readBytes(const QString &path, ReadError *why = nullptr);
+// Like read(), for a file that is written over with values it did not give: bytes that are no
+// Windows-1252 (or, after its byte-order mark, no UTF-8) give nothing and BadEncoding, so a broken
+// file is not taken for an empty one.
+std::optional<QStringList> readStrict(const QString &path, ReadError *why = nullptr);
+// Why an existing file was left alone, in the game's words ("sitä ei voitu lukea"), to follow
+// "jätettiin ennalleen: ". Empty for None and Missing.
+QString leftAloneReason(ReadError why);
 
 // Replaces the file in one step: a failed write leaves the old file as it was. The bytes go to a
 // temporary file beside it (see isTemporaryName) that is then renamed over the name, so a symbolic
@@ -43,6 +53,8 @@ std::optional<QByteArray> encode(const QStringList &lines);
 // The text of the bytes: Windows-1252, or UTF-8 when they start with its byte-order mark (an
 // editor's save of one of our files); the mark itself is dropped.
 QString decode(const QByteArray &bytes);
+// The same, or nothing when a byte is no character of the encoding.
+std::optional<QString> decodeStrict(const QByteArray &bytes);
 // The lines of the bytes: split at LF, a CR right before it dropped, in one pass. The break after
 // the last line leaves no empty line behind.
 QStringList lines(const QByteArray &bytes);
@@ -63,7 +75,8 @@ QString writable(const QString &text);
 // How values are written: numbers with a blank before and after, flags as words.
 QString numberLine(int value);
 QString flagLine(bool value);
-// Reading them back; nothing when the line is not of its kind.
+// Reading them back; nothing when the line is not of its kind. A number may have blanks around it
+// but nothing else: a control character anywhere (a NUL cutting off the rest) refuses it.
 std::optional<int> parseNumberLine(const QString &line);
 std::optional<bool> parseFlagLine(const QString &line);
 

@@ -101,6 +101,15 @@ struct KeptState
     bool operator!=(const KeptState &o) const { return !(*this == o); }
 };
 
+// How the installation's file stands in this run.
+struct KeptFileState
+{
+    // It was there at the start but could not be read: it is not written over while it is there.
+    bool leftAlone = false;
+    // The last trouble told the player; the same trouble is not told again until a write succeeds.
+    QString told;
+};
+
 // Everything one game in progress knows. Plain fields; the modules of the rules layer change them.
 struct GameState
 {
@@ -159,6 +168,7 @@ struct GameState
     HubWatch hubWatch = HubWatch::Idle;
     QStringList puhe;
     KeptState kept;
+    KeptFileState keptFile;
 
     // --- what the hub's panels are editing ---
     PhraseEditorState phraseEditor;

@@ -1,6 +1,7 @@
 #include "hub/Installation.h"
 
 #include "common/Numbers.h"
+#include "common/Ports.h"
 #include "common/TextFile.h"
 #include "core/Game.h"
 #include "hub/SaveGames.h"
@@ -8,6 +9,15 @@
 #include <optional>
 
 const QString Installation::kFileName = QStringLiteral("Tallessa.dat");
+const QString Installation::kLeftAlone = QStringLiteral(
+    "Tiedosto Tallessa.dat jätettiin ennalleen: %1. Dynamiitit, pokaalit, atraimen saalis, "
+    "sabotaasi, nopeus ja viimeisin tallennus alkavat nyt kuin ensimmäisellä kerralla, eikä niitä "
+    "tallenneta sen päälle. Siirrä tai poista tiedosto, niin ne tallentuvat taas seuraavan "
+    "muutoksen jälkeen.");
+const QString Installation::kWriteFailed = QStringLiteral(
+    "Tiedostoon Tallessa.dat ei voitu tallentaa: kansioon ei voi kirjoittaa tai levy on täynnä. "
+    "Aiempi tiedosto jäi ennalleen. Dynamiitit, pokaalit, nopeus ja muut ovat yhä tallessa "
+    "pelissä, ja ne yritetään tallentaa uudelleen seuraavan muutoksen jälkeen.");
 
 namespace {
 // The names of the lines, in the order they are written.
@@ -50,7 +60,8 @@ KeptState Installation::fromLines(const QStringList &lines)
     KeptState k;
     for (const QString &line : lines) {
         const qsizetype at = line.indexOf(QLatin1Char('='));
-        if (at < 0)
+        // A control character is no part of a value: "nopeus=4<NUL>…" is a damaged line, not 4.
+        if (at < 0 || TextFile::hasControl(line))
             continue;
         const QString name = line.left(at).trimmed();
         const QString value = line.mid(at + 1);
@@ -58,10 +69,10 @@ KeptState Installation::fromLines(const QStringList &lines)
             if (const auto n = wholeIn(value, 0, kMostSticks))
                 k.tnt = *n;
         } else if (name == kPokaali1) {
-            if (const auto flag = TextFile::parseFlagLine(value.trimmed()))
+            if (const auto flag = TextFile::parseFlagLine(value))
                 k.pokaali1 = *flag;
         } else if (name == kPokaali2) {
-            if (const auto flag = TextFile::parseFlagLine(value.trimmed()))
+            if (const auto flag = TextFile::parseFlagLine(value))
                 k.pokaali2 = *flag;
         } else if (name == kD0Tag) {
             bool ok = false;
@@ -72,7 +83,7 @@ KeptState Installation::fromLines(const QStringList &lines)
             if (const auto row = wholeIn(value, 0, 10))
                 k.list1Tag = *row;
         } else if (name == kSabotage) {
-            if (const auto flag = TextFile::parseFlagLine(value.trimmed()))
+            if (const auto flag = TextFile::parseFlagLine(value))
                 k.sabotageAvailable = *flag;
         } else if (name == kHidas) {
             if (const auto speed = wholeIn(value, 0, 4))
@@ -104,8 +115,16 @@ KeptState Installation::current() const
 void Installation::load()
 {
     GameState &s = m_game.state;
-    const auto lines = TextFile::read(TextFile::pathIn(m_game.folder(), kFileName));
+    TextFile::ReadError why = TextFile::ReadError::None;
+    const auto lines = TextFile::readStrict(TextFile::pathIn(m_game.folder(), kFileName), &why);
     const KeptState k = lines ? fromLines(*lines) : KeptState();
+    // A file that is there but was not read holds what the player earned: it is never written
+    // over by the first-start values that stand in for it.
+    s.keptFile = KeptFileState();
+    if (!lines && why != TextFile::ReadError::Missing) {
+        s.keptFile.leftAlone = true;
+        tell(kLeftAlone.arg(TextFile::leftAloneReason(why)));
+    }
     s.tntTag = k.tnt;
     s.pokaali1 = k.pokaali1;
     s.pokaali2 = k.pokaali2;
@@ -132,5 +151,27 @@ void Installation::keep()
     if (now == s.kept)
         return;
     s.kept = now;
-    TextFile::write(TextFile::pathIn(m_game.folder(), kFileName), toLines(now));
+    const QString path = TextFile::pathIn(m_game.folder(), kFileName);
+    // Whatever stands under the name now and cannot be read is not ours to replace: the file
+    // left alone at the start until the player moves it away, and anything put there since.
+    TextFile::ReadError why = TextFile::ReadError::None;
+    TextFile::readStrict(path, &why);
+    if (why == TextFile::ReadError::Missing)
+        s.keptFile.leftAlone = false;
+    else if (why != TextFile::ReadError::None)
+        return tell(kLeftAlone.arg(TextFile::leftAloneReason(why)));
+    else if (s.keptFile.leftAlone)
+        return;
+    if (!TextFile::write(path, toLines(now)))
+        return tell(kWriteFailed);
+    s.keptFile.told.clear();
+}
+
+void Installation::tell(const QString &text)
+{
+    QString &told = m_game.state.keptFile.told;
+    if (told == text)
+        return;
+    told = text;
+    m_game.dialogs().message(text);
 }

@@ -12,9 +12,11 @@ class Game;
 // game folder, read at start-up and written whenever one of them changes. Opening a save leaves
 // them as they are, so a restart goes on with what the last run had.
 //
-// The file is "name=value" lines in the game's text form; a line that is missing, unknown or not
-// of its kind gives that value its first-start default, and a missing or unreadable file gives all
-// of them.
+// The file is "name=value" lines in the game's text form; a line that is missing, unknown, not of
+// its kind or with a control character in it gives that value its first-start default, and a
+// missing or unreadable file gives all of them. A file that is there but could not be read (no
+// permission, not a regular file, far too large, broken bytes) is left as it is: the player is
+// told once, and the run goes on with first-start values that are not written over it.
 class Installation
 {
 public:
@@ -27,8 +29,12 @@ public:
     // Start-up: puts the kept values into the game.
     void load();
     // After every change: writes the file when a kept value differs from what it last got. A write
-    // that fails is tried again at the next change, not at every tick in between.
+    // that fails is told once (the old file stays whole) and tried again at the next change, not at
+    // every tick in between.
     void keep();
+
+    static const QString kLeftAlone; // %1: why (TextFile::leftAloneReason)
+    static const QString kWriteFailed;
 
     // The values of the game as the file keeps them.
     KeptState current() const;
@@ -36,5 +42,8 @@ public:
     static KeptState fromLines(const QStringList &lines);
 
 private:
+    // Tells the player, unless this is the trouble told last.
+    void tell(const QString &text);
+
     Game &m_game;
 };

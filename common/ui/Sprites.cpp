@@ -11,11 +11,13 @@
 #include <QImage>
 #include <QMutex>
 #include <QPainter>
+#include <QPointer>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QThread>
+#include <QThreadPool>
 #include <QWidget>
 #include <atomic>
 #include <cmath>
@@ -294,6 +296,139 @@ QRegion follow(const Placed *drawn, Placed *next, size_t count, bool whole, cons
     return dirty;
 }
 
+namespace {
+// How many sizes of each kept picture the cache folder holds: going back to a size the player had
+// a moment ago reads it instead of rendering it.
+constexpr int kKeptSizes = 4;
+
+// Where a kept picture lies in the cache folder, without its suffix; empty when there is no folder
+// or no such artwork. Any thread.
+QString keptStem(const QString &folder, const QString &picture, QSize size, qreal ratio, bool drawnOver,
+                 const QString &over)
+{
+    QFile source(split(picture).first);
+    if (folder.isEmpty() || !source.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    digest.addData(source.readAll());
+    digest.addData(picture.toUtf8());
+    const QByteArray name = digest.result().toHex().left(16);
+    QString kept = folder + QStringLiteral("/art-") + QString::fromLatin1(name) + QLatin1Char('-');
+    if (drawnOver) {
+        QCryptographicHash drawn(QCryptographicHash::Sha1);
+        drawn.addData(over.toUtf8());
+        const QString fontCaches[] = {
+            QStringLiteral("/var/cache/fontconfig"),
+            QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/fontconfig")};
+        for (const QString &fonts : fontCaches)
+            drawn.addData(QByteArray::number(QFileInfo(fonts).lastModified().toMSecsSinceEpoch()));
+        kept += QString::fromLatin1(drawn.result().toHex().left(8)) + QLatin1Char('-');
+    }
+    return kept + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height())
+           + QLatin1Char('@') + QString::number(ratio);
+}
+
+// The raw pixels kept under `stem`, or nothing. Decoding a compressed picture would cost about
+// what rendering it does; an opaque picture is kept as such, so it is drawn without blending.
+QImage readKept(const QString &stem, QSize pixels, qreal ratio)
+{
+    if (stem.isEmpty())
+        return {};
+    const qsizetype bytes = qsizetype(pixels.width()) * pixels.height() * 4;
+    for (const auto &[suffix, format] : {std::pair{".rgb", QImage::Format_RGB32},
+                                         std::pair{".argb", QImage::Format_ARGB32_Premultiplied}}) {
+        QFile in(stem + QLatin1String(suffix));
+        if (!in.open(QIODevice::ReadOnly) || in.size() != bytes)
+            continue;
+        QImage image(pixels, format);
+        if (in.read(reinterpret_cast<char *>(image.bits()), bytes) == bytes) {
+            image.setDevicePixelRatio(ratio);
+            return image;
+        }
+    }
+    return {};
+}
+
+// The rendered picture made ready to keep: opaque pictures as RGB32, the drawing over it added.
+QImage finishKept(QImage image, const std::function<void(QPainter &)> &paintOver, bool *opaque)
+{
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    bool solid = true;
+    for (int y = 0; solid && y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            solid = solid && qAlpha(line[x]) == 255;
+    }
+    // An opaque premultiplied pixel is stored as RGB32 stores it.
+    if (solid)
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    if (paintOver) {
+        QPainter painter(&image);
+        paintOver(painter);
+    }
+    *opaque = solid;
+    return image;
+}
+
+// Keeps the pixels in the cache folder; a cache that cannot be written only costs the next start
+// its time. Any thread.
+void writeKept(const QString &folder, QString stem, const QImage &image, bool opaque)
+{
+    if (stem.isEmpty() || !QDir().mkpath(folder))
+        return;
+    stem += QLatin1String(opaque ? ".rgb" : ".argb");
+    QSaveFile out(stem);
+    if (!out.open(QIODevice::WriteOnly)
+        || out.write(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()) != image.sizeInBytes()
+        || !out.commit())
+        return;
+    // A few sizes (and drawings over it) per picture are kept, the newest: the player who tries
+    // every window size leaves no trail.
+    const QString own = QFileInfo(stem).fileName();
+    const QString prefix = own.left(own.indexOf(QLatin1Char('-'), 4) + 1);
+    const QDir dir(folder);
+    const QFileInfoList kept = dir.entryInfoList({prefix + QLatin1Char('*')}, QDir::Files, QDir::Time);
+    for (qsizetype i = kKeptSizes; i < kept.size(); ++i) {
+        if (kept[i].fileName() != own)
+            QFile::remove(kept[i].filePath());
+    }
+}
+
+QString cacheFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+}
+
+QString memoryKeyOf(const QString &picture, QSize size, qreal ratio, bool drawnOver, const QString &over)
+{
+    QString key = keyOf(picture, size, ratio, Turn::None);
+    if (drawnOver)
+        key += QLatin1Char('|') + over;
+    return key;
+}
+
+// --- kept pictures read or rendered off the interface thread ---
+
+struct Waiting
+{
+    QPointer<QObject> receiver;
+    std::function<void()> arrived;
+};
+
+struct Soon
+{
+    QHash<QString, std::vector<Waiting>> inFlight; // interface thread only
+    QThreadPool pool;
+    Soon() { pool.setMaxThreadCount(1); }
+};
+
+Soon &soon()
+{
+    static Soon s;
+    return s;
+}
+} // namespace
+
 QPixmap getKept(const QString &picture, QSize size, const QWidget *widget)
 {
     return getKept(picture, size, widget, QString(), {});
@@ -304,91 +439,91 @@ QPixmap getKept(const QString &picture, QSize size, const QWidget *widget, const
 {
     if (size.isEmpty())
         return {};
+    takeIn();
     const qreal ratio = widget ? widget->devicePixelRatioF() : screenRatio();
-    QString memoryKey = keyOf(picture, size, ratio, Turn::None);
-    if (paintOver)
-        memoryKey += QLatin1Char('|') + over;
+    const QString memoryKey = memoryKeyOf(picture, size, ratio, bool(paintOver), over);
     auto &pixmaps = cache().pixmaps;
     if (auto it = pixmaps.constFind(memoryKey); it != pixmaps.constEnd())
         return *it;
 
-    const auto file = split(picture).first;
-    QFile source(file);
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    QString kept;
-    const QSize pixels = size * ratio;
-    if (!folder.isEmpty() && source.open(QIODevice::ReadOnly)) {
-        QCryptographicHash digest(QCryptographicHash::Sha1);
-        digest.addData(source.readAll());
-        digest.addData(picture.toUtf8());
-        const QByteArray name = digest.result().toHex().left(16);
-        kept = folder + QStringLiteral("/art-") + QString::fromLatin1(name) + QLatin1Char('-');
-        if (paintOver) {
-            QCryptographicHash drawn(QCryptographicHash::Sha1);
-            drawn.addData(over.toUtf8());
-            const QString fontCaches[] = {
-                QStringLiteral("/var/cache/fontconfig"),
-                QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/fontconfig")};
-            for (const QString &fonts : fontCaches)
-                drawn.addData(QByteArray::number(QFileInfo(fonts).lastModified().toMSecsSinceEpoch()));
-            kept += QString::fromLatin1(drawn.result().toHex().left(8)) + QLatin1Char('-');
-        }
-        kept += QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height())
-               + QLatin1Char('@') + QString::number(ratio);
-        // Raw pixels: decoding a compressed picture would cost about what rendering it does. An
-        // opaque picture is kept as such, so it is drawn without blending.
-        const qsizetype bytes = qsizetype(pixels.width()) * pixels.height() * 4;
-        for (const auto &[suffix, format] : {std::pair{".rgb", QImage::Format_RGB32},
-                                             std::pair{".argb", QImage::Format_ARGB32_Premultiplied}}) {
-            QFile in(kept + QLatin1String(suffix));
-            if (!in.open(QIODevice::ReadOnly) || in.size() != bytes)
-                continue;
-            QImage image(pixels, format);
-            if (in.read(reinterpret_cast<char *>(image.bits()), bytes) == bytes) {
-                image.setDevicePixelRatio(ratio);
-                const QPixmap pixmap = toPixmap(std::move(image));
-                pixmaps.insert(memoryKey, pixmap);
-                return pixmap;
+    const QString folder = cacheFolder();
+    const QString stem = keptStem(folder, picture, size, ratio, bool(paintOver), over);
+    QImage image = readKept(stem, size * ratio, ratio);
+    if (image.isNull()) {
+        const auto [file, element] = split(picture);
+        ++g_renders;
+        image = render(renderer(file), element, size, ratio, Turn::None);
+        if (image.isNull())
+            return {};
+        bool opaque = false;
+        image = finishKept(std::move(image), paintOver, &opaque);
+        writeKept(folder, stem, image, opaque);
+    }
+    const QPixmap pixmap = toPixmap(std::move(image));
+    pixmaps.insert(memoryKey, pixmap);
+    return pixmap;
+}
+
+std::optional<QPixmap> getKeptSoon(const QString &picture, QSize size, const QWidget *widget, const QString &over,
+                                   std::function<void(QPainter &)> paintOver, QObject *receiver,
+                                   std::function<void()> arrived)
+{
+    if (size.isEmpty())
+        return QPixmap();
+    takeIn();
+    const qreal ratio = widget ? widget->devicePixelRatioF() : screenRatio();
+    const QString memoryKey = memoryKeyOf(picture, size, ratio, bool(paintOver), over);
+    const auto &pixmaps = cache().pixmaps;
+    if (auto it = pixmaps.constFind(memoryKey); it != pixmaps.constEnd())
+        return *it;
+
+    Soon &s = soon();
+    auto waiting = s.inFlight.find(memoryKey);
+    const bool started = waiting != s.inFlight.end();
+    if (!started)
+        waiting = s.inFlight.insert(memoryKey, {});
+    waiting->push_back({receiver, std::move(arrived)});
+    if (started)
+        return std::nullopt;
+
+    static const bool cleanup = [] {
+        // The program ends: the work stops before the application it reports to goes.
+        qAddPostRoutine([] { soon().pool.waitForDone(); });
+        return true;
+    }();
+    Q_UNUSED(cleanup);
+    const int generation = background().generation.load();
+    const QString folder = cacheFolder();
+    s.pool.start([=, paintOver = std::move(paintOver)] {
+        const QString stem = keptStem(folder, picture, size, ratio, bool(paintOver), over);
+        QImage image = readKept(stem, size * ratio, ratio);
+        if (image.isNull()) {
+            const auto [file, element] = split(picture);
+            // A parse of its own: a renderer belongs to one thread.
+            ++g_parses;
+            QSvgRenderer svg(file);
+            image = render(svg.isValid() ? &svg : nullptr, element, size, ratio, Turn::None);
+            if (!image.isNull()) {
+                bool opaque = false;
+                image = finishKept(std::move(image), paintOver, &opaque);
+                writeKept(folder, stem, image, opaque);
             }
         }
-    }
-    QImage image = get(picture, size, Turn::None, ratio).toImage();
-    if (image.isNull())
-        return {};
-    image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    bool opaque = true;
-    for (int y = 0; opaque && y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            opaque = opaque && qAlpha(line[x]) == 255;
-    }
-    // An opaque premultiplied pixel is stored as RGB32 stores it.
-    if (opaque)
-        image.reinterpretAsFormat(QImage::Format_RGB32);
-    if (paintOver) {
-        QPainter painter(&image);
-        paintOver(painter);
-    }
-    const QPixmap pixmap = toPixmap(image);
-    pixmaps.insert(memoryKey, pixmap);
-    // A cache that cannot be written only costs the next start its time.
-    if (!kept.isEmpty() && QDir().mkpath(folder)) {
-        kept += QLatin1String(opaque ? ".rgb" : ".argb");
-        QSaveFile out(kept);
-        if (out.open(QIODevice::WriteOnly)
-            && out.write(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()) == image.sizeInBytes()
-            && out.commit()) {
-            // One size (and drawing over it) per picture is kept: the player who tries every window
-            // size leaves no trail.
-            const QString own = QFileInfo(kept).fileName();
-            const QString stem = own.left(own.indexOf(QLatin1Char('-'), 4) + 1);
-            const QDir dir(folder);
-            for (const QString &old : dir.entryList({stem + QLatin1Char('*')}, QDir::Files))
-                if (old != own)
-                    QFile::remove(dir.filePath(old));
-        }
-    }
-    return pixmap;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [memoryKey, generation, image = std::move(image)]() mutable {
+                // Rendered for a scale no longer shown: whoever waits asks again at the new one.
+                if (generation == background().generation.load())
+                    cache().pixmaps.insert(memoryKey, toPixmap(std::move(image)));
+                const std::vector<Waiting> waiting = soon().inFlight.take(memoryKey);
+                for (const Waiting &w : waiting) {
+                    if (w.receiver && w.arrived)
+                        w.arrived();
+                }
+            },
+            Qt::QueuedConnection);
+    });
+    return std::nullopt;
 }
 
 QSizeF ownSize(const QString &picture)
@@ -444,13 +579,17 @@ void prepareInBackground(const std::vector<Request> &requests, double scale, qre
 bool preparing()
 {
     const Background &bg = background();
-    return (bg.thread && !bg.thread->isFinished()) || bg.waiting.load();
+    return (bg.thread && !bg.thread->isFinished()) || bg.waiting.load() || !soon().inFlight.isEmpty();
 }
 
 void finishPreparing()
 {
     join(false);
     takeIn();
+    // The kept pictures of a new size too, and whatever waited for them.
+    soon().pool.waitForDone();
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents(app, QEvent::MetaCall);
 }
 
 void clear()

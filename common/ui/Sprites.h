@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -46,13 +47,23 @@ QRegion follow(const Placed *drawn, Placed *next, size_t count, bool whole, cons
 
 // Same, for a large picture that every start shows at once (a window's background): the rendered
 // pixels are also kept in the user's cache folder, so the next start reads them instead of
-// rendering the artwork again. The file name holds a digest of the artwork, its size and density.
+// rendering the artwork again. The file name holds a digest of the artwork, its size and density;
+// the last few sizes of each picture are kept.
 QPixmap getKept(const QString &picture, QSize size, const QWidget *widget);
 // Same, with what `paintOver` draws over the picture (in logical pixels) kept with it: `over` names
 // that drawing and is part of the digest, and so are the system's font caches, which change as
 // fonts are installed: letters drawn over follow the fonts.
 QPixmap getKept(const QString &picture, QSize size, const QWidget *widget, const QString &over,
                 const std::function<void(QPainter &)> &paintOver);
+
+// Same, for a picture asked for again at a new size (a new view scale) while the old one is still on
+// screen: the picture when it is at hand, else nothing, and it is read from the cache folder or
+// rendered (with `paintOver`, which must not touch the interface's state) off the interface thread.
+// `arrived` then runs on the interface thread, as long as `receiver` lives; meanwhile the caller
+// shows the old picture scaled. A picture that does not exist arrives as a null pixmap.
+std::optional<QPixmap> getKeptSoon(const QString &picture, QSize size, const QWidget *widget, const QString &over,
+                                   std::function<void(QPainter &)> paintOver, QObject *receiver,
+                                   std::function<void()> arrived);
 
 // The picture's own size in logical pixels at view scale 1 (for an element, its bounds).
 QSizeF ownSize(const QString &picture);
@@ -66,9 +77,10 @@ void prepare(const std::vector<Request> &requests, const QWidget *widget);
 // for before is rendered there as ever. A new view scale (clear()) throws away what was rendered
 // for the old one; work already running is replaced by the new request.
 void prepareInBackground(const std::vector<Request> &requests, double scale, qreal ratio);
-// Whether background work is still running.
+// Whether background work (of prepareInBackground or getKeptSoon) is still running.
 bool preparing();
-// Waits for the background work and takes in all it has done (tests, benchmarks, the end).
+// Waits for the background work and takes in all it has done, the kept pictures of a new size
+// handed to those who wait for them (tests, benchmarks, the end).
 void finishPreparing();
 
 // Forgets every pixmap (the renderers stay): the view scale changed.

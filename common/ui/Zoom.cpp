@@ -10,6 +10,8 @@ namespace Zoom {
 
 namespace {
 const QString kKey = QStringLiteral("view/scale");
+// No screen needs more: past it the kept value is not one the game wrote.
+constexpr double kMostKept = 8;
 
 double within(double scale, QSize hubTwips, QSize available)
 {
@@ -20,17 +22,16 @@ double within(double scale, QSize hubTwips, QSize available)
 
 double keep(double scale)
 {
-    Comfort::setValue(kKey, scale);
+    Comfort::setNumber(kKey, scale);
     return scale;
 }
 } // namespace
 
 double startScale(QSize hubTwips, QSize available)
 {
-    bool ok = false;
-    const double kept = Comfort::value(kKey).toDouble(&ok);
-    if (ok && std::isfinite(kept) && kept > 0)
-        return within(kept, hubTwips, available);
+    const auto kept = Comfort::number(kKey);
+    if (kept && *kept >= View::kSmallestScale && *kept <= kMostKept)
+        return within(*kept, hubTwips, available);
     return View::fittingScale(hubTwips, available);
 }
 

@@ -87,7 +87,7 @@ SceneAids::SceneAids(QWidget *window, QWidget *scene, SceneClock *clock, const Q
     });
     m_helpOpen = help->isVisible();
     // A screen is made before it first opens: the legend that opening shows is made with it.
-    if (Comfort::active() && !Comfort::value(m_seenKey, false).toBool())
+    if (Comfort::active() && !Comfort::flag(m_seenKey))
         buildLegend();
 }
 
@@ -221,8 +221,8 @@ bool SceneAids::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Show:
         if (watched == m_window && !event->spontaneous()) {
             // The first opening in this installation shows the keys.
-            if (Comfort::active() && !Comfort::value(m_seenKey, false).toBool()) {
-                Comfort::setValue(m_seenKey, true);
+            if (Comfort::active() && !Comfort::flag(m_seenKey)) {
+                Comfort::setFlag(m_seenKey, true);
                 showLegend();
             }
             follow();

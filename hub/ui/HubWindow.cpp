@@ -96,10 +96,7 @@ HubWindow::HubWindow(Game &game)
     m_quit->setText(QStringLiteral("Lopeta peli"));
     m_quit->setFont(View::font(8.25, true));
     m_quit->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    View::onScale(m_quit, [this] {
-        m_quit->setIcon(QIcon(Sprites::getKept(QStringLiteral(":/art/hub/icon_lopeta.svg"), View::size(360, 360), this)));
-        m_quit->setIconSize(View::size(360, 360));
-    });
+    View::onScale(m_quit, [this] { showIcon(m_quit, QStringLiteral(":/art/hub/icon_lopeta.svg"), View::size(360, 360)); });
     View::place(m_quit, 6360, 120, 1455, 615);
     connect(m_quit, &QToolButton::clicked, this, [this] {
         bool leave = false;
@@ -117,10 +114,7 @@ HubWindow::HubWindow(Game &game)
     m_help->setToolTip(QStringLiteral("Ohjeet (F1)"));
     m_help->setFont(View::font(8.25, true));
     m_help->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    View::onScale(m_help, [this] {
-        m_help->setIcon(QIcon(Sprites::getKept(QStringLiteral(":/art/hub/icon_ohjeet.svg"), View::size(300, 300), this)));
-        m_help->setIconSize(View::size(300, 300));
-    });
+    View::onScale(m_help, [this] { showIcon(m_help, QStringLiteral(":/art/hub/icon_ohjeet.svg"), View::size(300, 300)); });
     View::place(m_help, 10665, 120, 1095, 615);
     connect(m_help, &QToolButton::clicked, this, [this] { HelpWindow::open(this); });
     HelpWindow::watchF1();
@@ -194,13 +188,37 @@ QToolButton *HubWindow::addMainButton(const QString &caption, const QString &too
     button->setFont(View::font(8.25, true));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     View::onScale(button, [this, button, icon] {
-        const QSize iconSize = View::size(300, 300);
-        button->setIcon(QIcon(Sprites::getKept(QStringLiteral(":/art/hub/") + icon + QStringLiteral(".svg"), iconSize, this)));
-        button->setIconSize(iconSize);
+        showIcon(button, QStringLiteral(":/art/hub/") + icon + QStringLiteral(".svg"), View::size(300, 300));
     });
     View::place(button, 120, top, 1215, 615);
     m_buttons << button;
     return button;
+}
+
+void HubWindow::showIcon(QToolButton *button, const QString &picture, QSize size)
+{
+    button->setIconSize(size);
+    // The first frame shows every icon: kept rendered, read at once.
+    if (button->icon().isNull()) {
+        button->setIcon(QIcon(Sprites::getKept(picture, size, this)));
+        return;
+    }
+    // At a new window size: the old icon scaled until the new one arrives from the worker.
+    const auto now = Sprites::getKeptSoon(picture, size, this, QString(), {}, button, [this, button, picture, size] {
+        if (button->iconSize() == size)
+            showIcon(button, picture, size);
+    });
+    if (now) {
+        button->setIcon(QIcon(*now));
+        return;
+    }
+    const QList<QSize> had = button->icon().availableSizes();
+    if (had.isEmpty())
+        return;
+    const qreal ratio = devicePixelRatioF();
+    QPixmap scaled = button->icon().pixmap(had.first()).scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    button->setIcon(QIcon(scaled));
 }
 
 void HubWindow::addPanel(HubPanel which, PanelMaker make)
@@ -287,31 +305,45 @@ void HubWindow::paintEvent(QPaintEvent *)
     }
     QPainter painter(this);
     // The name and the version are kept drawn with the background: the first frame needs neither
-    // their letters' fonts nor their outlines.
-    const QPixmap background = Sprites::getKept(QStringLiteral(":/art/hub/background.svg"), size(), this,
-                                                QStringLiteral("Kuhamo ") + Hub::kVersion,
-                                                [this](QPainter &p) { paintTitle(p); });
-    if (background.isNull()) {
+    // their letters' fonts nor their outlines. The title is measured here, drawn wherever the
+    // background is rendered.
+    const QString picture = QStringLiteral(":/art/hub/background.svg");
+    const QString over = QStringLiteral("Kuhamo ") + Hub::kVersion;
+    const Title title = titleLook();
+    const auto paintOver = [title](QPainter &p) { paintTitle(p, title); };
+    if (m_background.isNull()) {
+        m_background = Sprites::getKept(picture, size(), this, over, paintOver);
+    } else if (m_background.deviceIndependentSize() != QSizeF(size())) {
+        // A new window size: the old background scaled until the new one arrives from the worker.
+        if (const auto now = Sprites::getKeptSoon(picture, size(), this, over, paintOver, this, [this] { update(); }))
+            m_background = *now;
+    }
+    if (m_background.isNull()) {
         painter.fillRect(rect(), QColor(0x3b, 0x6e, 0x8f));
-        paintTitle(painter);
+        paintTitle(painter, title);
     } else {
-        painter.drawPixmap(rect(), background);
+        painter.drawPixmap(rect(), m_background);
     }
 }
 
-void HubWindow::paintTitle(QPainter &painter) const
+HubWindow::Title HubWindow::titleLook()
+{
+    return {View::font(26, true), QPointF(View::px(8250), View::px(780)), View::scale() * 3, View::font(9, true),
+            QPointF(View::px(10680), View::px(1020))};
+}
+
+void HubWindow::paintTitle(QPainter &painter, const Title &title)
 {
     // The game's name over the evening sky.
     painter.setRenderHint(QPainter::Antialiasing);
-    QFont title = View::font(26, true);
     QPainterPath path;
-    path.addText(QPointF(View::px(8250), View::px(780)), title, QStringLiteral("Kuhamo"));
-    painter.setPen(QPen(QColor(0x3b, 0x24, 0x12), View::scale() * 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    path.addText(title.nameAt, title.name, QStringLiteral("Kuhamo"));
+    painter.setPen(QPen(QColor(0x3b, 0x24, 0x12), title.outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(path);
     painter.fillPath(path, QColor(0xff, 0xd8, 0x4a));
-    painter.setFont(View::font(9, true));
+    painter.setFont(title.version);
     painter.setPen(QColor(0x3b, 0x24, 0x12));
-    painter.drawText(QPointF(View::px(10680), View::px(1020)), Hub::kVersion);
+    painter.drawText(title.versionAt, Hub::kVersion);
 }
 
 void HubWindow::closeEvent(QCloseEvent *event)

@@ -1,6 +1,8 @@
 #pragma once
 #include "common/ui/Sprites.h"
 
+#include <QFont>
+#include <QPixmap>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -77,8 +79,20 @@ protected:
 private:
     QRect availableScreen() const;
     void prepareArt();
-    // The game's name and version, drawn over the background.
-    void paintTitle(QPainter &painter) const;
+    // The game's name and version, drawn over the background: measured on the interface thread,
+    // drawn on any.
+    struct Title
+    {
+        QFont name;
+        QPointF nameAt;
+        qreal outline;
+        QFont version;
+        QPointF versionAt;
+    };
+    static Title titleLook();
+    static void paintTitle(QPainter &painter, const Title &title);
+    // A button's icon at the view scale; after the first, a new size comes from the worker.
+    void showIcon(QToolButton *button, const QString &picture, QSize size);
     QToolButton *addMainButton(const QString &caption, const QString &tooltip, const QString &icon,
                                int top);
 
@@ -96,6 +110,7 @@ private:
     std::vector<PanelPlace> m_panels; // from the top of the stack down
     TackleBoxWindow *m_tackleBox = nullptr;
     std::vector<ArtSource> m_art;
+    QPixmap m_background; // the background as last drawn
     bool m_painted = false;
     bool m_leaving = false; // the player confirmed quitting: windows may close now
 };

@@ -332,15 +332,18 @@ private slots:
         }
     }
 
-    // Only the game's own temporary names, only regular files, only beside their file.
+    // Only the game's own temporary names (and the lock an earlier version kept beside Kuhamo.ini),
+    // only regular files, only beside their file.
     void leftoversAreRemovedAtStart()
     {
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("kuhamo"));
         QVERIFY(QDir().mkpath(folder + QStringLiteral("/alakansio")));
-        const QStringList ours = {".Save.kuh.Ab12Cd.kuhamo-tmp", ".Enkat.dat.zZ09xY.kuhamo-tmp"};
+        const QStringList ours = {".Save.kuh.Ab12Cd.kuhamo-tmp", ".Enkat.dat.zZ09xY.kuhamo-tmp",
+                                  ".Kuhamo.ini.Ab12Cd.kuhamo-tmp", "Kuhamo.ini.lock"};
         const QStringList theirs = {"Save.kuh", "Save.kuh.Ab12Cd", "x.kuhamo-tmp", ".kuhamo-tmp",
-                                    ".Save.kuh.Ab12.kuhamo-tmp", ".Save.kuh.Ab12Cd.kuhamo-tmp.bak"};
+                                    ".Save.kuh.Ab12.kuhamo-tmp", ".Save.kuh.Ab12Cd.kuhamo-tmp.bak",
+                                    "Kuhamo.ini", "Kuhamo.ini.backup", "Tallessa.dat.lock"};
         for (const QString &name : ours + theirs)
             put(folder + QLatin1Char('/') + name, "x");
         put(folder + QStringLiteral("/alakansio/.a.Ab12Cd.kuhamo-tmp"), "x");

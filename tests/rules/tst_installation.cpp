@@ -5,10 +5,16 @@
 #include "hub/Installation.h"
 #include "hub/SaveGames.h"
 #include "support/Fakes.h"
+#include "support/NoPermissionOverride.h"
+#include "support/Obstacles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <sys/stat.h>
+
+// A line of bytes, NULs included.
+#define B(literal) QByteArray(literal, sizeof(literal) - 1)
 
 namespace {
 // A second run of the program over the first one's game folder.
@@ -123,7 +129,8 @@ private slots:
         QCOMPARE(Restart(f.dir.path()).game.state.savePanel.saveName, QStringLiteral("Eka.kuh"));
     }
 
-    // Written when a value changes, once; a write that failed is tried at the next change.
+    // Written when a value changes, once; a write that failed is told once and tried at the next
+    // change.
     void writtenOnceForEachChange()
     {
         GameFixture f;
@@ -134,13 +141,55 @@ private slots:
         QVERIFY(QDir(f.dir.path()).mkdir(Installation::kFileName));
         f.game->state.tntTag = 1;
         Hub(*f.game).watch();
-        QVERIFY(f.dialogs.messages.isEmpty()); // nothing for the player to act on mid-game
+        f.game->state.tntTag = 2;
+        Hub(*f.game).watch();
+        QCOMPARE(f.dialogs.messages,
+                 QStringList{Installation::kLeftAlone.arg(TextFile::leftAloneReason(TextFile::ReadError::NotAFile))});
         QVERIFY(QDir(f.path(Installation::kFileName)).removeRecursively());
         Hub(*f.game).watch();
         QVERIFY(!QFile::exists(f.path(Installation::kFileName))); // not at every tick
-        f.game->state.tntTag = 2;
+        f.game->state.tntTag = 3;
         Hub(*f.game).watch();
-        QCOMPARE(Restart(f.dir.path()).game.state.tntTag, 2);
+        QCOMPARE(Restart(f.dir.path()).game.state.tntTag, 3);
+    }
+
+    // A folder the game cannot write to (a full disk alike): told once however many changes fail,
+    // the old file stays whole, and the next change after the trouble is gone writes it.
+    void aFailedWriteIsToldOnceAndTriedAgain()
+    {
+        GameFixture f;
+        Hub(*f.game).startUp();
+        f.game->state.tntTag = 1;
+        Hub(*f.game).watch();
+        const QByteArray before = f.readFile(Installation::kFileName);
+        const QByteArray folder = QFile::encodeName(f.dir.path());
+        {
+            NoPermissionOverride asAPlayer;
+            QCOMPARE(::chmod(folder.constData(), 0555), 0);
+            f.game->state.tntTag = 2;
+            Hub(*f.game).watch();
+            f.game->state.hidas = 4;
+            Hub(*f.game).watch();
+            QCOMPARE(f.dialogs.messages, QStringList{Installation::kWriteFailed});
+            QCOMPARE(f.readFile(Installation::kFileName), before);
+            QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{Installation::kFileName});
+            QCOMPARE(::chmod(folder.constData(), 0755), 0);
+        }
+        f.game->state.tntTag = 3;
+        Hub(*f.game).watch();
+        const GameState &next = Restart(f.dir.path()).game.state;
+        QCOMPARE(next.tntTag, 3);
+        QCOMPARE(next.hidas, 4);
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        // A trouble after a write that succeeded is news again.
+        {
+            NoPermissionOverride asAPlayer;
+            QCOMPARE(::chmod(folder.constData(), 0555), 0);
+            f.game->state.tntTag = 4;
+            Hub(*f.game).watch();
+            QCOMPARE(::chmod(folder.constData(), 0755), 0);
+        }
+        QCOMPARE(f.dialogs.messages, QStringList({Installation::kWriteFailed, Installation::kWriteFailed}));
     }
 
     // Both trophies from an earlier run: that run showed the champion's message.
@@ -192,6 +241,33 @@ private slots:
         QTest::newRow("UTF-8 name the file cannot hold")
             << QByteArray("\xef\xbb\xbftallennus=\xc5\x81\xc3\xb3" "d\xc5\xba.kuh\n") << fresh;
         QTest::newRow("decimal point") << QByteArray("atrainsaalis=1.5\r\n") << with("atrainsaalis=1,5");
+
+        // Each key with its good value, then damaged: cut off by a NUL, a control character,
+        // trailing text, out of range, a flag in any form but its two written ones.
+        const QList<std::pair<QByteArray, QList<QByteArray>>> keys = {
+            {B("dynamiitti=7"), {B("dynamiitti=7\0 9"), B("dynamiitti=7\x01"), B("dynamiitti=\x85" "7"), B("dynamiitti=7 kpl"),
+                              B("dynamiitti=7,5"), B("dynamiitti=-7"), B("dynamiitti=1000001")}},
+            {B("pokaali1=True"), {B("pokaali1=True\0x"), B("pokaali1=true"), B("pokaali1=TRUE"), B("pokaali1= True"),
+                               B("pokaali1=True "), B("pokaali1=1"), B("pokaali1=Tru"), B("pokaali1=Truex")}},
+            {B("pokaali2=True"), {B("pokaali2=True\0"), B("pokaali2=tru"), B("pokaali2=Kyll\xe4")}},
+            {B("atrainsaalis=12,5"), {B("atrainsaalis=12,5\0" "9"), B("atrainsaalis=12,5\t"), B("atrainsaalis=12,5 kg"),
+                                   B("atrainsaalis=-12,5"), B("atrainsaalis=1000000000000"), B("atrainsaalis=nan")}},
+            {B("sabotoitava=4"), {B("sabotoitava=4\0garbage"), B("sabotoitava=4x"), B("sabotoitava=4 4"), B("sabotoitava=11"),
+                               B("sabotoitava=-1")}},
+            {B("sabotaasivapaa=False"), {B("sabotaasivapaa=False\0"), B("sabotaasivapaa=false"), B("sabotaasivapaa=0"),
+                                      B("sabotaasivapaa=Fals")}},
+            {B("nopeus=4"), {B("nopeus=4\0garbage"), B("nopeus=4\x7f"), B("nopeus=4!"), B("nopeus=5"), B("nopeus=-1"),
+                          B("nopeus=4,0")}},
+            {B("tallennus=P\xe4\xe4.kuh"), {B("tallennus=P\xe4\xe4.kuh\0x"), B("tallennus=P\xe4\xe4.kuh\x7f"),
+                                          B("tallennus=../P\xe4\xe4.kuh")}},
+        };
+        for (const auto &[good, damaged] : keys) {
+            const QString name = QString::fromLatin1(good.left(good.indexOf('=')));
+            QTest::newRow(qPrintable(name + QStringLiteral(" good"))) << good + "\r\n" << with(TextFile::decode(good));
+            for (const QByteArray &line : damaged)
+                QTest::newRow(qPrintable(name + QStringLiteral(" damaged: ") + QString::fromLatin1(line.toPercentEncoding("=,")) ))
+                    << line + "\r\n" << fresh;
+        }
     }
     void damagedFilesStartFromTheFirstValues()
     {
@@ -208,24 +284,59 @@ private slots:
         QCOMPARE(Restart(f.dir.path()).game.state.tntTag, f.game->state.tntTag);
     }
 
-    void unreadableFilesStartFromTheFirstValues_data()
+    // A file that is there but cannot be read holds what the player earned: the game starts with
+    // first-start values, says once which file it left alone, and never writes them over it.
+    void unreadableFilesAreLeftAlone_data()
     {
         QTest::addColumn<QString>("obstacle");
-        QTest::newRow("missing") << "";
-        QTest::newRow("a folder") << "folder";
-        QTest::newRow("over a megabyte") << "big";
+        Obstacles::add();
+        QTest::newRow("not Windows-1252") << QStringLiteral("broken");
+        QTest::newRow("broken UTF-8") << QStringLiteral("broken utf-8");
     }
-    void unreadableFilesStartFromTheFirstValues()
+    void unreadableFilesAreLeftAlone()
     {
         QFETCH(QString, obstacle);
         GameFixture f;
-        if (obstacle == QLatin1String("folder"))
-            QDir(f.dir.path()).mkdir(Installation::kFileName);
-        else if (obstacle == QLatin1String("big"))
-            f.writeFile(Installation::kFileName, "dynamiitti=5\r\n" + QByteArray(TextFile::kMaxBytes, '\n'));
+        const QString path = f.path(Installation::kFileName);
+        const QByteArray good = "dynamiitti=7\r\npokaali1=True\r\natrainsaalis=31,5\r\nnopeus=0\r\n";
+        const QByteArray broken = obstacle == QLatin1String("broken utf-8")
+                                      ? QByteArray("\xef\xbb\xbf") + good + "tallennus=\xc3(.kuh\r\n"
+                                      : good + "tallennus=\x81.kuh\r\n";
+        QVERIFY(Obstacles::put(path, obstacle.section(QLatin1Char(' '), 0, 0), good, broken));
+        const QByteArray before = Obstacles::fingerprint(path);
+        {
+            NoPermissionOverride asAPlayer;
+            Hub(*f.game).startUp();
+            QCOMPARE(Installation(*f.game).current(), KeptState());
+            QCOMPARE(f.game->state.hidas, 2);
+            QCOMPARE(f.dialogs.messages.size(), 1);
+            QVERIFY2(f.dialogs.messages.first().startsWith(QStringLiteral("Tiedosto Tallessa.dat jätettiin ennalleen: ")),
+                     qPrintable(f.dialogs.messages.first()));
+            // The player buys dynamite and sets the speed: nothing is written over the file, and
+            // nothing more is said.
+            f.game->state.tntTag = 1;
+            Hub(*f.game).watch();
+            f.game->state.hidas = 4;
+            Hub(*f.game).watch();
+            QCOMPARE(f.dialogs.messages.size(), 1);
+        }
+        QCOMPARE(Obstacles::fingerprint(path), before);
+        // Moved away by the player: the next change keeps what this run has.
+        QVERIFY(Obstacles::remove(path));
+        f.game->state.tntTag = 2;
+        Hub(*f.game).watch();
+        const GameState &next = Restart(f.dir.path()).game.state;
+        QCOMPARE(next.tntTag, 2);
+        QCOMPARE(next.hidas, 4);
+        QCOMPARE(f.dialogs.messages.size(), 1);
+    }
+
+    void aMissingFileIsAFirstStart()
+    {
+        GameFixture f;
+        QVERIFY(QFile::link(QStringLiteral("ei-ole"), f.path(Installation::kFileName))); // leads nowhere
         Hub(*f.game).startUp();
         QCOMPARE(Installation(*f.game).current(), KeptState());
-        QCOMPARE(f.game->state.hidas, 2);
         QVERIFY(f.dialogs.messages.isEmpty());
     }
 };

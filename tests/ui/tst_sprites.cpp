@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <memory>
 
 namespace {
 // Two frames in one file: a red square on the left half, a blue one on the right.
@@ -140,14 +141,80 @@ private slots:
         QCOMPARE(read.convertToFormat(QImage::Format_ARGB32), first.convertToFormat(QImage::Format_ARGB32));
         QCOMPARE(read.hasAlphaChannel(), QTest::currentDataTag() != QByteArray("opaque"));
 
-        // A new drawing over it is drawn, and replaces the old one in the folder.
+        // A new drawing over it is drawn, and kept beside the old one.
         Sprites::clear();
         const QImage next = Sprites::getKept(file, QSize(40, 20), nullptr, QStringLiteral("v2"), dot(Qt::cyan)).toImage();
         QCOMPARE(drawn, 2);
         QCOMPARE(next.pixelColor(31, 3), QColor(Qt::cyan));
-        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 1);
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 2);
         // The picture alone has no dot.
         QVERIFY(Sprites::getKept(file, QSize(40, 20), nullptr).toImage().pixelColor(31, 3) != QColor(Qt::cyan));
+        QDir(folder).removeRecursively();
+    }
+
+    // The last few sizes of a picture stay in the folder, so going back to one is a read; the
+    // oldest go, so trying every size leaves no trail.
+    void aFewSizesAreKept()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        QDir(folder).removeRecursively();
+        Sprites::clear();
+        for (int width = 10; width <= 60; width += 10) {
+            Sprites::getKept(m_file, QSize(width, 20), nullptr);
+            // Each older than the next, however fast the machine.
+            for (const QFileInfo &kept : QDir(folder).entryInfoList(QDir::Files)) {
+                QFile f(kept.filePath());
+                QVERIFY(f.open(QIODevice::ReadWrite));
+                QVERIFY(f.setFileTime(kept.lastModified().addSecs(-60), QFileDevice::FileModificationTime));
+            }
+        }
+        QStringList kept = QDir(folder).entryList(QDir::Files);
+        QCOMPARE(kept.size(), 4);
+        for (const char *width : {"-30x20", "-40x20", "-50x20", "-60x20"})
+            QVERIFY2(!kept.filter(QLatin1String(width)).isEmpty(), width);
+        Sprites::clear();
+        const int renders = Sprites::renders();
+        Sprites::getKept(m_file, QSize(30, 20), nullptr);
+        QCOMPARE(Sprites::renders(), renders);
+        QDir(folder).removeRecursively();
+    }
+
+    // A new size asked for soon is read or rendered off the interface thread; whoever waits is
+    // told once it is at hand, and a receiver that is gone is not.
+    void aNewSizeArrivesFromTheWorker()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        QDir(folder).removeRecursively();
+        Sprites::clear();
+        const int renders = Sprites::renders();
+        QObject waiter;
+        int arrived = 0;
+        auto gone = std::make_unique<QObject>();
+        bool goneTold = false;
+        const auto over = [](QPainter &painter) { painter.fillRect(QRect(30, 2, 4, 4), Qt::yellow); };
+        QVERIFY(!Sprites::getKeptSoon(m_file, QSize(40, 20), nullptr, QStringLiteral("v"), over, &waiter, [&] { ++arrived; }));
+        QVERIFY(!Sprites::getKeptSoon(m_file, QSize(40, 20), nullptr, QStringLiteral("v"), over, gone.get(),
+                                      [&] { goneTold = true; }));
+        gone.reset();
+        QVERIFY(Sprites::preparing());
+        Sprites::finishPreparing();
+        QCOMPARE(arrived, 1);
+        QVERIFY(!goneTold);
+        QCOMPARE(Sprites::renders(), renders);
+        const auto now = Sprites::getKeptSoon(m_file, QSize(40, 20), nullptr, QStringLiteral("v"), over, &waiter, [&] { ++arrived; });
+        QVERIFY(now);
+        QCOMPARE(now->toImage().pixelColor(31, 3), QColor(Qt::yellow));
+        QCOMPARE(now->toImage().pixelColor(5, 5), QColor(Qt::red));
+        // Kept in the folder like any kept picture: the next start reads it.
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 1);
+        // What does not exist arrives as nothing.
+        QVERIFY(!Sprites::getKeptSoon(QStringLiteral(":/art/ei-ole.svg"), QSize(40, 20), nullptr, {}, {}, &waiter, [&] { ++arrived; }));
+        Sprites::finishPreparing();
+        QCOMPARE(arrived, 2);
+        const auto none = Sprites::getKeptSoon(QStringLiteral(":/art/ei-ole.svg"), QSize(40, 20), nullptr, {}, {}, &waiter, {});
+        QVERIFY(none && none->isNull());
         QDir(folder).removeRecursively();
     }
 

@@ -15,16 +15,20 @@
 #include "gear/ui/TackleBoxWindow.h"
 #include "hub/Hub.h"
 #include "hub/ui/HubWindow.h"
+#include "common/TextFile.h"
+#include "common/ui/Sprites.h"
 #include "support/ProgramFixture.h"
 #include "trolling/ui/TrollingWindow.h"
 
 #include <QAbstractButton>
+#include <QFileInfo>
+#include <QPainter>
+#include <sys/stat.h>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -221,6 +225,58 @@ private slots:
         checkDrawnAt(p.hub, QSize(1188, 860));
     }
 
+    // A new size costs the interface thread no rendering of the hub's pictures: the old ones,
+    // scaled, stand in until the new ones arrive from the worker, which keeps them for the next time.
+    void aNewSizeRendersTheHubsPicturesOffTheInterfaceThread()
+    {
+        QTemporaryDir dir;
+        Program p(dir.path());
+        Sprites::finishPreparing();
+        const int renders = Sprites::renders();
+        QToolButton *kauppa = p.hub.button(0);
+        const auto icon = [&] { return kauppa->icon().pixmap(kauppa->iconSize(), p.hub.devicePixelRatio()).toImage(); };
+        const QString kauppaPicture = QStringLiteral(":/art/hub/icon_kauppa.svg");
+
+        p.pressOnHub(Qt::Key_Minus);
+        checkDrawnAt(p.hub, View::size(11880, 8595));
+        QCOMPARE(kauppa->iconSize(), View::size(300, 300));
+        QCOMPARE(Sprites::renders(), renders);
+
+        Sprites::finishPreparing();
+        checkDrawnAt(p.hub, View::size(11880, 8595));
+        QCOMPARE(icon(), Sprites::getKept(kauppaPicture, View::size(300, 300), &p.hub).toImage());
+        const auto background = Sprites::getKeptSoon(QStringLiteral(":/art/hub/background.svg"), p.hub.size(), &p.hub,
+                                                      QStringLiteral("Kuhamo ") + Hub::kVersion,
+                                                      [](QPainter &) {}, &p.hub, {});
+        QVERIFY(background && !background->isNull());
+        QCOMPARE(Sprites::renders(), renders);
+
+        // Back to the size before: read, not rendered, and still not on the interface thread.
+        p.pressOnHub(Qt::Key_Plus);
+        Sprites::finishPreparing();
+        checkDrawnAt(p.hub, View::size(11880, 8595));
+        QCOMPARE(icon(), Sprites::getKept(kauppaPicture, View::size(300, 300), &p.hub).toImage());
+        QCOMPARE(Sprites::renders(), renders);
+    }
+
+    // Whatever stands in the comfort file's place, the hub shows; the player is told once which
+    // file was left alone, and it stays as it was.
+    void aPipeNamedKuhamoIniDoesNotStopTheStart()
+    {
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("Kuhamo.ini"));
+        QCOMPARE(::mkfifo(QFile::encodeName(ini).constData(), 0644), 0);
+        Program p(dir.path());
+        QVERIFY(p.hub.isVisible());
+        const QStringList told{Comfort::kLeftAlone.arg(TextFile::leftAloneReason(TextFile::ReadError::NotAFile))};
+        QTRY_COMPARE(p.dialogs.messages, told);
+        p.pressOnHub(Qt::Key_Minus);
+        QCOMPARE(View::scale(), 1.4);
+        QCoreApplication::processEvents();
+        QCOMPARE(p.dialogs.messages, told);
+        QVERIFY(QFileInfo(ini).isFile() == false && QFileInfo(ini).exists());
+    }
+
     void competitionKeysAreNoWindowSize()
     {
         QTemporaryDir dir;
@@ -248,9 +304,17 @@ private slots:
             checkDrawnAt(p.hub, View::size(11880, 8595));
             p.pressOnHub(Qt::Key_0);
         }
-        QVERIFY(!QSettings(dir.filePath(QStringLiteral("Kuhamo.ini")), QSettings::IniFormat).contains(QStringLiteral("view/scale")));
+        {
+            QFile ini(dir.filePath(QStringLiteral("Kuhamo.ini")));
+            QVERIFY(ini.open(QIODevice::ReadOnly));
+            QVERIFY(!ini.readAll().contains("scale"));
+        }
         // A choice too large for this screen (kept on a bigger one) is cut to what fits.
-        QSettings(dir.filePath(QStringLiteral("Kuhamo.ini")), QSettings::IniFormat).setValue(QStringLiteral("view/scale"), 4.0);
+        {
+            QFile ini(dir.filePath(QStringLiteral("Kuhamo.ini")));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[view]\nscale=4\n");
+        }
         {
             Program p(dir.path());
             QCOMPARE(View::scale(), 1.75);
