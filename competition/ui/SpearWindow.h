@@ -17,6 +17,7 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class PlacingLabel;
 class QToolButton;
 class SceneAids;
 class SceneClock;
@@ -55,6 +56,7 @@ public:
     QFrame *resultsPanel() const { return m_results; }
     QListWidget *resultsList() const { return m_list2; }
     QPushButton *closeResultsButton() const { return m_sulje; }
+    PlacingLabel *placingLabel() const { return m_placing; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -78,6 +80,7 @@ private:
     QFrame *m_results = nullptr;
     QListWidget *m_list2 = nullptr;
     QPushButton *m_sulje = nullptr;
+    PlacingLabel *m_placing = nullptr;
     bool m_ticked = false; // ticks or keys changed the state since the last frame
 };
 
