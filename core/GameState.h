@@ -70,6 +70,11 @@ struct SavePanelState
     QStringList files;        // "*.kuh" in any case, sorted
     QString selected;         // the file picked in the list, empty when none
     QString previewName, previewMoney, previewSeries;
+    // The game as it stood when it was last saved or opened in this run, in the lines of its save
+    // file (at start-up: the new game), and that file's name (empty for the new game). Quitting
+    // compares the game with it.
+    QStringList savedImage;
+    QString savedAs;
 };
 
 // The shop's information line and the dynamite's tooltip.

@@ -230,6 +230,22 @@ Section comfort()
                   "Ohjeet-nappi. Kisaruudulla F1 tuo lisäksi näppäinohjeen takaisin ruudulle.")}};
 }
 
+Section saving()
+{
+    return {u("Tallennus"),
+            {para("Peli ei tallennu itsestään. Kirjoita Säädöt-paneelissa nimi, esimerkiksi Save.kuh, ja "
+                  "paina Tallenna. Nimessä saa olla enintään 8 merkkiä pääte mukaan lukien, ja sen pitää "
+                  "päättyä .kuh, jotta tallennus näkyy listassa. Listasta napsautettu tallennus näyttää "
+                  "nimensä, rahansa ja sarjansa, ja Avaa lataa sen."),
+             para("Tallennukseen menevät rahat, nimi, molemmat sarjat vastustajineen, ostetut välineet "
+                  "ja pakin sisältö. Ennätykset, pokaalit, dynamiitit ja nopeus säilyvät pelin "
+                  "kansiossa ilman tallennustakin."),
+             para("Jos lopetat pelin, kun pelitilanne on muuttunut viimeisen tallennuksen tai avauksen "
+                  "jälkeen, peli kysyy, tallennetaanko ensin. Avatun tai tallennetun pelin se tallentaa "
+                  "samaan tiedostoon; uudelle pelille se avaa Säädöt, joissa valitset nimen. Ei "
+                  "lopettaa tallentamatta.")}};
+}
+
 } // namespace
 
 Advice advice()
@@ -244,7 +260,8 @@ QString windowTitle()
 
 QList<Section> sections()
 {
-    return {goal(), newcomer(), rigging(), trollingKeys(), trollingTips(), spearKeys(), speed(), comfort()};
+    return {goal(), newcomer(), rigging(), trollingKeys(), trollingTips(), spearKeys(), speed(), comfort(),
+            saving()};
 }
 
 QString plainText()

@@ -29,6 +29,13 @@ const QString Hub::kChampion = QStringLiteral(
     "esim:Valkovaha,Jättilä,Tenavasti,Lumpeiko,Vorsuhan,Siipiveikko,Kuppiloi,ja muita sopivia nimiä "
     "saat Catch a Fish vieheen, jolla voit nostaa järvestä vaikka kunnon kännikalan!!!");
 
+const QString Hub::kSaveFirstTo = QStringLiteral(
+    "Pelitilanne on muuttunut sen jälkeen, kun viimeksi tallensit tai avasit sen. Tallennetaanko se "
+    "ensin tiedostoon %1? Ei lopettaa tallentamatta.");
+const QString Hub::kSaveFirst = QStringLiteral(
+    "Tätä pelitilannetta ei ole tallennettu. Tallennetaanko se ensin? Kyllä avaa Säädöt, joissa "
+    "tallennat Tallenna-napilla; Ei lopettaa tallentamatta.");
+
 namespace {
 const QString kQuitQuestion = QStringLiteral("Pelaaminen ei kiinnosta, oletko varma?");
 const QString kQuitTitle = QStringLiteral("Lopeta Kuhamo");
@@ -62,6 +69,8 @@ void Hub::startUp()
     s.d = Rosters::spearLocal();
     Records(m_game).load();
     Installation(m_game).load();
+    // Nothing to lose yet: the new game is what quitting compares with.
+    SaveGames(m_game).markSaved(QString());
 }
 
 void Hub::pressShop()
@@ -102,9 +111,29 @@ bool Hub::pressQuit()
 {
     if (!m_game.dialogs().ask(kQuitQuestion, kQuitTitle))
         return false;
+    if (!saveBeforeQuitting())
+        return false;
     m_game.sound().stopMusic();
     m_game.dialogs().message(kCredits);
     return true;
+}
+
+bool Hub::saveBeforeQuitting()
+{
+    SaveGames saves(m_game);
+    if (!saves.changedSinceSaved())
+        return true;
+    const QString file = m_game.state.savePanel.savedAs;
+    if (!m_game.dialogs().ask(file.isEmpty() ? kSaveFirst : kSaveFirstTo.arg(file), kQuitTitle))
+        return true;
+    if (!file.isEmpty()) {
+        m_game.state.savePanel.saveName = file;
+        if (saves.save())
+            return true;
+    }
+    // A new game, or a save that failed and said why: the player picks the name himself.
+    pressSettings();
+    return false;
 }
 
 void Hub::closeSettings()

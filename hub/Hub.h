@@ -15,6 +15,10 @@ public:
     static const QString kTitle;
     static const QString kCredits;
     static const QString kChampion;
+    // Asked on quitting a game that has changed since it was last saved or opened: the first
+    // when it came from a file (%1 its name), the second for a game never saved.
+    static const QString kSaveFirstTo;
+    static const QString kSaveFirst;
 
     // Runs once when the program starts.
     void startUp();
@@ -24,7 +28,9 @@ public:
     void pressTables();
     void pressSettings();
     void pressRecords();
-    // True when the player confirmed and the program should end now.
+    // True when the player confirmed and the program should end now. A game changed since it
+    // was last saved or opened is offered a save first: into its file, or on the settings panel
+    // when it has none (the program then stays, for the player to save).
     bool pressQuit();
 
     // The settings panel's "Sulje".
@@ -43,5 +49,8 @@ public:
     static bool musicWanted(const QString &folder);
 
 private:
+    // True when quitting may go on: nothing to save, the player declined, or the save was made.
+    bool saveBeforeQuitting();
+
     Game &m_game;
 };

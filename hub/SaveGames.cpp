@@ -456,6 +456,7 @@ bool SaveGames::save()
     }
     m_game.state.shown(HubPanel::Shop) = false;
     panel().lastUsed = panel().saveName;
+    markSaved(panel().saveName);
     refreshList();
     dialogs.message(kSaved);
     return true;
@@ -489,6 +490,19 @@ bool SaveGames::open()
     }
     apply(*lines);
     panel().lastUsed = panel().saveName;
+    // The game as it came out of the file: a hidden name may have changed it on the way in.
+    markSaved(panel().saveName);
     dialogs.message(kOpened);
     return true;
+}
+
+void SaveGames::markSaved(const QString &name)
+{
+    panel().savedImage = toLines();
+    panel().savedAs = name;
+}
+
+bool SaveGames::changedSinceSaved() const
+{
+    return toLines() != panel().savedImage;
 }

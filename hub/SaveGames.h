@@ -36,6 +36,14 @@ public:
     bool save();
     bool open();
 
+    // Takes the game as it now stands as the one saved in or opened from `name` (empty: the new
+    // game of start-up).
+    void markSaved(const QString &name);
+    // True when the game's save-file lines differ from those it had when it was last saved or
+    // opened (at start-up: the new game). What a save has no room for does not count: the
+    // installation keeps it anyway.
+    bool changedSinceSaved() const;
+
     // A name a save may have: in the game folder, no control characters, and one the installation's
     // own file can hold when it keeps it as the last save used.
     static bool isUsableName(const QString &name);

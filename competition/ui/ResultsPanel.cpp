@@ -2,7 +2,9 @@
 
 #include "common/ui/ListLines.h"
 #include "common/ui/View.h"
+#include "competition/Placing.h"
 #include "competition/TrollingCompetition.h"
+#include "competition/ui/OwnLine.h"
 #include "core/Game.h"
 
 #include <QLabel>
@@ -11,6 +13,8 @@
 #include <QPushButton>
 
 namespace {
+const QColor kOwnBand(0xff, 0xd2, 0x6e);
+
 QListWidget *readOnlyList(const QString &name, const QString &tooltip, QRect twips, QWidget *parent)
 {
     auto *list = new QListWidget(parent);
@@ -69,6 +73,8 @@ ResultsPanel::ResultsPanel(Game &game, QWidget *parent)
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff3d6, stop:0.5 #f0d9a8, stop:1 #d9b77a); }"
         "QPushButton:pressed { background: #d9b77a; }"));
     View::place(m_close, 4200, 3060, 1215, 495);
+    // Where the player finished, on the water under the results.
+    m_placing = new PlacingLabel(this, QRect(240, 3510, 3240, 300), 9, QColor(0xff, 0xf3, 0xd6));
     connect(m_close, &QPushButton::clicked, this, [this] {
         m_game.act([this] { TrollingCompetition(m_game).close(); });
     });
@@ -82,6 +88,9 @@ void ResultsPanel::sync()
     if (!r.shown && isHidden())
         return;
     ListLines::show(m_results, r.list2);
+    const Placing placing = Placing::trollingResults(m_game);
+    OwnLine::mark(m_results, r.shown ? placing.row : -1, kOwnBand);
+    m_placing->showPlacing(placing);
     ListLines::show(m_biggest, r.suurin);
     m_prize->setText(r.prizeText);
     if (r.shown != isVisible()) {

@@ -5,6 +5,7 @@ class Game;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class PlacingLabel;
 
 // The results panel `tulos` of a trolling competition. The trolling screen hosts it over its scene
 // at (1920, 0); it is shown while the state says the results are out, and its "Sulje" closes them.
@@ -25,6 +26,7 @@ public:
     QListWidget *biggest() const { return m_biggest; }
     QLabel *prize() const { return m_prize; }
     QPushButton *closeButton() const { return m_close; }
+    PlacingLabel *placing() const { return m_placing; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -36,4 +38,5 @@ private:
     QListWidget *m_biggest;
     QLabel *m_prize;
     QPushButton *m_close;
+    PlacingLabel *m_placing;
 };

@@ -4,7 +4,9 @@
 #include "common/ui/Look.h"
 #include "common/ui/SceneClock.h"
 #include "common/ui/View.h"
+#include "competition/Placing.h"
 #include "competition/Spear.h"
+#include "competition/ui/OwnLine.h"
 #include "competition/ui/SpearField.h"
 #include "core/Game.h"
 #include "core/HelpTexts.h"
@@ -173,7 +175,9 @@ SpearWindow::SpearWindow(Game &game)
     m_sulje->setFont(View::font(9.75, true));
     m_sulje->setStyleSheet(Look::woodenButtons());
     m_sulje->setFocusPolicy(Qt::NoFocus);
-    View::place(m_sulje, 1380, 2085, 1215, 300);
+    // The player's place in words on the left, "Sulje" on the right.
+    m_placing = new PlacingLabel(m_results, QRect(180, 2085, 2280, 300), 8.25, QColor(0x1e, 0x3a, 0x1e));
+    View::place(m_sulje, 2580, 2085, 1215, 300);
     connect(m_sulje, &QPushButton::clicked, this, [this] {
         m_game.act([&] { SpearGame(m_game).closeResults(); });
     });
@@ -225,6 +229,9 @@ void SpearWindow::sync()
     m_saalis->setVisible(sp.saalisVisible);
 
     ListLines::show(m_list2, sp.list2);
+    const Placing placing = Placing::spearResults(m_game);
+    OwnLine::mark(m_list2, sp.resultsVisible ? placing.row : -1, QColor(0xb8, 0xf0, 0x8c));
+    m_placing->showPlacing(placing);
     m_results->setVisible(sp.resultsVisible);
 
     if (s.spearVisible && !isVisible()) {

@@ -11,6 +11,7 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class PlacingLabel;
 class QToolButton;
 class SceneAids;
 class SceneClock;
@@ -49,6 +50,7 @@ public:
     QFrame *resultsPanel() const { return m_results; }
     QListWidget *resultsList() const { return m_list2; }
     QPushButton *closeResultsButton() const { return m_sulje; }
+    PlacingLabel *placingLabel() const { return m_placing; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -69,4 +71,5 @@ private:
     QFrame *m_results = nullptr;
     QListWidget *m_list2 = nullptr;
     QPushButton *m_sulje = nullptr;
+    PlacingLabel *m_placing = nullptr;
 };

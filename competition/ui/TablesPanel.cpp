@@ -2,7 +2,9 @@
 
 #include "common/ui/ListLines.h"
 #include "common/ui/View.h"
+#include "competition/Placing.h"
 #include "competition/Standings.h"
+#include "competition/ui/OwnLine.h"
 #include "core/Game.h"
 
 #include <QLabel>
@@ -14,6 +16,8 @@ const QColor kPanel(0xff, 0xe0, 0xc0);
 const QColor kTrollingList(0xff, 0xe0, 0xc0);
 const QColor kSpearList(0xff, 0xc0, 0xff);
 const QColor kInk(0x3b, 0x24, 0x12);
+const QColor kTrollingBand(0xff, 0xb8, 0x6a);
+const QColor kSpearBand(0xe8, 0x84, 0xe8);
 
 QLabel *text(const QString &caption, QRect twips, QWidget *parent)
 {
@@ -52,7 +56,10 @@ TablesPanel::TablesPanel(Game &game, QWidget *parent)
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A click picks a sabotage victim or says why not; a lasting highlight would suggest a choice.
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    View::place(m_list, 120, 815, 3135, 2340);
+    // Eleven rows at every view scale, and under them where the player stands: his line keeps
+    // its place at the top, so the place is said in words.
+    View::place(m_list, 120, 815, 3135, 2250);
+    m_placing = new PlacingLabel(this, QRect(135, 3065, 3120, 235), 8.25, kInk);
     connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         const int row = m_list->row(item);
         m_game.act([&] { Standings(m_game).clickLine(row); });
@@ -98,6 +105,9 @@ void TablesPanel::sync()
     if (m_list->styleSheet() != sheet)
         m_list->setStyleSheet(sheet);
     ListLines::show(m_list, Standings(m_game).lines());
+    const Placing placing = Placing::shownStandings(m_game);
+    OwnLine::mark(m_list, placing.row, spear ? kSpearBand : kTrollingBand);
+    m_placing->showPlacing(placing);
 
     m_table->setText(spear ? QStringLiteral("Uistelu taulu") : QStringLiteral("Atrain taulu"));
     m_sabotage->setText(panel.sabotageArmed ? QStringLiteral("Valitse uhri") : QStringLiteral("Sabotoi 100mk"));

@@ -5,6 +5,7 @@ class Game;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class PlacingLabel;
 
 // The tables panel: the trolling and spear standings, the location information and the sabotage.
 // It draws the state and forwards every click to the rules.
@@ -23,6 +24,7 @@ public:
     QPushButton *infoButton() const { return m_info; }
     QPushButton *tableButton() const { return m_table; }
     QPushButton *sabotageButton() const { return m_sabotage; }
+    PlacingLabel *placing() const { return m_placing; }
 
 private:
     Game &m_game;
@@ -32,4 +34,5 @@ private:
     QPushButton *m_info;
     QPushButton *m_table;
     QPushButton *m_sabotage;
+    PlacingLabel *m_placing;
 };

@@ -3,7 +3,9 @@
 #include "core/HelpTexts.h"
 #include "core/Speed.h"
 #include "gear/Catalogue.h"
+#include "hub/SaveGames.h"
 #include "hub/Settings.h"
+#include "support/Fakes.h"
 #include "common/Numbers.h"
 
 #include <QTest>
@@ -108,6 +110,18 @@ private slots:
         const int high = TrollingCompetition::prizePerKg(QStringLiteral("World Fishing Championship"));
         QVERIFY(help.contains(QStringLiteral("%1–%2 mk").arg(low).arg(high)));
         QVERIFY(help.contains(QStringLiteral("maksaa %1 mk").arg(TrollingCompetition::kDayCardFee)));
+    }
+
+    void savingTellsTheNameRuleOfTheSave()
+    {
+        const QString help = HelpTexts::plainText();
+        QVERIFY(help.contains(QStringLiteral("enintään 8 merkkiä pääte mukaan lukien")));
+        GameFixture f;
+        f.game->state.savePanel.saveName = QStringLiteral("Peli.kuh");
+        QVERIFY(SaveGames(*f.game).save());
+        f.game->state.savePanel.saveName = QStringLiteral("Pelii.kuh");
+        QVERIFY(!SaveGames(*f.game).save());
+        QCOMPARE(f.dialogs.messages.last(), SaveGames::kTooLong);
     }
 };
 

@@ -2,11 +2,13 @@
 #include "gear/Shop.h"
 #include "hub/Records.h"
 #include "hub/Hub.h"
+#include "hub/SaveGames.h"
 #include "common/GameFolder.h"
 #include "common/TextFile.h"
 #include "core/Rosters.h"
 #include "support/Fakes.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 using Shown = QList<HubPanel>;
@@ -242,6 +244,96 @@ private slots:
             QVERIFY(f.dialogs.messages.isEmpty());
             QCOMPARE(Hub(*f.game).musicCaption(), QStringLiteral("Musiikki Pois"));
         }
+    }
+
+    // Quitting a game that changed since its last save or opening offers a save first: into its
+    // own file, or on the settings panel for a game that has none. Unchanged, it quits as ever.
+    void quitOffersToSaveAChangedGame_data()
+    {
+        QTest::addColumn<QString>("origin");   // new, saved or opened as Peli.kuh (or a long name)
+        QTest::addColumn<QString>("change");   // none, money, kept (only what the installation keeps)
+        QTest::addColumn<bool>("saveFirst");   // the answer to the second question, if asked
+        QTest::addColumn<QString>("asked");    // the second question, empty when none
+        QTest::addColumn<bool>("quits");
+        QTest::addColumn<QString>("written");  // the file written before quitting, or none
+
+        const QString toPeli = Hub::kSaveFirstTo.arg(QStringLiteral("Peli.kuh"));
+        QTest::newRow("new game untouched") << "new" << "none" << true << "" << true << "";
+        QTest::newRow("new game, kept values only") << "new" << "kept" << true << "" << true << "";
+        QTest::newRow("new game changed, Ei") << "new" << "money" << false << Hub::kSaveFirst << true << "";
+        QTest::newRow("new game changed, Kyllä: the save panel") << "new" << "money" << true << Hub::kSaveFirst
+                                                                 << false << "";
+        QTest::newRow("saved, untouched") << "saved" << "none" << true << "" << true << "";
+        QTest::newRow("saved then changed, Kyllä") << "saved" << "money" << true << toPeli << true << "Peli.kuh";
+        QTest::newRow("saved then changed, Ei") << "saved" << "money" << false << toPeli << true << "";
+        QTest::newRow("opened, untouched") << "opened" << "none" << true << "" << true << "";
+        QTest::newRow("opened then changed, Kyllä") << "opened" << "money" << true << toPeli << true << "Peli.kuh";
+        // The money name gives 10000 mk as the file opens: that is the game opened, not a change.
+        QTest::newRow("opened with a money name, untouched") << "money name" << "none" << true << "" << true << "";
+        // A name the save refuses: it says why, and the panel opens for another name.
+        QTest::newRow("opened under a long name, Kyllä") << "long" << "money" << true
+                                                        << Hub::kSaveFirstTo.arg(QStringLiteral("Kalapeli.kuh"))
+                                                        << false << "";
+    }
+    void quitOffersToSaveAChangedGame()
+    {
+        QFETCH(QString, origin);
+        QFETCH(QString, change);
+        QFETCH(bool, saveFirst);
+        QFETCH(QString, asked);
+        QFETCH(bool, quits);
+        QFETCH(QString, written);
+        GameFixture f;
+        f.writeFile(QStringLiteral("Sound.dat"), " 1 \r\nBlues.it\r\n");
+        Hub(*f.game).startUp();
+        GameState &s = f.game->state;
+        SaveGames saves(*f.game);
+        const QString file = origin == QLatin1String("long") ? QStringLiteral("Kalapeli.kuh") : QStringLiteral("Peli.kuh");
+        if (origin == QLatin1String("saved")) {
+            s.savePanel.saveName = file;
+            QVERIFY(saves.save());
+        } else if (origin != QLatin1String("new")) {
+            QStringList lines = saves.toLines();
+            lines[0] = QStringLiteral("777");
+            if (origin == QLatin1String("money name"))
+                lines[1] = QStringLiteral("Kuppiloi");
+            f.writeFile(file, *TextFile::encode(lines));
+            s.savePanel.saveName = file;
+            QVERIFY(saves.open());
+        }
+        const QByteArray before = f.readFile(file);
+        if (change == QLatin1String("money"))
+            s.raha = 321;
+        else if (change == QLatin1String("kept"))
+            s.tntTag = 3;
+        // The name box no longer names the game's file: the offer still saves into it.
+        s.savePanel.saveName = QStringLiteral("Muu.kuh");
+        f.dialogs.questions.clear();
+        f.dialogs.messages.clear();
+        f.launcher.commands.clear();
+        f.dialogs.answers = {true, saveFirst};
+
+        QCOMPARE(Hub(*f.game).pressQuit(), quits);
+        QStringList questions{QStringLiteral("Lopeta Kuhamo|Pelaaminen ei kiinnosta, oletko varma?")};
+        if (!asked.isEmpty())
+            questions << QStringLiteral("Lopeta Kuhamo|") + asked;
+        QCOMPARE(f.dialogs.questions, questions);
+        QCOMPARE(f.launcher.commands.contains(QStringLiteral("mk 1")), quits);
+        QVERIFY(!QFileInfo::exists(f.path(QStringLiteral("Muu.kuh"))));
+        if (!written.isEmpty()) {
+            QCOMPARE(f.readFile(written), *TextFile::encode(saves.toLines()));
+            QCOMPARE(f.dialogs.messages, (QStringList{SaveGames::kSaved, Hub::kCredits}));
+            QVERIFY(!saves.changedSinceSaved());
+        } else {
+            QCOMPARE(f.readFile(file), before);
+        }
+        // Kyllä without a file to save into leaves the program on the settings panel.
+        QCOMPARE(s.shown(HubPanel::Settings), !quits);
+        if (origin == QLatin1String("long"))
+            QCOMPARE(f.dialogs.messages, QStringList{SaveGames::kTooLong});
+        // The game the player goes on with is the one he had.
+        QCOMPARE(s.raha, change == QLatin1String("money") ? 321.0 : origin == QLatin1String("money name") ? 10000.0
+                         : origin == QLatin1String("new") || origin == QLatin1String("saved") ? 500.0 : 777.0);
     }
 
     void championMessageOnceThenAfterEachSpearCompetition()

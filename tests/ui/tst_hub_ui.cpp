@@ -12,6 +12,8 @@
 #include "support/Fakes.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -249,6 +251,50 @@ private slots:
         // Ending the program closes the windows without asking again.
         QVERIFY(h.window.close());
         QCOMPARE(h.f.dialogs.questions.size(), 2);
+    }
+
+    // A game changed since it was saved is offered a save before the program ends: a new game on
+    // the settings panel, a saved one into its own file.
+    void quitOffersToSaveAChangedGameFirst()
+    {
+        OpenHub h;
+        QSignalSpy quit(&h.window, &HubWindow::quitRequested);
+        h.window.button(2)->click(); // "Säädöt"
+        SettingsPanel *panel = h.window.settingsPanel();
+        const auto rename = [&](const QString &name) {
+            panel->nameBox()->selectAll();
+            QTest::keyClicks(panel->nameBox(), name);
+        };
+        rename(QStringLiteral("Ville"));
+        for (QPushButton *b : panel->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("Sulje"))
+                b->click();
+        QVERIFY(!panel->isVisible());
+
+        h.f.dialogs.answers = {true, true};
+        QTest::mouseClick(h.window.quitButton(), Qt::LeftButton);
+        QCOMPARE(quit.count(), 0);
+        QCOMPARE(h.f.dialogs.questions.last(), QStringLiteral("Lopeta Kuhamo|") + Hub::kSaveFirst);
+        QVERIFY(panel->isVisible());
+        QVERIFY(h.window.isVisible());
+        QVERIFY(!h.f.launcher.commands.contains(QStringLiteral("mk 1")));
+
+        panel->saveNameBox()->selectAll();
+        QTest::keyClicks(panel->saveNameBox(), QStringLiteral("Peli.kuh"));
+        panel->saveButton()->click();
+        QCOMPARE(h.f.dialogs.messages.last(), QStringLiteral("Tilanne tallennettu"));
+        rename(QStringLiteral("Kalle"));
+
+        h.f.dialogs.questions.clear();
+        h.f.dialogs.answers = {true, true};
+        QTest::mouseClick(h.window.quitButton(), Qt::LeftButton);
+        QCOMPARE(quit.count(), 1);
+        QCOMPARE(h.f.dialogs.questions,
+                 (QStringList{QStringLiteral("Lopeta Kuhamo|Pelaaminen ei kiinnosta, oletko varma?"),
+                              QStringLiteral("Lopeta Kuhamo|") + Hub::kSaveFirstTo.arg(QStringLiteral("Peli.kuh"))}));
+        QVERIFY(h.f.readFile(QStringLiteral("Peli.kuh")).split('\n').value(1).startsWith("Kalle\r"));
+        QCOMPARE(h.f.dialogs.messages.mid(h.f.dialogs.messages.size() - 2),
+                 (QStringList{QStringLiteral("Tilanne tallennettu"), Hub::kCredits}));
     }
 
     void closeButtonAsksLikeQuit()

@@ -4,7 +4,9 @@
 #include "common/ui/SceneClock.h"
 #include "common/ui/View.h"
 #include "competition/Spear.h"
+#include "competition/ui/OwnLine.h"
 #include "competition/ui/SpearWindow.h"
+#include "common/Numbers.h"
 #include "hub/Hub.h"
 #include "hub/ui/HubWindow.h"
 #include "support/ProgramFixture.h"
@@ -265,6 +267,48 @@ private slots:
                         ++ink;
             QVERIFY2(ink > 20, qPrintable(QStringLiteral("row %1 shows no text").arg(row)));
         }
+    }
+
+    // The results say the player's place in words, counted from the lines he sees, and set his
+    // line, the first, apart.
+    void resultsSayWhereThePlayerFinished()
+    {
+        OpenGame g;
+        g.game.state.spearHead = Item::Kolmipiikki;
+        QTest::mouseClick(g.hub.button(4), Qt::LeftButton);
+        QTest::mouseClick(g.spear.quitButton(), Qt::LeftButton);
+        QListWidget *list = g.spear.resultsList();
+        QVERIFY(list->isVisible());
+        const auto kg = [&](int row) { return textToNumber(list->item(row)->text().section(QStringLiteral("kg"), 0, 0)); };
+        int ahead = 0;
+        bool tie = false;
+        for (int row = 1; row < 11; ++row) {
+            ahead += kg(row) > kg(0);
+            tie = tie || kg(row) == kg(0);
+        }
+        QString words = QStringLiteral("Sijoituksesi: %1./11").arg(ahead + 1);
+        if (tie)
+            words += QStringLiteral(" (jaettu)");
+        QLabel *placing = g.spear.placingLabel();
+        QVERIFY(placing->isVisible());
+        QCOMPARE(placing->text(), words);
+        QCOMPARE(spoken(placing), words);
+        QVERIFY(g.spear.resultsPanel()->rect().contains(placing->geometry()));
+        QVERIFY(!placing->geometry().intersects(g.spear.closeResultsButton()->geometry()));
+
+        QCOMPARE(OwnLine::marked(list), 0);
+        QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(list);
+        QCOMPARE(rows->child(0)->text(QAccessible::Description), OwnLine::kSpoken);
+        QCOMPARE(rows->child(0)->text(QAccessible::Name), list->item(0)->text());
+        QCOMPARE(rows->child(1)->text(QAccessible::Description), QString());
+        const QImage shot = list->viewport()->grab().toImage();
+        const auto colourAt = [&](int row) {
+            const QRect r = list->visualItemRect(list->item(row));
+            return shot.pixelColor(r.right() - 12, r.center().y());
+        };
+        QVERIFY(colourAt(0) != colourAt(1));
+        QCOMPARE(colourAt(1), colourAt(10));
+        g.shoot(QStringLiteral("spear_results_placing.png"));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "app/GameRoot.h"
 #include "competition/Standings.h"
 #include "competition/TrollingCompetition.h"
+#include "competition/ui/OwnLine.h"
 #include "competition/ui/ResultsPanel.h"
 #include "competition/ui/TablesPanel.h"
 #include "core/Rosters.h"
@@ -15,6 +16,7 @@
 
 #include "common/Numbers.h"
 
+#include <QAccessible>
 #include <QMap>
 #include <QFontMetrics>
 #include <QLabel>
@@ -62,6 +64,26 @@ QColor paper(QListWidget *list)
     const QColor top = shot.pixelColor(viewport.right() - 3, viewport.top() + 3);
     const QColor bottom = shot.pixelColor(viewport.right() - 3, viewport.bottom() - 3);
     return top == bottom ? top : QColor();
+}
+
+// The colour of a row near its right end, where the lines' words do not reach.
+QColor rowColour(QListWidget *list, int row)
+{
+    // The list lays its rows out again at its next turn of the event loop, as it does on screen.
+    QCoreApplication::processEvents();
+    const QImage shot = list->viewport()->grab().toImage();
+    const QRect rect = list->visualItemRect(list->item(row));
+    return shot.pixelColor(rect.right() - 12, rect.center().y());
+}
+
+// What assistive technology is told of a row: its name and its description.
+QStringList heard(QListWidget *list, int row)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(list);
+    QAccessibleInterface *item = iface ? iface->child(row) : nullptr;
+    if (!item)
+        return {QStringLiteral("(no accessible row %1)").arg(row)};
+    return {item->text(QAccessible::Name), item->text(QAccessible::Description)};
 }
 
 void screenshot(QWidget *widget, const QString &name)
@@ -168,6 +190,81 @@ private slots:
         h.window.sync();
         QLabel *title = panel->titleLabel();
         QVERIFY(QFontMetrics(title->font()).horizontalAdvance(title->text()) <= title->width());
+    }
+
+    // Both tables say where the player stands and set his line apart, which stays the first.
+    void tablesSayWhereThePlayerStands()
+    {
+        OpenHub h;
+        GameState &s = h.f.game->state;
+        s.pisteet = 7;
+        s.b = {19.5, 0, 7, 7.25, 0, 0, 0, 0, 0, 0};
+        s.d0Tag = 2.5;
+        s.dTag = {3.5, 0, 0, 0, 0, 0, 0, 0, 0, 2.5};
+        QTest::mouseClick(h.window.button(1), Qt::LeftButton); // "Taulukko"
+        TablesPanel *panel = h.root.tables();
+        QListWidget *list = panel->list();
+        QVERIFY(panel->placing()->isVisible());
+        QCOMPARE(panel->placing()->text(), QStringLiteral("Sijoituksesi: 3./11 (jaettu)"));
+        QCOMPARE(list->item(0)->text(), QStringLiteral("7 - Kuhamo"));
+        QCOMPARE(list->item(3)->text(), QStringLiteral("7 - Aune Lipponen"));
+        QCOMPARE(OwnLine::marked(list), 0);
+        const QColor trollingPaper(0xff, 0xe0, 0xc0);
+        QVERIFY(rowColour(list, 0) != trollingPaper);
+        for (int row : {1, 3, 10})
+            QCOMPARE(rowColour(list, row), trollingPaper);
+        QCOMPARE(heard(list, 0), (QStringList{"7 - Kuhamo", OwnLine::kSpoken}));
+        QCOMPARE(heard(list, 3), (QStringList{"7 - Aune Lipponen", ""}));
+        // The place is read out as the player sees it.
+        QCOMPARE(QAccessible::queryAccessibleInterface(panel->placing())->text(QAccessible::Name),
+                 panel->placing()->text());
+        screenshot(panel, QStringLiteral("tables_placing.png"));
+
+        panel->tableButton()->click();
+        QCOMPARE(panel->placing()->text(), QStringLiteral("Sijoituksesi: 2./11 (jaettu)"));
+        QCOMPARE(OwnLine::marked(list), 0);
+        QVERIFY(rowColour(list, 0) != QColor(0xff, 0xc0, 0xff));
+        QCOMPARE(rowColour(list, 10), QColor(0xff, 0xc0, 0xff));
+        screenshot(panel, QStringLiteral("tables_spear_placing.png"));
+
+        // A competition later the words follow the totals.
+        s.dTag[0] = 0;
+        s.d0Tag = 2.501;
+        h.window.sync();
+        QCOMPARE(panel->placing()->text(), QStringLiteral("Sijoituksesi: 1./11"));
+    }
+
+    // The trolling results mark the player's line where his weight put it.
+    void resultsSayWhereThePlayerFinished()
+    {
+        GameFixture f;
+        GameState &s = f.game->state;
+        s.n = Rosters::village();
+        TrollingCompetition::install(*f.game);
+        QWidget scene;
+        scene.resize(717, 259);
+        ResultsPanel results(*f.game, &scene);
+        QObject::connect(f.game.get(), &Game::changed, &results, &ResultsPanel::sync);
+        scene.show();
+
+        // 6 kg: behind the three strongest (7, 6,5 and the second 6 is the player's tie).
+        s.trolling.kilo = 6000;
+        f.rnd.push({0.9});
+        for (int k = 1; k <= 10; ++k)
+            f.rnd.push({0.5});   // results 7, 6,5, 6, 5,5 … 2,5
+        f.rnd.push({0.0, 0.5});
+        f.game->act([&] { f.game->trollingOver(); });
+        QVERIFY(results.isVisible());
+        QListWidget *list = results.results();
+        QCOMPARE(results.placing()->text(), QStringLiteral("Sijoituksesi: 3./11 (jaettu)"));
+        QVERIFY(results.placing()->isVisible());
+        QCOMPARE(OwnLine::marked(list), 2);
+        QCOMPARE(list->item(2)->text(), QStringLiteral("6kg - Kuhamo"));
+        QCOMPARE(list->item(3)->text(), QStringLiteral("6kg - ") + s.n[2]);
+        QCOMPARE(heard(list, 2), (QStringList{"6kg - Kuhamo", OwnLine::kSpoken}));
+        QVERIFY(rowColour(list, 2) != rowColour(list, 3));
+        QCOMPARE(rowColour(list, 1), rowColour(list, 3));
+        screenshot(&scene, QStringLiteral("results_placing.png"));
     }
 
     void uistelenStartsAndResultsCloseBackToTheHub()
