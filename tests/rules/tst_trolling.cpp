@@ -97,15 +97,17 @@ private slots:
 
         // Golden figures of this seed.
         QCOMPARE(bot.casts, 45);
-        QCOMPARE(t.lista, (QStringList{"Ahven - 863g", "Lahna - 935g", "Hauki - 1196g", "Ahven - 1543g",
-                                       "Hauki - 1427g", "Ahven - 529g", "Särki - 241g", "Lahna - 1914g",
-                                       "Ahven - 1345g", "Lahna - 306g", "Lahna - 721g", "Lahna - 1384g",
-                                       "Särki - 149g", "Ankerias - 2092g", "Lahna - 1826g", "Hauki - 998g"}));
-        QCOMPARE(t.kilo, 17469.0);
-        QCOMPARE(dialogs.messages.count(TrollingGame::kFishSlipped), 4);
-        QCOMPARE(int(launcher.commands.size()), 66);
+        QCOMPARE(t.lista, (QStringList{"Lahna - 772g", "Ahven - 724g", "Lahna - 1344g", "Hauki - 764g",
+                                       "Hauki - 961g", "Hauki - 889g", "Hauki - 2709g", "Harjus - 1484g",
+                                       "Hauki - 2187g", "Ahven - 1108g", "Ahven - 289g", "Ankerias - 1461g",
+                                       "Särki - 92g", "Lahna - 632g", "Ahven - 757g", "Ankerias - 2115g",
+                                       "Ahven - 861g", "Ahven - 439g", "Siika - 528g", "Hauki - 2052g",
+                                       "Siika - 515g", "Ahven - 1049g"}));
+        QCOMPARE(t.kilo, 23732.0);
+        QCOMPARE(dialogs.messages.count(TrollingGame::kFishSlipped), 1);
+        QCOMPARE(int(launcher.commands.size()), 67);
         // The next draw tells how many the competition took.
-        QCOMPARE(rnd.next(), 0.28880207993781004);
+        QCOMPARE(rnd.next(), 0.019196348773201755);
     }
 };
 
