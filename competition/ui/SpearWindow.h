@@ -12,6 +12,7 @@
 #include <vector>
 #include <array>
 
+class CueSign;
 class Game;
 class QFrame;
 class QLabel;
@@ -55,6 +56,8 @@ public:
     QFrame *resultsPanel() const { return m_results; }
     QListWidget *resultsList() const { return m_list2; }
     QPushButton *closeResultsButton() const { return m_sulje; }
+    // The cue of a hit.
+    CueSign *cueSign() const { return m_cue; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -78,6 +81,7 @@ private:
     QFrame *m_results = nullptr;
     QListWidget *m_list2 = nullptr;
     QPushButton *m_sulje = nullptr;
+    CueSign *m_cue = nullptr;
     bool m_ticked = false; // ticks or keys changed the state since the last frame
 };
 

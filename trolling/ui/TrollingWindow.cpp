@@ -7,6 +7,7 @@
 #include "common/ui/View.h"
 #include "core/Game.h"
 #include "core/HelpTexts.h"
+#include "core/ui/CueSign.h"
 #include "core/ui/KeysAtFrame.h"
 #include "core/ui/SceneAids.h"
 #include "gear/ui/ItemPicture.h"
@@ -270,6 +271,9 @@ TrollingWindow::TrollingWindow(Game &game)
     View::place(m_lista, 2160, 720, 2415, 1740);
     m_lista->hide();
 
+    // Right of the angler, over the rod's tip.
+    m_cue = new CueSign(game, QRect(1440, 1080, 2280, 420), scene);
+
     m_clock = new SceneClock(
         m_scene, [this] { animationTick(); }, [this] { clockTick(); });
     m_clock->setFrame([this] { frame(); });
@@ -416,7 +420,8 @@ void TrollingWindow::sync()
 
     m_lastFollowChanged = m_scene->follow();
 
-    if (s.trollingVisible && !isVisible()) {
+    const bool opening = s.trollingVisible && !isVisible();
+    if (opening) {
         placeOnScreen();
         m_scene->prepare();
         show();
@@ -425,6 +430,11 @@ void TrollingWindow::sync()
     } else if (!s.trollingVisible && isVisible()) {
         hide();
     }
+    // A screen opening starts with no cue of another competition's.
+    if (opening)
+        m_cue->catchUp(t.cue);
+    else
+        m_cue->follow(t.cue);
     followTimers();
     placeTackleBox();
 }
