@@ -33,28 +33,29 @@ PracticePanel::PracticePanel(Game &game, QWidget *hub)
     about->setObjectName(QStringLiteral("harjoitteluOhje"));
     about->setWordWrap(true);
     about->setFont(View::font(8.25, true));
-    View::place(about, 120, 450, 3255, 720);
+    View::place(about, 120, 420, 3255, 600);
 
     auto *pick = new QLabel(QStringLiteral("Valitse paikka:"), this);
     pick->setFont(View::font(9, true));
-    View::place(pick, 120, 1200, 3255, 300);
+    View::place(pick, 120, 1035, 3255, 270);
 
     m_places = new QListWidget(this);
     m_places->setObjectName(QStringLiteral("paikat"));
     m_places->setAccessibleName(QStringLiteral("Harjoittelupaikka"));
-    m_places->setFont(View::font(8.25, true));
+    // All fifteen in sight at once.
+    m_places->setFont(View::font(7.5, true));
     m_places->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_places->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_places->setStyleSheet(QStringLiteral("QListWidget { background: #f2fbf7; color: #14324e; }"
                                            "QListWidget::item:selected { background: #1f5a4a; color: #fff3d6; }"));
     for (const QString &place : Ladders::locations())
         m_places->addItem(place);
-    View::place(m_places, 120, 1515, 3255, 2535);
+    View::place(m_places, 120, 1320, 3255, 2775);
     connect(m_places, &QListWidget::itemDoubleClicked, this, [this] { startRound(); });
 
-    m_start = addButton(QStringLiteral("Aloita"), QRect(240, 4170, 1335, 375), [this] { startRound(); });
+    m_start = addButton(QStringLiteral("Aloita"), QRect(240, 4200, 1335, 375), [this] { startRound(); });
     m_start->setObjectName(QStringLiteral("harjoitteluAloita"));
-    m_close = addButton(QStringLiteral("Sulje"), QRect(1920, 4170, 1335, 375), [this] { hide(); });
+    m_close = addButton(QStringLiteral("Sulje"), QRect(1920, 4200, 1335, 375), [this] { hide(); });
     m_close->setObjectName(QStringLiteral("harjoitteluSulje"));
 }
 

@@ -346,8 +346,8 @@ SpearWindow::SpearWindow(Game &game)
     m_aids = new SceneAids(this, m_field, m_clock, QStringLiteral("legend/spear"), HelpTexts::spearLegend(),
                            QRect(120, 2090, 3600, 1450), Qt::AlignBottom | Qt::AlignLeft);
 
-    // The cue of a hit, high in the water between the dynamite and the clock.
-    m_cue = new CueSign(game, QRect(1800, 600, 2880, 420), this);
+    // The cue of a hit, high on the left under "Lopeta", clear of the spear's usual way down.
+    m_cue = new CueSign(game, QRect(240, 720, 1800, 420), this);
 
     // The clock's board, the catch list and the results hide the water under them.
     m_field->setCovers({clockBack, m_saalis, m_results});

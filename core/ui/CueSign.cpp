@@ -86,6 +86,14 @@ void CueSign::catchUp(const CueMark &mark)
     hide();
 }
 
+void CueSign::withdraw(Cue cue)
+{
+    if (showing() != cue)
+        return;
+    m_hide.stop();
+    hide();
+}
+
 void CueSign::showCue(Cue cue)
 {
     const QString said = words(cue);
@@ -93,6 +101,7 @@ void CueSign::showCue(Cue cue)
         return;
     const bool same = said == text();
     setText(said);
+    m_current = cue;
     raise();
     show();
     m_hide.start(kShownMs);

@@ -24,6 +24,10 @@ public:
     void follow(const CueMark &mark);
     // Takes the mark as it is, showing nothing (a screen opening, a game put back).
     void catchUp(const CueMark &mark);
+    // Takes the sign away early if it says `cue`: what it said is over (the fish is landed).
+    void withdraw(Cue cue);
+    // The cue on show, None when the sign is hidden.
+    Cue showing() const { return isVisibleTo(parentWidget()) ? m_current : Cue::None; }
 
     // The words and the sound of a cue.
     static QString words(Cue cue);
@@ -41,4 +45,5 @@ private:
     Game &m_game;
     QTimer m_hide;
     int m_seen = 0;
+    Cue m_current = Cue::None;
 };

@@ -185,8 +185,11 @@ private slots:
         // 6: Ctrl lands it.
         at(5);
         saveShot(window, QStringLiteral("harjoittelu-6"));
+        QCOMPARE(window.cueSign()->showing(), Cue::AtBoat);
         key(Qt::Key_Control);
         QCOMPARE(game.state.trolling.lista.size(), 1);
+        // The fish is landed: "Nosta" has nothing more to say.
+        QCOMPARE(window.cueSign()->showing(), Cue::None);
         at(int(steps.size()));
         saveShot(window, QStringLiteral("harjoittelu-valmis"));
         // Five minutes of the clock's seconds later, still all the time in the world.

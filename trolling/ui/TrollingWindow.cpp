@@ -435,6 +435,11 @@ void TrollingWindow::sync()
         m_cue->catchUp(t.cue);
     else
         m_cue->follow(t.cue);
+    // A sign about a fish that is no longer there goes with it.
+    if (!t.fishVisible)
+        m_cue->withdraw(Cue::AtBoat);
+    if (!t.fishOn)
+        m_cue->withdraw(Cue::LineStrained);
     followTimers();
     placeTackleBox();
 }
