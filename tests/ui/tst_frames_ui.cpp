@@ -58,6 +58,8 @@ private slots:
             p.game.act([&] { TackleBox(p.game).click(Slot::P1); });
             scene = p.trolling.scene();
             clock = p.trolling.sceneClock();
+            // The first click takes the first opening's key legend away; the clock stood under it.
+            QTest::mouseClick(scene, Qt::LeftButton, {}, QPoint(30, 30));
         } else {
             p.game.act([&] { SpearGame(p.game).start(); });
             scene = p.spear.field();
