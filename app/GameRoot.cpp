@@ -6,6 +6,8 @@
 #include "common/ui/Zoom.h"
 #include "competition/Spear.h"
 #include "competition/TrollingCompetition.h"
+#include "competition/ui/PracticeGuide.h"
+#include "competition/ui/PracticePanel.h"
 #include "competition/ui/ResultsPanel.h"
 #include "competition/ui/SpearWindow.h"
 #include "competition/ui/TablesPanel.h"
@@ -13,6 +15,7 @@
 #include "gear/ui/TackleBoxWindow.h"
 #include "hub/Hub.h"
 #include "hub/ui/HubWindow.h"
+#include "trolling/ui/TrollingScene.h"
 #include "trolling/ui/TrollingWindow.h"
 
 #include <QApplication>
@@ -99,6 +102,7 @@ void GameRoot::build()
     connect(m_hub.get(), &HubWindow::spearRequested, this, [&game] {
         game.act([&game] { SpearGame(game).start(); });
     });
+    connect(m_hub.get(), &HubWindow::practiceRequested, this, [this] { practicePanel()->open(); });
     // Leave the event loop at once: every window goes with the program and nothing is saved.
     // (quit() would first ask each window to close, and the tackle box refuses that.) Without a
     // running loop (a test) there is nothing to leave.
@@ -128,10 +132,13 @@ TrollingWindow *GameRoot::trolling()
         // The competition's results lie over the trolling scene.
         m_results = new ResultsPanel(*m_game, m_trolling.get());
         m_trolling->setResultsPanel(m_results);
+        m_practiceGuide = new PracticeGuide(*m_game, m_trolling->scene());
         connect(m_game, &Game::changed, m_trolling.get(), &TrollingWindow::sync);
         connect(m_game, &Game::changed, m_results, &ResultsPanel::sync);
+        connect(m_game, &Game::changed, m_practiceGuide, &PracticeGuide::sync);
         m_trolling->sync();
         m_results->sync();
+        m_practiceGuide->sync();
     }
     return m_trolling.get();
 }
@@ -140,6 +147,21 @@ ResultsPanel *GameRoot::results()
 {
     trolling();
     return m_results;
+}
+
+PracticePanel *GameRoot::practicePanel()
+{
+    if (!m_practicePanel) {
+        m_practicePanel = new PracticePanel(*m_game, m_hub.get());
+        connect(m_game, &Game::changed, m_practicePanel, &PracticePanel::sync);
+    }
+    return m_practicePanel;
+}
+
+PracticeGuide *GameRoot::practiceGuide()
+{
+    trolling();
+    return m_practiceGuide;
 }
 
 SpearWindow *GameRoot::spear()

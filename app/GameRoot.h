@@ -6,6 +6,8 @@
 class Dialogs;
 class Game;
 class HubWindow;
+class PracticeGuide;
+class PracticePanel;
 class Launcher;
 class ResultsPanel;
 class Rnd;
@@ -50,6 +52,9 @@ public:
     TrollingWindow *trolling();
     ResultsPanel *results();
     SpearWindow *spear();
+    // The practice pond's places over the hub, and the guided round over the trolling scene.
+    PracticePanel *practicePanel();
+    PracticeGuide *practiceGuide();
 
 private:
     void build();
@@ -64,4 +69,6 @@ private:
     std::unique_ptr<TrollingWindow> m_trolling;
     ResultsPanel *m_results = nullptr;
     std::unique_ptr<SpearWindow> m_spear;
+    PracticePanel *m_practicePanel = nullptr;
+    PracticeGuide *m_practiceGuide = nullptr;
 };

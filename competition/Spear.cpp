@@ -370,9 +370,14 @@ void SpearGame::spearTick()
     for (int i = 0; i < 6; ++i)
         if (sp.fish[size_t(i)].state == FishState::Swimming)
             swim(i);
-    for (int i = 0; i < 6; ++i)
-        if (touches(i))
-            sp.fish[size_t(i)].state = FishState::OnSpear;
+    for (int i = 0; i < 6; ++i) {
+        if (!touches(i))
+            continue;
+        SpearFish &f = sp.fish[size_t(i)];
+        if (f.state != FishState::OnSpear && shown(i))
+            sp.cue.raise(Cue::SpearHit);
+        f.state = FishState::OnSpear;
+    }
 }
 
 void SpearGame::clockTick()

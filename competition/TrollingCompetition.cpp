@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/Ports.h"
+#include "competition/Practice.h"
 #include "competition/Series.h"
 #include "core/Game.h"
 #include "trolling/TrollingGame.h"
@@ -36,7 +37,13 @@ constexpr std::array<int, Ladders::kTrollingTiers> kPrizePerKg = {5, 7, 10, 12, 
 
 void TrollingCompetition::install(Game &game)
 {
-    game.trollingOver = [&game] { TrollingCompetition(game).end(); };
+    game.trollingOver = [&game] {
+        // A practice round ends with no results: the player's game comes back as it was.
+        if (game.state.trolling.practice)
+            Practice(game).leave();
+        else
+            TrollingCompetition(game).end();
+    };
 }
 
 int TrollingCompetition::prizePerKg(const QString &sarja)

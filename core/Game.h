@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <functional>
+#include <optional>
 #include <utility>
 
 class Dialogs;
@@ -27,6 +28,10 @@ public:
     Sound &sound() { return m_sound; }
 
     GameState state;
+
+    // The player's own game, put away untouched while a practice round plays on a copy of it in
+    // `state` (competition/Practice); put back when the round ends.
+    std::optional<GameState> practiceAside;
 
     // Where the trolling clock hands over when it runs out. The competition installs its results
     // here; left empty, the trolling screen only stops its timers and shows the hub again.

@@ -227,7 +227,18 @@ Section comfort()
             {para("P tai Pause kisaruudulla pysäyttää kellon ja kaiken liikkeen, ja ruudulla lukee "
                   "Tauko. Sama näppäin jatkaa. Tauon aikana muut näppäimet eivät tee mitään."),
              para("F1 avaa nämä ohjeet missä ikkunassa tahansa; hubissa myös oikean yläkulman "
-                  "Ohjeet-nappi. Kisaruudulla F1 tuo lisäksi näppäinohjeen takaisin ruudulle.")}};
+                  "Ohjeet-nappi. Kisaruudulla F1 tuo lisäksi näppäinohjeen takaisin ruudulle."),
+             para("Kun kisaruutu aukeaa ensimmäistä kertaa, kello seisoo niin kauan kuin "
+                  "näppäinohje on ruudulla. Tauko ei vie eikä anna peliaikaa: jatkaessa sekunti "
+                  "jatkuu siitä, mihin se jäi."),
+             para("Vihjeet: kun kala tarttuu, tulee veneen luo tai karkaa, kun siima on "
+                  "katkeamaisillaan tai katkeaa, ja atrainkisassa osuman tullessa ruudulla näkyy "
+                  "hetken lyhyt vihje (esimerkiksi \"Kala tarttui!\") ja kuuluu merkkiääni, jos "
+                  "äänet ovat päällä. Vihjeet saa pois tämän ikkunan alareunasta."),
+             para("Harjoittelu: hubin Harjoittelu-napista pääset uistelemaan valitsemaasi paikkaan "
+                  "omilla välineilläsi ilman maksua, kelloa ja tuloksia. Opas neuvoo ensimmäisen "
+                  "kalan vaihe vaiheelta. Pois palauttaa pelin täsmälleen ennalleen: harjoittelussa "
+                  "menetetyt vieheet, saaliit ja rahat eivät jää voimaan.")}};
 }
 
 Section saving()

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/SceneCue.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -57,6 +59,8 @@ struct SpearState
     int animationMs = 0;      // the intervals the view runs its two timers at
     int clockMs = 0;
     bool over = false;        // scored: a playfield click no longer starts the timers
+
+    CueMark cue;              // a hit, for the screen's cue
 
     // --- the results panel `tulos` ---
     bool resultsVisible = false;

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Item.h"
 #include "core/Locations.h"
+#include "core/SceneCue.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,7 @@ struct TrollingState
     // --- the running competition: what its end reads and clears ---
     int aika = 200;           // clock ticks left; the competition ends when it falls below 1
     bool timersRunning = false; // the screen's two timers run (the view follows this)
+    bool practice = false;    // a practice round: the clock does not run down, "Pois" leaves at once
     double kilo = 0;          // total caught in this competition, grams while playing
     QString isoin = QStringLiteral("Isoin"); // species of the biggest fish of this competition
     double isoinTag = 0;      // … and its weight, kg
@@ -107,6 +109,9 @@ struct TrollingState
     // --- the speech bubble ---
     bool bubbleVisible = false;  // `hermo`
     QString sanoo;               // the phrase in the bubble
+
+    // --- what the screen's cues tell the player ---
+    CueMark cue;
 
     // --- pictures the hub puts in place ---
     bool netPicture = false;  // the landing-net picture holds the net once the net is owned

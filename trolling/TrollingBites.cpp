@@ -127,6 +127,7 @@ void TrollingGame::reelStepDraw()
     if (s < 1) {
         t.fishOn = true;
         t.gaugeVisible = false;
+        t.cue.raise(Cue::Bite);
     }
     writeClass(c);
 }
@@ -195,6 +196,7 @@ void TrollingGame::floatDraw()
     if (s < 1) {
         t.fishOn = true;
         t.gaugeVisible = false;
+        t.cue.raise(Cue::Bite);
     }
     writeClass(c);
 }

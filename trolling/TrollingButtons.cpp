@@ -23,6 +23,11 @@ void TrollingGame::pressSaalis()
 void TrollingGame::pressPois()
 {
     TrollingState &t = m_game.state.trolling;
+    // A practice round has no results to wait for: it ends at once.
+    if (t.practice && t.timersRunning) {
+        endCompetition();
+        return;
+    }
     // After the end it would only change the clock the results are shown beside.
     if (t.timersRunning)
         t.aika = 1;

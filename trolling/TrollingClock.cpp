@@ -16,7 +16,9 @@ void TrollingGame::clockTick()
         return;
     Rnd &rnd = m_game.rnd();
 
-    --t.aika;
+    // A practice round has all the time in the world.
+    if (!t.practice)
+        --t.aika;
     if (t.aika < 1) {
         endCompetition();
         return;
@@ -58,6 +60,7 @@ void TrollingGame::clockTick()
             t.gaugeVisible = false;
             t.fightValue = fishClass(TrollingState::kBriefcase)->fightValue;
             t.fishClass = TrollingState::kBriefcase;
+            t.cue.raise(Cue::Bite);
         }
     }
 

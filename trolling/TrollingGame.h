@@ -39,6 +39,12 @@ public:
     // Classes 1..27 and TrollingState::kBriefcase; nullptr for anything else.
     static const FishClass *fishClass(int fishClass);
 
+    // Where the owned line (`siima1` Tag) breaks: the bar's Left below this; no line never does.
+    static double breakingPoint(int siima1Tag);
+    // How far above the breaking point a reel step that brings the bar below it marks the strain
+    // for the screen's cue: about two steps of a big fish.
+    static constexpr double kStrainWarning = 400;
+
     static const QString kNoLure;          // any key with no lure on the line
     static const QString kFishSlipped;     // the fish dropped at a landing without the net
     static const QString kEmptyBriefcase;

@@ -113,8 +113,14 @@ void TrollingGame::reelBranch(Key key)
     // Over the far shore the lure only slides back.
     if (overFarShore())
         return;
-    if (t.fishOn)
+    if (t.fishOn) {
+        const double before = t.bar;
         t.bar = t.bar - t.fightValue * 2.2;
+        // The tension came near the line's breaking point: the player had better let it rest.
+        const double warning = breakingPoint(s.siima1Tag) + kStrainWarning;
+        if (before >= warning && t.bar < warning)
+            t.cue.raise(Cue::LineStrained);
+    }
     if (t.gaugeVisible) {
         if (t.syvyysTag != 1 && t.depth > 0)
             t.depth = t.depth - 25 + t.painoTag;

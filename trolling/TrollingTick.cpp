@@ -11,9 +11,10 @@ using namespace SceneGeometry;
 
 namespace {
 constexpr double kTensionCap = 2400;
+} // namespace
 
 // Where the line gives: the bar's Left below this, by the owned line; no line never breaks.
-double breakingPoint(int siima1Tag)
+double TrollingGame::breakingPoint(int siima1Tag)
 {
     switch (siima1Tag) {
     case 3: return 1;
@@ -22,7 +23,6 @@ double breakingPoint(int siima1Tag)
     default: return -1e300;
     }
 }
-} // namespace
 
 void TrollingGame::animationTick()
 {
@@ -95,12 +95,14 @@ bool TrollingGame::fishPull()
         t.fightValue = 0;
         baitWear();
         t.gaugeVisible = true;
+        t.cue.raise(Cue::Escaped);
         return true;
     }
     // It reached the boat, and hangs on the lure there.
     if (t.fishOn && t.lureLeft < kFishArrives) {
         t.fishOn = false;
         t.fishVisible = true;
+        t.cue.raise(Cue::AtBoat);
     }
     if (t.fishVisible) {
         t.fishTop = t.lureTop + 10;
@@ -135,6 +137,7 @@ bool TrollingGame::tension()
         t.bar = whole(t.bar) + t.fightValue;
     if (t.fishOn && t.bar < breakingPoint(s.siima1Tag)) {
         t.fishOn = false;
+        t.cue.raise(Cue::LineBroke);
         lureLost();
         return true;
     }

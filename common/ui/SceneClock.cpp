@@ -17,23 +17,32 @@ SceneClock::SceneClock(QWidget *scene, std::function<void()> animationTick, std:
     m_animation.setTimerType(Qt::PreciseTimer);
     m_clock.setTimerType(Qt::PreciseTimer);
     m_frame.setSingleShot(true);
-    connect(&m_animation, &QTimer::timeout, this, [this] { tick(m_animationTick); });
-    connect(&m_clock, &QTimer::timeout, this, [this] { tick(m_clockTick); });
+    m_steady.start();
+    connect(&m_animation, &QTimer::timeout, this,
+            [this] { wake(m_animation, m_animationBeat, m_animationResuming, m_animationTick); });
+    connect(&m_clock, &QTimer::timeout, this, [this] { wake(m_clock, m_clockBeat, m_clockResuming, m_clockTick); });
     connect(&m_frame, &QTimer::timeout, this, &SceneClock::frame);
     scene->installEventFilter(this);
 }
 
 void SceneClock::start(int animationMs, int clockMs)
 {
+    if (m_wanted && m_animationMs == animationMs && m_clockMs == clockMs)
+        return;
     m_wanted = true;
     m_animationMs = animationMs;
     m_clockMs = clockMs;
-    if (m_held)
+    const qint64 at = now();
+    m_animationBeat.start(animationMs, at);
+    m_clockBeat.start(clockMs, at);
+    if (m_held) {
+        // Started while held: whole periods wait for the release.
+        m_animationBeat.hold(at);
+        m_clockBeat.hold(at);
         return;
-    if (m_animation.isActive() && m_animation.interval() == animationMs && m_clock.interval() == clockMs)
-        return;
-    m_animation.start(animationMs);
-    m_clock.start(clockMs);
+    }
+    run(m_animation, m_animationBeat, m_animationResuming, true);
+    run(m_clock, m_clockBeat, m_clockResuming, true);
 }
 
 void SceneClock::stop()
@@ -41,6 +50,8 @@ void SceneClock::stop()
     m_wanted = false;
     m_animation.stop();
     m_clock.stop();
+    m_animationBeat.stop();
+    m_clockBeat.stop();
 }
 
 void SceneClock::setHeld(bool held)
@@ -48,13 +59,59 @@ void SceneClock::setHeld(bool held)
     if (held == m_held)
         return;
     m_held = held;
+    if (!m_wanted)
+        return;
+    const qint64 at = now();
     if (held) {
         m_animation.stop();
         m_clock.stop();
-    } else if (m_wanted) {
-        // A fresh second: the clock does not owe the player the part of one he paused in.
-        m_animation.start(m_animationMs);
-        m_clock.start(m_clockMs);
+        m_animationBeat.hold(at);
+        m_clockBeat.hold(at);
+    } else {
+        // The part of the second the player paused in is finished first, then whole ones follow.
+        m_animationBeat.release(at);
+        m_clockBeat.release(at);
+        run(m_animation, m_animationBeat, m_animationResuming, false);
+        run(m_clock, m_clockBeat, m_clockResuming, false);
+    }
+}
+
+void SceneClock::run(QTimer &timer, Beat &beat, bool &resuming, bool fresh)
+{
+    resuming = !fresh;
+    timer.setSingleShot(resuming);
+    timer.start(resuming ? int(beat.wait(now())) : beat.period());
+}
+
+void SceneClock::wake(QTimer &timer, Beat &beat, bool &resuming, const std::function<void()> &rule)
+{
+    if (resuming) {
+        resuming = false;
+        timer.setSingleShot(false);
+        timer.start(beat.period());
+    }
+    const qint64 at = now();
+    if (!beat.due(at))
+        return;
+    beat.take(at);
+    tick(rule);
+}
+
+void SceneClock::setTimeSource(TimeSource now)
+{
+    m_now = std::move(now);
+}
+
+void SceneClock::runDue()
+{
+    const qint64 at = now();
+    if (m_animationBeat.due(at)) {
+        m_animationBeat.take(at);
+        tick(m_animationTick);
+    }
+    if (m_clockBeat.due(at)) {
+        m_clockBeat.take(now());
+        tick(m_clockTick);
     }
 }
 

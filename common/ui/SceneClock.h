@@ -1,4 +1,7 @@
 #pragma once
+#include "common/Beat.h"
+
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -11,7 +14,9 @@ class QWidget;
 // One rules tick per timeout and never more: a timeout that comes late is not caught up. No tick
 // runs while a message box of the game is open (a modal box spins a nested event loop, and a tick
 // there would run inside a half-finished handler) or while another tick is still running; the
-// timers simply carry on when the box closes. Hiding the scene stops the clock.
+// timers simply carry on when the box closes. Hiding the scene stops the clock. Holding the clock
+// (a pause) keeps the part of each timer's period already run: letting go finishes that period
+// first, so holding never adds play time nor takes any away.
 class SceneClock : public QObject
 {
     Q_OBJECT
@@ -49,6 +54,15 @@ public:
     int framesRequested() const { return m_framesRequested; }
     int skippedTicks() const { return m_skipped; }
 
+    // The milliseconds the clock counts in: a steady clock, or one a test drives by hand. With a
+    // hand-driven one the timers still wake, but a tick runs only when that clock says it is due;
+    // runDue() runs what is due at once.
+    using TimeSource = std::function<qint64()>;
+    void setTimeSource(TimeSource now);
+    void runDue();
+    // Milliseconds to the next second of the competition clock (what was left of it while held).
+    qint64 clockWait() const { return m_clockBeat.wait(now()); }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -56,6 +70,11 @@ private:
     void tick(const std::function<void()> &rule);
     void frame();
     int frameInterval() const;
+    qint64 now() const { return m_now ? m_now() : m_steady.elapsed(); }
+    // A timer woke: its tick runs if its beat is due; a timer that finished a held period goes on
+    // with whole periods.
+    void wake(QTimer &timer, Beat &beat, bool &resuming, const std::function<void()> &rule);
+    void run(QTimer &timer, Beat &beat, bool &resuming, bool fresh);
 
     QWidget *m_scene;
     std::function<void()> m_animationTick;
@@ -64,6 +83,12 @@ private:
     QTimer m_animation;
     QTimer m_clock;
     QTimer m_frame;
+    Beat m_animationBeat;
+    Beat m_clockBeat;
+    bool m_animationResuming = false;
+    bool m_clockResuming = false;
+    QElapsedTimer m_steady;
+    TimeSource m_now;
     bool m_ticking = false;
     bool m_held = false;
     bool m_wanted = false;

@@ -10,6 +10,7 @@
 #include "competition/ui/SpearField.h"
 #include "core/Game.h"
 #include "core/HelpTexts.h"
+#include "core/ui/CueSign.h"
 #include "core/ui/SceneAids.h"
 #include "core/ui/SceneTime.h"
 
@@ -187,6 +188,9 @@ SpearWindow::SpearWindow(Game &game)
     m_aids = new SceneAids(this, m_field, m_clock, QStringLiteral("legend/spear"), HelpTexts::spearLegend(),
                            QRect(120, 2090, 3600, 1450), Qt::AlignBottom | Qt::AlignLeft);
 
+    // The cue of a hit, high on the left under "Lopeta", clear of the spear's usual way down.
+    m_cue = new CueSign(game, QRect(240, 720, 1800, 420), this);
+
     // The clock's board, the catch list and the results hide the water under them.
     m_field->setCovers({clockBack, m_saalis, m_results});
     m_field->setFocus();
@@ -234,7 +238,8 @@ void SpearWindow::sync()
     m_placing->showPlacing(placing);
     m_results->setVisible(sp.resultsVisible);
 
-    if (s.spearVisible && !isVisible()) {
+    const bool opening = s.spearVisible && !isVisible();
+    if (opening) {
         // Where the hub stood, so the player's eyes need not look for it.
         const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
         const QRect free = screen ? screen->availableGeometry() : QRect();
@@ -247,6 +252,10 @@ void SpearWindow::sync()
     } else if (!s.spearVisible && isVisible()) {
         hide();
     }
+    if (opening)
+        m_cue->catchUp(sp.cue);
+    else
+        m_cue->follow(sp.cue);
     // After the pictures were prepared for a screen just opened.
     m_field->follow();
 }

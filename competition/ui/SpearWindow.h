@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <vector>
 
+class CueSign;
 class Game;
 class QFrame;
 class QLabel;
@@ -51,6 +52,8 @@ public:
     QListWidget *resultsList() const { return m_list2; }
     QPushButton *closeResultsButton() const { return m_sulje; }
     PlacingLabel *placingLabel() const { return m_placing; }
+    // The cue of a hit.
+    CueSign *cueSign() const { return m_cue; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -72,4 +75,5 @@ private:
     QListWidget *m_list2 = nullptr;
     QPushButton *m_sulje = nullptr;
     PlacingLabel *m_placing = nullptr;
+    CueSign *m_cue = nullptr;
 };

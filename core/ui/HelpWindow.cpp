@@ -2,8 +2,10 @@
 
 #include "common/ui/View.h"
 #include "core/HelpTexts.h"
+#include "core/ui/CueSign.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -111,6 +113,7 @@ HelpWindow::HelpWindow()
         "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fffbe9, stop:0.5 #f8e6bd, stop:1 #e8c98c); }"
         "QPushButton:pressed {"
         "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #d9b77a, stop:1 #f0d9a8); }"
+        "QCheckBox { color: #3b2412; }"
         "QTextBrowser { background: #fff6e6; color: #3b2412; border: 2px solid #8a4b1c; border-radius: 4px; }"));
 
     auto *bar = new QWidget(this);
@@ -140,9 +143,18 @@ HelpWindow::HelpWindow()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(bar);
+    // The cues of the competition screens, kept with the installation's other view choices.
+    m_cues = new QCheckBox(QStringLiteral("Vihjeet kisoissa: \"Kala tarttui!\", \"Siima kiristyy!\"…"), this);
+    m_cues->setObjectName(QStringLiteral("vihjeet"));
+    m_cues->setChecked(CueSign::enabled());
+    connect(m_cues, &QCheckBox::toggled, this, [](bool on) { CueSign::setEnabled(on); });
+
     auto *body = new QVBoxLayout;
     body->addWidget(m_browser, 1);
-    body->addWidget(m_close, 0, Qt::AlignHCenter);
+    auto *foot = new QHBoxLayout;
+    foot->addWidget(m_cues, 1);
+    foot->addWidget(m_close, 0);
+    body->addLayout(foot);
     layout->addLayout(body, 1);
     // Fonts and text come when it first opens: most runs never ask for help. Open, it follows a
     // new window size at once.
@@ -163,6 +175,7 @@ void HelpWindow::build()
     const QSize icon = View::size(360, 360);
     m_icon->setPixmap(View::art(QStringLiteral(":/art/hub/icon_ohjeet.svg"), icon, this));
     m_close->setFont(View::font(9.75, true));
+    m_cues->setFont(View::font(8.25, true));
     m_close->setMinimumSize(View::size(1215, 375));
     m_browser->setFont(View::font(9));
     m_browser->document()->setDefaultStyleSheet(
@@ -185,6 +198,8 @@ void HelpWindow::open(QWidget *from)
         return;
     }
     help->m_for = window;
+    // The installation's choice as it stands now (the game folder is set after the window is made).
+    help->m_cues->setChecked(CueSign::enabled());
     emit help->requested(window);
     help->build();
     if (!help->isVisible() && window)

@@ -2,6 +2,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTextBrowser;
@@ -22,6 +23,8 @@ public:
 
     QTextBrowser *browser() const { return m_browser; }
     QPushButton *closeButton() const { return m_close; }
+    // The switch of the competition screens' cues.
+    QCheckBox *cuesSwitch() const { return m_cues; }
     // The window the help was last opened for.
     QWidget *openedFor() const { return m_for; }
 
@@ -46,6 +49,7 @@ private:
     QLabel *m_icon = nullptr;
     QTextBrowser *m_browser = nullptr;
     QPushButton *m_close = nullptr;
+    QCheckBox *m_cues = nullptr;
     QPointer<QWidget> m_for;
     double m_builtScale = 0;
 };

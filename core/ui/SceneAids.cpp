@@ -111,7 +111,9 @@ void SceneAids::setPaused(bool paused)
 void SceneAids::follow()
 {
     const bool hold = held();
-    m_clock->setHeld(hold);
+    // The clock also stands while the first opening's key legend lies over the scene: the player
+    // reads before he plays. His first key or click takes the legend away and lets the clock go.
+    m_clock->setHeld(hold || (m_firstLegend && m_legend->isVisibleTo(m_window)));
     if (hold == m_pause->isVisible())
         return;
     if (hold) {
@@ -185,11 +187,16 @@ void SceneAids::showLegend()
     buildLegend();
     m_legend->raise();
     m_legend->show();
+    follow();
 }
 
 void SceneAids::hideLegend()
 {
+    if (m_legend->isHidden())
+        return;
     m_legend->hide();
+    m_firstLegend = false;
+    follow();
 }
 
 bool SceneAids::eventFilter(QObject *watched, QEvent *event)
@@ -223,6 +230,7 @@ bool SceneAids::eventFilter(QObject *watched, QEvent *event)
             // The first opening in this installation shows the keys.
             if (Comfort::active() && !Comfort::flag(m_seenKey)) {
                 Comfort::setFlag(m_seenKey, true);
+                m_firstLegend = true;
                 showLegend();
             }
             follow();

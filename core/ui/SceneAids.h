@@ -33,7 +33,9 @@ public:
     // The player's pause (P, Pause).
     bool paused() const { return m_paused; }
     void setPaused(bool paused);
-    // Paused or held by the help: the clock stands and no key or click reaches the game.
+    // Paused or held by the help: the clock stands and no key or click reaches the game. (The
+    // clock also stands, without holding the keys, while the first opening's key legend lies over
+    // the scene.)
     bool held() const;
 
     void showLegend();
@@ -64,5 +66,6 @@ private:
     QLabel *m_pauseHint = nullptr;
     bool m_paused = false;
     bool m_helpOpen = false;
+    bool m_firstLegend = false; // the legend on show is the first opening's, which holds the clock
     double m_legendScale = 0; // the view scale the legend was last built at
 };

@@ -90,6 +90,11 @@ HubWindow::HubWindow(Game &game)
     connect(addMainButton(QStringLiteral("Uisteleen"), QStringLiteral("Uistelu kisa"),
                           QStringLiteral("icon_uistelu"), 3720),
             &QToolButton::clicked, this, &HubWindow::trollingRequested);
+    // Our own practice pond, under the column of the game's buttons where nothing of the hub stands.
+    m_practice = addMainButton(QStringLiteral("Harjoittelu"), QStringLiteral("Harjoittele uistelua ilman kisaa"),
+                               QStringLiteral("icon_harjoittelu"), 4440);
+    m_practice->setObjectName(QStringLiteral("harjoittelu"));
+    connect(m_practice, &QToolButton::clicked, this, &HubWindow::practiceRequested);
 
     m_quit = new QToolButton(this);
     m_quit->setObjectName(QStringLiteral("lopeta"));

@@ -53,6 +53,7 @@ public:
     QToolButton *button(int index) const { return m_buttons.value(index); }
     QToolButton *quitButton() const { return m_quit; }
     QToolButton *helpButton() const { return m_help; }
+    QToolButton *practiceButton() const { return m_practice; }
     QLabel *moneyLabel() const { return m_money; }
     // Where on the screen the tackle box opens from the hub.
     QPoint tackleBoxPlace() const;
@@ -69,6 +70,8 @@ signals:
     // The two competition buttons; the competitions start them.
     void trollingRequested();
     void spearRequested();
+    // "Harjoittelu": the practice pond's places.
+    void practiceRequested();
     // The hub's first frame is out: what the first frame did not need may be made now.
     void firstFrameShown();
 
@@ -101,6 +104,7 @@ private:
     QList<QToolButton *> m_buttons;
     QToolButton *m_quit = nullptr;
     QToolButton *m_help = nullptr;
+    QToolButton *m_practice = nullptr;
     struct PanelPlace
     {
         HubPanel which;

@@ -184,7 +184,9 @@ void TestMk::effectPlaysOnce_data()
     QTest::addColumn<QString>("name");
     for (const char *name : {"heitto.wav", "vittu.wav", "blumps.wav", "jäähä.wav", "vittujee.wav", "tupakin.wav",
                              "terva.wav", "yskä.wav", "meinaakko.wav", "kalevi.wav", "pieru.wav", "simona.wav",
-                             "kalasoppa.wav", "peräkärry.wav", "menee.wav", "tällätulee.wav"})
+                             "kalasoppa.wav", "peräkärry.wav", "menee.wav", "tällätulee.wav",
+                             // the screens' cues
+                             "tarppi.wav", "veneella.wav", "kiristys.wav", "karkasi.wav", "katkesi.wav", "osui.wav"})
         QTest::newRow(name) << QString::fromUtf8(name);
 }
 

@@ -387,6 +387,29 @@ private slots:
         QCOMPARE(t.game().touches(5), hit);
     }
 
+    void aHitIsMarkedForTheScreensCueOncePerFish()
+    {
+        Spear t;
+        t.game().playfieldClick();
+        t.ticks(1);
+        t.fish(0).left = 2500;
+        t.fish(0).top = 1500;
+        t.fish(2).left = 2500;
+        t.fish(2).top = 1600;
+        // The pike is not in the water of this series: touching it is no hit to tell of.
+        t.fish(1).left = 2600;
+        t.fish(1).top = 1700;
+        t.game().key(SpearKey::Ctrl);
+        t.ticks(9);
+        QCOMPARE(t.fish(0).state, FishState::OnSpear);
+        QCOMPARE(t.fish(2).state, FishState::OnSpear);
+        QCOMPARE(t.sp().cue.count, 2);
+        QCOMPARE(t.sp().cue.last, Cue::SpearHit);
+        // Held on the spear on later ticks, they are not hit again.
+        t.ticks(3);
+        QCOMPARE(t.sp().cue.count, 2);
+    }
+
     void twoFishOnOneThrustComeUpOnSuccessiveTicks()
     {
         Spear t;

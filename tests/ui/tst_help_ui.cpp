@@ -116,10 +116,14 @@ struct Run : ProgramFixture<>
     // The competition under way: a lure on the line, or the water clicked.
     void play(bool trollingScreen)
     {
-        if (trollingScreen)
+        if (trollingScreen) {
             rigLure();
-        else
+            // The player's first click takes the first opening's key legend away, and the clock
+            // that stood under it goes.
+            QTest::mouseClick(trolling.scene(), Qt::LeftButton, {}, QPoint(30, 30));
+        } else {
             startSpear();
+        }
     }
 };
 
@@ -368,6 +372,68 @@ private slots:
         QTRY_VERIFY(clockLabel->grab().toImage() != frozenClock);
     }
 
+    void pToggledQuicklyKeepsTheClocksPace_data()
+    {
+        QTest::addColumn<bool>("trollingScreen");
+        QTest::newRow("trolling") << true;
+        QTest::newRow("spear") << false;
+    }
+    void pToggledQuicklyKeepsTheClocksPace()
+    {
+        QFETCH(bool, trollingScreen);
+        QTemporaryDir dir;
+        Run run(dir.path());
+        // The clock driven by hand: milliseconds pass only when the test says so.
+        qint64 now = 0;
+        run.clock(trollingScreen)->setTimeSource([&] { return now; });
+        run.open(trollingScreen, 2); // a second is 1000 ms
+        run.play(trollingScreen);
+        const auto seconds = [&] { return trollingScreen ? run.game.state.trolling.aika : run.game.state.spear.aika; };
+        const int start = seconds();
+        // Twenty times: half a second of play, then P, a tenth of a second paused, P again.
+        for (int round = 0; round < 20; ++round) {
+            for (int ms = 0; ms < 500; ++ms) {
+                ++now;
+                run.clock(trollingScreen)->runDue();
+            }
+            QTest::keyClick(run.scene(trollingScreen), Qt::Key_P);
+            QVERIFY(run.aids(trollingScreen)->paused());
+            now += 100;
+            run.clock(trollingScreen)->runDue();
+            QTest::keyClick(run.scene(trollingScreen), Qt::Key_P);
+            QVERIFY(!run.aids(trollingScreen)->paused());
+        }
+        // Ten seconds of play: ten seconds off the clock, no more and no fewer.
+        QCOMPARE(seconds(), start - 10);
+    }
+
+    void theClockStandsUnderTheFirstKeyLegend()
+    {
+        QTemporaryDir dir;
+        Run run(dir.path());
+        qint64 now = 0;
+        run.trolling.sceneClock()->setTimeSource([&] { return now; });
+        run.openTrolling();
+        run.rigLure();
+        QVERIFY(run.trolling.aids()->legend()->isVisible());
+        for (int ms = 0; ms < 5000; ++ms) {
+            ++now;
+            run.trolling.sceneClock()->runDue();
+        }
+        // Read for five seconds, and not a second gone.
+        QCOMPARE(run.game.state.trolling.aika, 200);
+        QVERIFY(!run.trolling.aids()->pauseSign()->isVisible());
+        // The first key takes the legend away and is the game's: the clock goes.
+        QTest::keyClick(run.trolling.scene(), Qt::Key_Left);
+        QVERIFY(!run.trolling.aids()->legend()->isVisible());
+        QCOMPARE(run.game.state.trolling.barMode, BarMode::Charging);
+        for (int ms = 0; ms < 1000; ++ms) {
+            ++now;
+            run.trolling.sceneClock()->runDue();
+        }
+        QCOMPARE(run.game.state.trolling.aika, 199);
+    }
+
     void aPausedScreenTakesNoOtherKeyOrClick()
     {
         QTemporaryDir dir;
@@ -423,7 +489,7 @@ private slots:
         QTemporaryDir dir;
         Run run(dir.path());
         run.openTrolling();
-        run.rigLure();
+        run.play(true);
         SceneClock *clock = run.trolling.sceneClock();
         QVERIFY(clock->running());
 

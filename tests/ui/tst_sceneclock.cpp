@@ -109,6 +109,82 @@ private slots:
         QVERIFY(scene.paints <= clock.framesRequested() + 1);
     }
 
+    void aHeldBeatKeepsThePartOfItsPeriodAlreadyRun_data()
+    {
+        QTest::addColumn<int>("period");
+        QTest::addColumn<int>("runMs");
+        QTest::addColumn<int>("heldMs");
+        QTest::addColumn<int>("rounds");
+        QTest::addColumn<int>("beats");
+        QTest::newRow("twenty pauses of 0.1 s after 0.5 s of play") << 1000 << 500 << 100 << 20 << 10;
+        QTest::newRow("paused just before every second") << 1000 << 990 << 400 << 10 << 9;
+        QTest::newRow("held longer than it runs, at Turbo!") << 700 << 100 << 2000 << 21 << 3;
+        QTest::newRow("the animation at Etana") << 100 << 60 << 30 << 50 << 30;
+        QTest::newRow("never held") << 1000 << 10000 << 0 << 1 << 10;
+    }
+    void aHeldBeatKeepsThePartOfItsPeriodAlreadyRun()
+    {
+        QFETCH(int, period);
+        QFETCH(int, runMs);
+        QFETCH(int, heldMs);
+        QFETCH(int, rounds);
+        qint64 now = 0;
+        int beats = 0;
+        Beat beat;
+        beat.start(period, now);
+        for (int round = 0; round < rounds; ++round) {
+            for (int ms = 0; ms < runMs; ++ms) {
+                ++now;
+                if (beat.due(now)) {
+                    beat.take(now);
+                    ++beats;
+                }
+            }
+            beat.hold(now);
+            now += heldMs;
+            QVERIFY(!beat.due(now));
+            beat.release(now);
+        }
+        QTEST(beats, "beats");
+    }
+
+    void aLateBeatIsNotCaughtUp()
+    {
+        Beat beat;
+        beat.start(100, 0);
+        // The timer woke 350 ms late: one beat, and the next a whole period later.
+        QVERIFY(beat.due(450));
+        beat.take(450);
+        QVERIFY(!beat.due(450));
+        QCOMPARE(beat.wait(450), 100);
+    }
+
+    void theClockKeepsItsPaceThroughTwentyPauses()
+    {
+        QWidget scene;
+        scene.show();
+        qint64 now = 0;
+        int moves = 0, seconds = 0;
+        SceneClock clock(&scene, [&] { ++moves; }, [&] { ++seconds; });
+        clock.setTimeSource([&] { return now; });
+        clock.start(20, 1000);
+        for (int round = 0; round < 20; ++round) {
+            for (int ms = 0; ms < 500; ++ms) {
+                ++now;
+                clock.runDue();
+            }
+            clock.setHeld(true);
+            now += 100;
+            clock.runDue();
+            QCOMPARE(clock.clockWait(), round % 2 ? 1000 : 500);
+            clock.setHeld(false);
+        }
+        // Ten seconds played, ten seconds counted; the moves kept their pace too.
+        QCOMPARE(seconds, 10);
+        QCOMPARE(moves, 500);
+        QCOMPARE(clock.clockWait(), 1000);
+    }
+
     void hidingTheSceneStopsTheClock()
     {
         QWidget scene;

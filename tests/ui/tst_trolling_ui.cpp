@@ -1,6 +1,7 @@
 // The trolling screen as the player sees it: its elements, the keys on the scene, the timers, the
 // tackle box beside it, and what the hidden names show.
 #include "app/GameRoot.h"
+#include "common/ui/Comfort.h"
 #include "common/ui/QtDialogs.h"
 #include "common/ui/SceneClock.h"
 #include "common/ui/View.h"
@@ -47,7 +48,8 @@ struct Screen
         , hub(*root.hub())
         , window(*root.trolling())
     {
-
+        // An installation that has seen the key legend: the clock stands under the first one.
+        Comfort::setValue(QStringLiteral("legend/trolling"), true);
         GameState &s = game.state;
         s.vir = 220;
         s.siima1Tag = 2;

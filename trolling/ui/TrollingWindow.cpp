@@ -7,6 +7,7 @@
 #include "common/ui/View.h"
 #include "core/Game.h"
 #include "core/HelpTexts.h"
+#include "core/ui/CueSign.h"
 #include "core/ui/SceneAids.h"
 #include "core/ui/SceneTime.h"
 #include "gear/ui/ItemPicture.h"
@@ -270,6 +271,9 @@ TrollingWindow::TrollingWindow(Game &game)
     View::place(m_lista, 2160, 720, 2415, 1740);
     m_lista->hide();
 
+    // Right of the angler, over the rod's tip.
+    m_cue = new CueSign(game, QRect(1440, 1080, 2280, 420), scene);
+
     // Once a second the clock's tick moves the clock and the bubble, and may end the competition
     // with its results.
     m_time = new SceneTime(
@@ -398,7 +402,8 @@ void TrollingWindow::sync()
 
     m_lastFollowChanged = m_scene->follow();
 
-    if (s.trollingVisible && !isVisible()) {
+    const bool opening = s.trollingVisible && !isVisible();
+    if (opening) {
         placeOnScreen();
         m_scene->prepare();
         show();
@@ -407,6 +412,16 @@ void TrollingWindow::sync()
     } else if (!s.trollingVisible && isVisible()) {
         hide();
     }
+    // A screen opening starts with no cue of another competition's.
+    if (opening)
+        m_cue->catchUp(t.cue);
+    else
+        m_cue->follow(t.cue);
+    // A sign about a fish that is no longer there goes with it.
+    if (!t.fishVisible)
+        m_cue->withdraw(Cue::AtBoat);
+    if (!t.fishOn)
+        m_cue->withdraw(Cue::LineStrained);
     followTimers();
     placeTackleBox();
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+class CueSign;
 class Game;
 struct GameState;
 class ItemPicture;
@@ -76,6 +77,8 @@ public:
     QLabel *bubble() const { return m_hermo; }
     QLabel *bubbleText() const { return m_sanoo; }
     QWidget *resultsPanel() const { return m_results; }
+    // The cue near the rod: a bite, a fish at the boat, a strained line, a fish gone.
+    CueSign *cueSign() const { return m_cue; }
 
     // Frames after animation ticks that repainted something, and those in which nothing had moved.
     int framesPainted() const { return m_framesChanged; }
@@ -117,6 +120,7 @@ private:
     QPushButton *m_saalis = nullptr;
     QPushButton *m_pois = nullptr;
     QListWidget *m_lista = nullptr;
+    CueSign *m_cue = nullptr;
 
     QWidget *m_results = nullptr;
     QWidget *m_tackleBox = nullptr;

@@ -1,0 +1,90 @@
+#include "competition/ui/PracticePanel.h"
+
+#include "common/ui/View.h"
+#include "competition/Practice.h"
+#include "core/Game.h"
+#include "core/Ladders.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+
+namespace {
+// Calm lake water: the panel is about going fishing, not about money or tables.
+const QColor kPanel(0xd6, 0xee, 0xe6);
+const QColor kInk(0x14, 0x32, 0x4e);
+} // namespace
+
+PracticePanel::PracticePanel(Game &game, QWidget *hub)
+    // Not one of the hub's stacked panels: its own button shows it, and it lies over them all.
+    : PanelFrame(HubPanel::Tables, QStringLiteral("Harjoittelu"), kPanel, QRect(3000, 600, 3495, 4695), hub)
+    , m_game(game)
+{
+    setObjectName(QStringLiteral("harjoittelu"));
+    setTitleColours(QColor(0xff, 0xf3, 0xd6), QColor(0x1f, 0x5a, 0x4a));
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, kInk);
+    setPalette(pal);
+
+    auto *about = new QLabel(QStringLiteral("Harjoittele omilla välineilläsi: ei maksua, ei kelloa, ei "
+                                            "tuloksia. Kun lähdet, kaikki on kuten ennen."),
+                             this);
+    about->setObjectName(QStringLiteral("harjoitteluOhje"));
+    about->setWordWrap(true);
+    about->setFont(View::font(8.25, true));
+    View::place(about, 120, 420, 3255, 600);
+
+    auto *pick = new QLabel(QStringLiteral("Valitse paikka:"), this);
+    pick->setFont(View::font(9, true));
+    View::place(pick, 120, 1035, 3255, 270);
+
+    m_places = new QListWidget(this);
+    m_places->setObjectName(QStringLiteral("paikat"));
+    m_places->setAccessibleName(QStringLiteral("Harjoittelupaikka"));
+    // All fifteen in sight at once.
+    m_places->setFont(View::font(7.5, true));
+    m_places->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_places->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_places->setStyleSheet(QStringLiteral("QListWidget { background: #f2fbf7; color: #14324e; }"
+                                           "QListWidget::item:selected { background: #1f5a4a; color: #fff3d6; }"));
+    for (const QString &place : Ladders::locations())
+        m_places->addItem(place);
+    View::place(m_places, 120, 1320, 3255, 2775);
+    connect(m_places, &QListWidget::itemDoubleClicked, this, [this] { startRound(); });
+
+    m_start = addButton(QStringLiteral("Aloita"), QRect(240, 4200, 1335, 375), [this] { startRound(); });
+    m_start->setObjectName(QStringLiteral("harjoitteluAloita"));
+    m_close = addButton(QStringLiteral("Sulje"), QRect(1920, 4200, 1335, 375), [this] { hide(); });
+    m_close->setObjectName(QStringLiteral("harjoitteluSulje"));
+}
+
+void PracticePanel::open()
+{
+    // The next competition's place, to start with.
+    const auto &places = Ladders::locations();
+    const auto at = std::find(places.begin(), places.end(), m_game.state.paikka);
+    m_places->setCurrentRow(at == places.end() ? 0 : int(at - places.begin()));
+    raise();
+    show();
+    m_places->setFocus();
+}
+
+void PracticePanel::sync()
+{
+    // The hub hidden by the round takes the panel with it; it is not needed again after it.
+    if (!m_game.state.hubVisible)
+        hide();
+}
+
+void PracticePanel::startRound()
+{
+    QListWidgetItem *item = m_places->currentItem();
+    if (!item)
+        return;
+    const QString place = item->text();
+    bool started = false;
+    m_game.act([&] { started = Practice(m_game).start(place); });
+    if (started)
+        hide();
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include "core/ui/PanelFrame.h"
+
+class Game;
+class QListWidget;
+class QPushButton;
+
+// "Harjoittelu" on the hub: the places to practise at, and the start of a practice round at the
+// one picked. A panel of the hub's look that only its button opens: it holds nothing of the game,
+// and nothing in it costs or changes anything until the round starts.
+class PracticePanel : public PanelFrame
+{
+    Q_OBJECT
+
+public:
+    PracticePanel(Game &game, QWidget *hub);
+
+    // Opens the panel with the next competition's place picked.
+    void open();
+    void sync() override;
+
+    QListWidget *places() const { return m_places; }
+    QPushButton *startButton() const { return m_start; }
+    QPushButton *closeButton() const { return m_close; }
+
+private:
+    void startRound();
+
+    Game &m_game;
+    QListWidget *m_places = nullptr;
+    QPushButton *m_start = nullptr;
+    QPushButton *m_close = nullptr;
+};

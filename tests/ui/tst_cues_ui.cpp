@@ -1,0 +1,281 @@
+// The cues of the competition screens as the player meets them: a short sign near the rod (or in
+// the spear's water) the moment something happens, its sound, its words for a screen reader, and
+// the help window's switch that turns them off for good.
+// KUHAMO_SCREENSHOTS=<folder> also saves pictures of the signs there.
+#include "app/GameRoot.h"
+#include "common/ui/Comfort.h"
+#include "common/ui/SceneClock.h"
+#include "competition/Spear.h"
+#include "competition/ui/SpearWindow.h"
+#include "core/ui/CueSign.h"
+#include "core/ui/HelpWindow.h"
+#include "gear/TackleBox.h"
+#include "support/Fakes.h"
+#include "trolling/TrollingGame.h"
+#include "trolling/ui/TrollingScene.h"
+#include "trolling/ui/TrollingWindow.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QTest>
+
+namespace {
+
+// Every draw comes out lowest: a reel step far enough out always bites.
+class LowRnd : public Rnd
+{
+public:
+    double next() override { return 0.0; }
+};
+
+QString readAloud(QWidget *widget)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+void saveShot(QWidget &widget, const QString &name)
+{
+    const QByteArray shots = qgetenv("KUHAMO_SCREENSHOTS");
+    if (!shots.isEmpty())
+        widget.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/") + name + QStringLiteral(".png"));
+}
+
+// The game as the program builds it over `folder`, sound effects on, a lure on the line.
+struct Play
+{
+    explicit Play(const QString &folder)
+        : root(folder, dialogs, launcher, rnd)
+        , game(root.game())
+        , window(*root.trolling())
+        , spear(*root.spear())
+    {
+        root.start();
+        GameState &s = game.state;
+        s.aanet = true;
+        s.vir = 220;
+        s.siima1Tag = 2;
+        s.spearHead = Item::Kolmipiikki;
+        s.box.at(Slot::P1) = Item::Kumikala;
+    }
+    ~Play()
+    {
+        HelpWindow::instance()->close();
+        Comfort::setFolder(QString());
+    }
+
+    void openTrolling()
+    {
+        game.state.paikka = QStringLiteral("Kaisla Järvi");
+        game.state.hubVisible = false;
+        game.act([&] { TrollingGame(game).prepareScene(); });
+        // The test alone moves time.
+        window.sceneClock()->stop();
+        game.act([&] { TackleBox(game).click(Slot::P1); });
+        launcher.commands.clear();
+    }
+    // The lure in the water at `left`, the angler ready to crank with Right; maybe a fish on.
+    void fishing(double left, int fight = 0)
+    {
+        TrollingState &t = game.state.trolling;
+        t.lureVisible = true;
+        t.flying = false;
+        t.barMode = BarMode::Cast;
+        t.lureLeft = left;
+        t.lureTop = 2860;
+        t.gaugeVisible = fight == 0;
+        t.gaugeHeight = 900;
+        t.depth = 200;
+        t.asento = 1;
+        t.castLength = 10;
+        t.fishOn = fight > 0;
+        t.fightValue = fight;
+        if (fight > 0)
+            t.fishClass = 6;
+        game.notify();
+    }
+    void tick()
+    {
+        TrollingGame(game).animationTick();
+        game.notify();
+    }
+    CueSign *sign() { return window.cueSign(); }
+    QStringList cueSounds() const
+    {
+        QStringList out;
+        for (const QString &command : launcher.commands)
+            for (Cue cue : {Cue::Bite, Cue::AtBoat, Cue::LineStrained, Cue::Escaped, Cue::LineBroke, Cue::SpearHit})
+                if (command == Sound::effectCommand(CueSign::sound(cue)))
+                    out << CueSign::sound(cue);
+        return out;
+    }
+
+    FakeDialogs dialogs;
+    FakeLauncher launcher;
+    LowRnd rnd;
+    GameRoot root;
+    Game &game;
+    TrollingWindow &window;
+    SpearWindow &spear;
+};
+
+} // namespace
+
+class TestCuesUi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eachEventShowsSoundsAndSpeaksItsCue_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("sound");
+        QTest::newRow("bite") << "bite" << "Kala tarttui!" << "tarppi.wav";
+        QTest::newRow("at the boat") << "boat" << "Nosta: ← tai →" << "veneella.wav";
+        QTest::newRow("line near breaking") << "strain" << "Siima kiristyy!" << "kiristys.wav";
+        QTest::newRow("fish got away") << "away" << "Kala karkasi!" << "karkasi.wav";
+        QTest::newRow("line broke") << "break" << "Siima katkesi!" << "katkesi.wav";
+    }
+    void eachEventShowsSoundsAndSpeaksItsCue()
+    {
+        QFETCH(QString, event);
+        QTemporaryDir dir;
+        Play play(dir.path());
+        play.openTrolling();
+        TrollingState &t = play.game.state.trolling;
+        QVERIFY(!play.sign()->isVisible());
+
+        if (event == "bite") {
+            play.fishing(3000);
+            QTest::keyPress(play.window.scene(), Qt::Key_Right);
+            QVERIFY(t.fishOn);
+        } else if (event == "boat") {
+            play.fishing(1200, 5);
+            play.tick();
+            QVERIFY(t.fishVisible);
+        } else if (event == "strain") {
+            play.fishing(3000, 50);
+            t.bar = 800;
+            QTest::keyPress(play.window.scene(), Qt::Key_Right);
+        } else if (event == "away") {
+            play.fishing(2500, 5);
+            t.castLength = 2;
+            play.tick();
+            QVERIFY(!t.fishOn);
+        } else {
+            play.fishing(3000, 5);
+            t.bar = 100;
+            play.tick();
+            QVERIFY(!t.lureVisible);
+        }
+        // At once, beside the rod, in words a screen reader reads, with its sound.
+        QVERIFY(play.sign()->isVisible());
+        QTEST(play.sign()->text(), "words");
+        QTEST(readAloud(play.sign()), "words");
+        QFETCH(QString, sound);
+        QCOMPARE(play.cueSounds(), QStringList{sound});
+        const QRect near = play.sign()->geometry();
+        QVERIFY2(near.left() < play.window.scene()->width() / 3, "near the angler and his rod");
+        QVERIFY(near.bottom() < play.window.scene()->height() * 3 / 4);
+        if (event == "bite")
+            saveShot(play.window, QStringLiteral("vihje-kala"));
+    }
+
+    void theNextEventSaysItsOwnWords()
+    {
+        QTemporaryDir dir;
+        Play play(dir.path());
+        play.openTrolling();
+        play.fishing(3000);
+        QTest::keyPress(play.window.scene(), Qt::Key_Right);
+        QCOMPARE(readAloud(play.sign()), QStringLiteral("Kala tarttui!"));
+        // Reeled home against the fish's pull until it is at the boat.
+        TrollingState &t = play.game.state.trolling;
+        t.lureLeft = 1200;
+        play.tick();
+        QCOMPARE(readAloud(play.sign()), QStringLiteral("Nosta: ← tai →"));
+        // Nothing new happens: the sign says nothing again.
+        play.launcher.commands.clear();
+        play.tick();
+        QVERIFY(play.cueSounds().isEmpty());
+    }
+
+    void aHitOnTheSpearScreen()
+    {
+        QTemporaryDir dir;
+        Play play(dir.path());
+        play.game.act([&] { SpearGame(play.game).start(); });
+        QTest::mouseClick(play.spear.field(), Qt::LeftButton, {}, QPoint(20, 200));
+        play.spear.clock()->stop();
+        play.launcher.commands.clear();
+        SpearState &sp = play.game.state.spear;
+        // A perch where the thrust spear's head comes down this tick (300 deeper; the perch swims
+        // 111 on and rises 30 with these draws).
+        sp.motion = SpearMotion::Down;
+        sp.fish[0] = {sp.headLeft - 200, sp.headTop + 300, FishState::Swimming};
+        for (int i = 1; i < 6; ++i)
+            sp.fish[size_t(i)].left = SpearGame::fish(i).toRight ? -30000 : 40000;
+        SpearGame(play.game).spearTick();
+        play.game.notify();
+        QCOMPARE(sp.fish[0].state, FishState::OnSpear);
+        CueSign *sign = play.spear.cueSign();
+        QVERIFY(sign->isVisible());
+        QCOMPARE(readAloud(sign), QStringLiteral("Osui!"));
+        QCOMPARE(play.cueSounds(), QStringList{QStringLiteral("osui.wav")});
+        saveShot(play.spear, QStringLiteral("vihje-atrain"));
+    }
+
+    void theHelpSwitchesTheCuesOffForThisInstallation()
+    {
+        QTemporaryDir dir;
+        {
+            Play play(dir.path());
+            play.openTrolling();
+            QTest::keyClick(play.window.scene(), Qt::Key_F1);
+            HelpWindow *help = HelpWindow::instance();
+            QVERIFY(help->isVisible());
+            QCheckBox *cues = help->cuesSwitch();
+            QVERIFY(cues->isChecked());
+            saveShot(*help, QStringLiteral("ohjeet-vihjeet"));
+            cues->click();
+            QVERIFY(!cues->isChecked());
+            help->close();
+
+            play.fishing(3000);
+            QTest::keyPress(play.window.scene(), Qt::Key_Right);
+            QVERIFY(play.game.state.trolling.fishOn);
+            QVERIFY(!play.sign()->isVisible());
+            QVERIFY(play.cueSounds().isEmpty());
+        }
+        // The next start of the game remembers it, and switching back brings them back.
+        Play again(dir.path());
+        again.openTrolling();
+        QTest::keyClick(again.window.scene(), Qt::Key_F1);
+        QCheckBox *cues = HelpWindow::instance()->cuesSwitch();
+        QVERIFY(!cues->isChecked());
+        cues->click();
+        HelpWindow::instance()->close();
+        again.fishing(3000);
+        QTest::keyPress(again.window.scene(), Qt::Key_Right);
+        QCOMPARE(readAloud(again.sign()), QStringLiteral("Kala tarttui!"));
+    }
+
+    void aScreenOpensWithoutAnEarlierCue()
+    {
+        QTemporaryDir dir;
+        Play play(dir.path());
+        play.openTrolling();
+        play.fishing(1200, 5);
+        play.tick();
+        QVERIFY(play.sign()->isVisible());
+        play.game.state.trollingVisible = false;
+        play.game.state.hubVisible = true;
+        play.game.notify();
+        play.openTrolling();
+        QVERIFY(!play.sign()->isVisible());
+    }
+};
+
+QTEST_MAIN(TestCuesUi)
+#include "tst_cues_ui.moc"
