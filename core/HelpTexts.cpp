@@ -207,7 +207,11 @@ Section comfort()
             {para("P tai Pause kisaruudulla pysäyttää kellon ja kaiken liikkeen, ja ruudulla lukee "
                   "Tauko. Sama näppäin jatkaa. Tauon aikana muut näppäimet eivät tee mitään."),
              para("F1 avaa nämä ohjeet missä ikkunassa tahansa; hubissa myös oikean yläkulman "
-                  "Ohjeet-nappi. Kisaruudulla F1 tuo lisäksi näppäinohjeen takaisin ruudulle.")}};
+                  "Ohjeet-nappi. Kisaruudulla F1 tuo lisäksi näppäinohjeen takaisin ruudulle."),
+             para("Ikkunan koko: hubissa Ctrl ja + tai - suurentaa tai pienentää ikkunaa, Ctrl ja 0 "
+                  "palauttaa näytön mukaisen koon. Kisaruudulla samat näppäimet toimivat ilman "
+                  "Ctrl:ää (myös numeronäppäimistön + ja -), ja F11 antaa kisalle koko näytön; F11 "
+                  "uudelleen palauttaa ikkunan. Kunkin ruudun koko muistetaan.")}};
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QSvgRenderer>
 #include <QThread>
 #include <QWidget>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <memory>
@@ -30,17 +31,34 @@ int g_renders = 0;
 
 using Renderers = std::unordered_map<QString, std::unique_ptr<QSvgRenderer>>;
 
+struct Entry
+{
+    QPixmap pixmap;
+    double scale;            // the view scale it was drawn for
+};
+
 struct Cache
 {
     Renderers renderers;
-    QHash<QString, QPixmap> pixmaps;
+    QHash<QString, Entry> pixmaps;
     QHash<QString, QSizeF> ownSizes; // the same at every scale
+    double scale = 1;                // the view scale now
+    std::vector<double> kept{1};     // the scales whose pictures stay, the latest first
 };
+
 
 Cache &cache()
 {
     static Cache c;
     return c;
+}
+
+constexpr size_t kKeptScales = 3;
+
+bool keptScale(double scale)
+{
+    const auto &kept = cache().kept;
+    return std::find(kept.begin(), kept.end(), scale) != kept.end();
 }
 
 // Splits ":/art/a.svg#id" into the file and the element.
@@ -134,6 +152,7 @@ struct Done
     QSizeF own;
     QString key;
     QImage image;
+    double scale;
     int generation;
 };
 
@@ -145,7 +164,7 @@ struct Background
     bool posted = false;          // a call to take them in is on its way
     std::atomic<bool> waiting{false}; // something in done or renderers
     std::atomic<bool> stop{false};
-    std::atomic<int> generation{0}; // a new scale makes earlier renderings useless
+    std::atomic<int> generation{0}; // clear() makes earlier renderings useless
     QThread *thread = nullptr;    // touched on the interface thread only
 };
 
@@ -173,10 +192,10 @@ void takeIn()
     Cache &c = cache();
     for (Done &d : done) {
         c.ownSizes.insert(d.picture, d.own);
-        // Rendered for a scale no longer shown, or meanwhile rendered here.
-        if (d.generation != bg.generation.load() || c.pixmaps.contains(d.key))
+        // Rendered for a scale no longer kept, or meanwhile rendered here.
+        if (!keptScale(d.scale) || d.generation != bg.generation.load() || c.pixmaps.contains(d.key))
             continue;
-        c.pixmaps.insert(d.key, toPixmap(std::move(d.image)));
+        c.pixmaps.insert(d.key, {toPixmap(std::move(d.image)), d.scale});
     }
     for (auto &[file, svg] : renderers)
         c.renderers.try_emplace(file, std::move(svg));
@@ -202,11 +221,12 @@ void work(const std::vector<Request> &requests, double scale, qreal ratio, int g
         const auto [file, element] = split(r.picture);
         QSvgRenderer *svg = parsed(mine, file);
         const QSizeF own = ownSizeOf(svg, element);
-        const QSize size = r.size.isEmpty() ? scaled(own, scale) : r.size;
+        const double at = r.scale > 0 ? r.scale : scale;
+        const QSize size = r.size.isEmpty() ? scaled(own, at) : r.size;
         if (size.isEmpty())
             continue;
         handOver({r.picture, own, keyOf(r.picture, size, ratio, r.turn), render(svg, element, size, ratio, r.turn),
-                  generation});
+                  at, generation});
     }
     // The parsed files go to the interface thread too: it need not parse them again.
     QMutexLocker lock(&bg.mutex);
@@ -256,12 +276,12 @@ QPixmap get(const QString &picture, QSize size, Turn turn, qreal ratio)
     auto &pixmaps = cache().pixmaps;
     auto it = pixmaps.constFind(key);
     if (it != pixmaps.constEnd())
-        return *it;
+        return it->pixmap;
 
     const auto [file, element] = split(picture);
     ++g_renders;
     const QPixmap pixmap = toPixmap(render(renderer(file), element, size, ratio, turn));
-    pixmaps.insert(key, pixmap);
+    pixmaps.insert(key, {pixmap, cache().scale});
     return pixmap;
 }
 
@@ -310,7 +330,7 @@ QPixmap getKept(const QString &picture, QSize size, const QWidget *widget, const
         memoryKey += QLatin1Char('|') + over;
     auto &pixmaps = cache().pixmaps;
     if (auto it = pixmaps.constFind(memoryKey); it != pixmaps.constEnd())
-        return *it;
+        return it->pixmap;
 
     const auto file = split(picture).first;
     QFile source(file);
@@ -347,7 +367,7 @@ QPixmap getKept(const QString &picture, QSize size, const QWidget *widget, const
             if (in.read(reinterpret_cast<char *>(image.bits()), bytes) == bytes) {
                 image.setDevicePixelRatio(ratio);
                 const QPixmap pixmap = toPixmap(std::move(image));
-                pixmaps.insert(memoryKey, pixmap);
+                pixmaps.insert(memoryKey, {pixmap, cache().scale});
                 return pixmap;
             }
         }
@@ -370,7 +390,7 @@ QPixmap getKept(const QString &picture, QSize size, const QWidget *widget, const
         paintOver(painter);
     }
     const QPixmap pixmap = toPixmap(image);
-    pixmaps.insert(memoryKey, pixmap);
+    pixmaps.insert(memoryKey, {pixmap, cache().scale});
     // A cache that cannot be written only costs the next start its time.
     if (!kept.isEmpty() && QDir().mkpath(folder)) {
         kept += QLatin1String(opaque ? ".rgb" : ".argb");
@@ -423,7 +443,7 @@ void prepareInBackground(const std::vector<Request> &requests, double scale, qre
         if (size.isEmpty()) {
             const auto own = c.ownSizes.constFind(r.picture);
             if (own != c.ownSizes.constEnd())
-                size = scaled(*own, scale);
+                size = scaled(*own, r.scale > 0 ? r.scale : scale);
         }
         if (size.isEmpty() || !c.pixmaps.contains(keyOf(r.picture, size, ratio, r.turn)))
             missing.push_back(r);
@@ -451,6 +471,23 @@ void finishPreparing()
 {
     join(false);
     takeIn();
+}
+
+void setScale(double scale)
+{
+    Cache &c = cache();
+    c.scale = scale;
+    auto &kept = c.kept;
+    kept.erase(std::remove(kept.begin(), kept.end(), scale), kept.end());
+    kept.insert(kept.begin(), scale);
+    if (kept.size() > kKeptScales)
+        kept.resize(kKeptScales);
+    for (auto it = c.pixmaps.begin(); it != c.pixmaps.end();) {
+        if (keptScale(it->scale))
+            ++it;
+        else
+            it = c.pixmaps.erase(it);
+    }
 }
 
 void clear()

@@ -9,7 +9,6 @@
 namespace Zoom {
 
 namespace {
-const QString kKey = QStringLiteral("view/scale");
 
 double within(double scale, QSize hubTwips, QSize available)
 {
@@ -18,35 +17,35 @@ double within(double scale, QSize hubTwips, QSize available)
     return std::clamp(std::round(scale * 20) / 20, View::kSmallestScale, largest);
 }
 
-double keep(double scale)
+double keep(double scale, const QString &key)
 {
-    Comfort::setValue(kKey, scale);
+    Comfort::setValue(key, scale);
     return scale;
 }
 } // namespace
 
-double startScale(QSize hubTwips, QSize available)
+double startScale(QSize hubTwips, QSize available, const QString &key)
 {
     bool ok = false;
-    const double kept = Comfort::value(kKey).toDouble(&ok);
+    const double kept = Comfort::value(key).toDouble(&ok);
     if (ok && std::isfinite(kept) && kept > 0)
         return within(kept, hubTwips, available);
     return View::fittingScale(hubTwips, available);
 }
 
-double larger(double scale, QSize hubTwips, QSize available)
+double larger(double scale, QSize hubTwips, QSize available, const QString &key)
 {
-    return keep(within(scale + kStep, hubTwips, available));
+    return keep(within(scale + kStep, hubTwips, available), key);
 }
 
-double smaller(double scale, QSize hubTwips, QSize available)
+double smaller(double scale, QSize hubTwips, QSize available, const QString &key)
 {
-    return keep(within(scale - kStep, hubTwips, available));
+    return keep(within(scale - kStep, hubTwips, available), key);
 }
 
-double fitting(QSize hubTwips, QSize available)
+double fitting(QSize hubTwips, QSize available, const QString &key)
 {
-    Comfort::remove(kKey);
+    Comfort::remove(key);
     return View::fittingScale(hubTwips, available);
 }
 

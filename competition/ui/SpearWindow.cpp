@@ -3,6 +3,7 @@
 #include "common/ui/ListLines.h"
 #include "common/ui/Look.h"
 #include "common/ui/SceneClock.h"
+#include "common/ui/ScreenScale.h"
 #include "common/ui/Sprites.h"
 #include "common/ui/View.h"
 #include "competition/Spear.h"
@@ -344,6 +345,9 @@ SpearWindow::SpearWindow(Game &game)
     // The legend lies low on the left, under the start prompt and clear of the clock and the catch list.
     m_aids = new SceneAids(this, m_field, m_clock, QStringLiteral("legend/spear"), HelpTexts::spearLegend(),
                            QRect(120, 2090, 3600, 1450), Qt::AlignBottom | Qt::AlignLeft);
+    // Its own size (Plus, Minus, 0, F11): made after the aids, so their keys come to it first.
+    m_screenScale = new ScreenScale(this, QSize(SpearGame::kWidth, SpearGame::kHeight), QString::fromLatin1(kSizeKey));
+    m_screenScale->setAfterResize([this] { m_game.notify(); });
 
     // The clock's board, the catch list and the results hide the water under them.
     m_field->setCovers({clockBack, m_saalis, m_results});
@@ -421,6 +425,8 @@ void SpearWindow::sync()
     // everything again as it is shown.
     if (!s.spearVisible && !isVisible())
         return;
+    if (s.spearVisible && !isVisible())
+        m_screenScale->enter();
 
     if (sp.timersRunning)
         m_clock->start(sp.animationMs, sp.clockMs);

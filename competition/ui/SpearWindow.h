@@ -20,6 +20,7 @@ class QPushButton;
 class QToolButton;
 class SceneAids;
 class SceneClock;
+class ScreenScale;
 class SpearField;
 
 // The spear-fishing screen `atrain`: the underwater playfield, the dynamite button, the catch list,
@@ -32,6 +33,9 @@ class SpearWindow : public QWidget
 
 public:
     explicit SpearWindow(Game &game);
+
+    // Where the installation keeps the player's choice of this screen's size.
+    static constexpr const char *kSizeKey = "view/spear";
     ~SpearWindow() override;
 
     // Re-reads everything the screen shows; connected to Game::changed. Hidden, and not to be
@@ -47,6 +51,8 @@ public:
     SceneClock *clock() const { return m_clock; }
     // The key legend, the pause and the help's hold over this screen.
     SceneAids *aids() const { return m_aids; }
+    // The screen's own size: the player's keys and the whole screen.
+    ScreenScale *screenScale() const { return m_screenScale; }
     QToolButton *dynamiteButton() const { return m_tnt; }
     QListWidget *catchList() const { return m_saalis; }
     QLabel *clockLabel() const { return m_aika; }
@@ -70,6 +76,7 @@ private:
     SpearField *m_field = nullptr;
     SceneClock *m_clock = nullptr;
     SceneAids *m_aids = nullptr;
+    ScreenScale *m_screenScale = nullptr;
     QToolButton *m_tnt = nullptr;
     QListWidget *m_saalis = nullptr;
     QLabel *m_aika = nullptr;

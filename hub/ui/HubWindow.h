@@ -15,6 +15,7 @@ class SettingsPanel;
 class RecordsPanel;
 class PhrasePanel;
 class PanelFrame;
+class ScreenScale;
 class TackleBoxWindow;
 
 // The hub `kuh`: the game's main window with the money, the main buttons and the panels.
@@ -96,6 +97,7 @@ private:
     std::vector<PanelPlace> m_panels; // from the top of the stack down
     TackleBoxWindow *m_tackleBox = nullptr;
     std::vector<ArtSource> m_art;
+    ScreenScale *m_screenScale = nullptr;
     bool m_painted = false;
     bool m_leaving = false; // the player confirmed quitting: windows may close now
 };

@@ -3,6 +3,7 @@
 #include "app/GameRoot.h"
 #include "common/ui/QtDialogs.h"
 #include "common/ui/SceneClock.h"
+#include "common/ui/ScreenScale.h"
 #include "common/ui/View.h"
 #include "competition/ui/ResultsPanel.h"
 #include "gear/TackleBox.h"
@@ -169,7 +170,9 @@ private slots:
         sc.holdTime();
         QVERIFY(sc.window.isVisible());
         QCOMPARE(sc.window.windowTitle(), place);
-        QCOMPARE(sc.scene()->width(), View::px(sceneWidth));
+        // The rules keep the water's width; the scene fills the window whatever it is.
+        QCOMPARE(sc.t().sceneWidth, sceneWidth);
+        QCOMPARE(sc.scene()->geometry(), sc.window.rect());
 
         // Back to front: sky, water, shores; the sea has only the sky's far shore and the boat.
         const QStringList still = sc.scene()->stillPictures();
@@ -216,6 +219,16 @@ private slots:
         QCOMPARE(sc.window.clockLabel()->text(), QStringLiteral("137"));
         QCOMPARE(sc.window.bubbleText()->text(), sc.game.state.puhe.first());
         QVERIFY(!sc.window.pakkiButton()->isVisible());
+        // A far bank goes on to the window's right edge, as level ground over the water.
+        if (!farShore.isEmpty()) {
+            const QImage drawn = sc.scene()->grab().toImage();
+            const int last = View::rect(t.farShoreLeft, 2560, 2550, 1290).right();
+            QVERIFY(last < drawn.width() - 1);
+            for (double y : {2700.0, 3300.0}) {
+                const int row = View::px(y);
+                QCOMPARE(drawn.pixelColor(drawn.width() - 1, row), drawn.pixelColor(last, row));
+            }
+        }
         saveShot(sc.window, QStringLiteral("kala-%1").arg(place));
     }
 
@@ -286,14 +299,16 @@ private slots:
 
     void twiceTheScaleIsTwiceTheSize()
     {
-        // Big screens draw the whole game larger; the screen must not mix scales.
+        // Big screens draw the whole game larger; the screen must not mix scales. (The scale as set
+        // here, not the one the screen would choose for the test's small screen.)
         View::setScale(2);
         {
             Screen sc;
+            ScreenScale::setActive(false);
             sc.open(QStringLiteral("Hiekka Puro"));
             sc.holdTime();
             QCOMPARE(sc.window.size(), QSize(1434, 518));
-            QCOMPARE(sc.scene()->size(), QSize(View::px(7550), View::px(3855)));
+            QCOMPARE(sc.scene()->size(), sc.window.size());
             QCOMPARE(sc.window.bar()->geometry(), QRect(272, 16, 322, 55));
             QCOMPARE(sc.window.poisButton()->geometry().topLeft(), QPoint(16, 464));
             QCOMPARE(sc.scene()->spriteRect(TrollingScene::Angler), QRect(32, 188, 136, 154));
