@@ -229,7 +229,7 @@ void setScale(double s, QWidget *screen)
     Sprites::setScale(s);
     QApplication::setFont(rescaled(QApplication::font(), appPoints));
     for (QWidget *w : windows) {
-        const bool otherScreen = w != screen && w->property(kScreen).toBool();
+        const bool otherScreen = screen && w != screen && w->property(kScreen).toBool();
         if (w == screen || (w->isVisible() && !otherScreen))
             layOut(w);
     }

@@ -219,14 +219,19 @@ private slots:
         QCOMPARE(sc.window.clockLabel()->text(), QStringLiteral("137"));
         QCOMPARE(sc.window.bubbleText()->text(), sc.game.state.puhe.first());
         QVERIFY(!sc.window.pakkiButton()->isVisible());
-        // A far bank goes on to the window's right edge, as level ground over the water.
+        // A far bank goes on to the window's right edge as the level ground and the water under it
+        // that its picture ends with (rows clear of the picture's stones and ripples).
         if (!farShore.isEmpty()) {
             const QImage drawn = sc.scene()->grab().toImage();
-            const int last = View::rect(t.farShoreLeft, 2560, 2550, 1290).right();
-            QVERIFY(last < drawn.width() - 1);
-            for (double y : {2700.0, 3300.0}) {
+            const int inside = View::rect(t.farShoreLeft, 2560, 2550, 1290).right() - View::px(45);
+            QVERIFY(inside < drawn.width() - 1);
+            for (double y : {2700.0, 3210.0}) {
                 const int row = View::px(y);
-                QCOMPARE(drawn.pixelColor(drawn.width() - 1, row), drawn.pixelColor(last, row));
+                const QColor edge = drawn.pixelColor(drawn.width() - 1, row), bank = drawn.pixelColor(inside, row);
+                QVERIFY2(std::abs(edge.red() - bank.red()) + std::abs(edge.green() - bank.green())
+                                 + std::abs(edge.blue() - bank.blue()) <= 24,
+                         qPrintable(QStringLiteral("row %1: %2 at the edge, %3 on the bank").arg(row)
+                                        .arg(edge.name(), bank.name())));
             }
         }
         saveShot(sc.window, QStringLiteral("kala-%1").arg(place));

@@ -360,8 +360,12 @@ private slots:
         trolling ? p.startTrolling() : p.startSpear();
         const QSize windowed = screen.size();
 
+        // The first opening's legend is up, and stays up at the new size.
+        QVERIFY(aids->legend()->isVisible());
         QTest::keyClick(scene, Qt::Key_F11);
         QVERIFY(size->fullScreen());
+        QVERIFY(aids->legend()->isVisible());
+        QVERIFY(aids->legend()->height() > View::px(900));
         QVERIFY(screen.isFullScreen());
         QTRY_COMPARE(screen.size(), QSize(1920, 1080));
         QCOMPARE(View::scale(), scale);
@@ -434,14 +438,19 @@ private slots:
         Program p(dir.path());
         if (hubAt.x() >= 0)
             p.hub.move(hubAt);
-        const QPoint centre = p.hub.frameGeometry().center();
+        const QRect hub = p.hub.frameGeometry();
+        const QPoint centre = hub.center();
         for (QWidget *screen : {static_cast<QWidget *>(&p.trolling), static_cast<QWidget *>(&p.spear)}) {
             if (screen == &p.trolling)
                 p.startTrolling();
             else
                 p.startSpear();
             const QRect frame = screen->frameGeometry();
-            QVERIFY2((frame.center() - centre).manhattanLength() <= 2,
+            // Both are wider than the hub: by a hub at an edge they move only as far as lets them lie
+            // whole on the screen.
+            const QPoint expected = QRect(View::centredOn(frame.size(), hub, available()), frame.size()).center();
+            QCOMPARE(expected.y(), centre.y());
+            QVERIFY2((frame.center() - expected).manhattanLength() <= 2,
                      qPrintable(QStringLiteral("%1 opens at %2,%3; the hub's centre was %4,%5")
                                     .arg(screen->objectName()).arg(frame.center().x()).arg(frame.center().y())
                                     .arg(centre.x()).arg(centre.y())));

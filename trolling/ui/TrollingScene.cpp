@@ -250,10 +250,13 @@ void TrollingScene::compose(const QString &key)
         const QPixmap picture = Sprites::get(layer.picture, place.size(), this);
         painter.drawPixmap(place.topLeft(), picture);
         if (layer.continues && place.right() + 1 < width() && !picture.isNull()) {
-            // The bank goes on beyond the picture as its last column of pixels: level ground and
-            // the water under it, to the scene's edge.
-            const QRect rest(place.right() + 1, place.top(), width() - place.right() - 1, place.height());
-            painter.drawPixmap(rest, picture, QRect(picture.width() - 1, 0, 1, picture.height()));
+            // The bank goes on beyond the picture as a column of its pixels near its right edge,
+            // inside the outline, which it covers: level ground and the water under it, to the
+            // scene's edge.
+            const int inset = int(std::ceil(2 * View::scale()));
+            const int from = place.right() + 1 - inset;
+            const QRect rest(from, place.top(), width() - from, place.height());
+            painter.drawPixmap(rest, picture, QRect(std::max(0, picture.width() - 1 - int(std::ceil(inset * ratio))), 0, 1, picture.height()));
         }
     }
     painter.end();
