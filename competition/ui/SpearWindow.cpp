@@ -7,40 +7,22 @@
 #include "common/ui/Sprites.h"
 #include "common/ui/View.h"
 #include "competition/Spear.h"
+#include "competition/ui/SpearField.h"
 #include "core/Game.h"
 #include "core/HelpTexts.h"
-#include "core/ui/KeysAtFrame.h"
 #include "core/ui/SceneAids.h"
+#include "core/ui/SceneTime.h"
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QListWidget>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
-using Sprites::Turn;
-
 namespace {
-
-const QString kBackground = QStringLiteral(":/art/spear/tausta.svg");
-const QString kShaft = QStringLiteral(":/art/spear/varsi.svg");
-const QString kCharge = QStringLiteral(":/art/spear/pommi.svg");
-const QString kBlast = QStringLiteral(":/art/spear/paine.svg");
-const QString kHeads[3] = {QStringLiteral(":/art/spear/tera0.svg"), QStringLiteral(":/art/spear/tera1.svg"),
-                           QStringLiteral(":/art/spear/tera2.svg")};
-const QString kFishArt[6] = {QStringLiteral(":/art/spear/ahven.svg"), QStringLiteral(":/art/spear/hauki.svg"),
-                             QStringLiteral(":/art/spear/lahna.svg"), QStringLiteral(":/art/spear/sarki.svg"),
-                             QStringLiteral(":/art/spear/taimen.svg"), QStringLiteral(":/art/spear/siika.svg")};
-const QString kSalmonArt = QStringLiteral(":/art/spear/lohi.svg");
-
-constexpr int kChargeWidth = 180, kChargeHeight = 420;
-constexpr int kBlastSize = 1200, kBlastLeft = -510, kBlastTop = -390;
 
 // Where the screen's controls lie on the playfield, in twips.
 constexpr QRect kQuit(120, 120, 975, 375);
@@ -69,159 +51,12 @@ void fitRows(QListWidget *list, int rows, double points)
     list->clear();
 }
 
-QString fishArt(const GameState &s, int index)
-{
-    return index == 3 && s.spear.salmon ? kSalmonArt : kFishArt[index];
-}
-
-Turn fishTurn(int index, const SpearFish &fish)
-{
-    if (fish.state == FishState::Stunned)
-        return Turn::UpsideDown;
-    return SpearGame::fish(index).toRight ? Turn::None : Turn::Mirrored;
-}
-
 void placed(QWidget *widget, QRect twips)
 {
     View::place(widget, twips.x(), twips.y(), twips.width(), twips.height());
 }
 
 } // namespace
-
-// ---- the playfield -----------------------------------------------------------------------
-
-SpearField::SpearField(Game &game, QWidget *parent)
-    : QWidget(parent)
-    , m_game(game)
-{
-    setObjectName(QStringLiteral("tausta"));
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    View::place(this, 0, 0, SpearGame::kWidth, SpearGame::kHeight);
-}
-
-SpearField::Key SpearField::backgroundKey() const
-{
-    return {size(), View::scale(), devicePixelRatioF()};
-}
-
-SpearField::Frame SpearField::read() const
-{
-    const GameState &s = m_game.state;
-    const SpearState &sp = s.spear;
-    Frame f;
-    const auto place = [](Sprite &sprite, const QString &picture, int left, int top, int width, int height,
-                          Turn turn = Turn::None) {
-        sprite.picture = picture;
-        sprite.rect = QRect(QPoint(View::px(left), View::px(top)), View::size(width, height));
-        sprite.turn = turn;
-    };
-
-    const SpearGame rules(m_game);
-    for (int i = 0; i < 6; ++i) {
-        if (!rules.shown(i))
-            continue;
-        const SpearFish &fish = sp.fish[size_t(i)];
-        const SpearGame::Fish &kind = rules.current(i);
-        place(f[size_t(Fish1 + i)], fishArt(s, i), fish.left, fish.top, kind.width, kind.height, fishTurn(i, fish));
-    }
-    if (sp.chargeVisible) {
-        if (sp.exploding)
-            place(f[Charge], kBlast, SpearGame::kChargeLeft + kBlastLeft, sp.chargeTop + kBlastTop, kBlastSize,
-                  kBlastSize);
-        else
-            place(f[Charge], kCharge, SpearGame::kChargeLeft, sp.chargeTop, kChargeWidth, kChargeHeight);
-    }
-    place(f[Shaft], kShaft, sp.shaftLeft, sp.shaftTop, SpearGame::kShaftWidth, SpearGame::kShaftHeight);
-    const int head = rules.headPicture();
-    if (head >= 0) {
-        const QSize headSize = SpearGame::headSize(head);
-        place(f[Head], kHeads[head], sp.headLeft, sp.headTop, headSize.width(), headSize.height());
-    }
-    return f;
-}
-
-QRegion SpearField::take()
-{
-    Frame next = read();
-    const Key key = backgroundKey();
-    const bool whole = key != m_key;
-    if (whole) {
-        m_key = key;
-        m_background = Sprites::get(kBackground, size(), this);
-    }
-
-    const QRegion dirty = Sprites::follow(m_sprites.data(), next.data(), next.size(), whole, this);
-    m_sprites = std::move(next);
-    return whole ? QRegion(rect()) : dirty & rect();
-}
-
-bool SpearField::follow()
-{
-    const bool whole = m_key != backgroundKey();
-    QRegion dirty = take();
-    if (whole) {
-        update();
-        return true;
-    }
-    // Under a widget that hides the water nothing shows: neither the field nor the widget needs
-    // painting there (the clock, the catch list and the results lie where the spear and the fish
-    // pass).
-    for (const QWidget *cover : std::as_const(m_covers)) {
-        if (cover->isVisible())
-            dirty -= cover->geometry().translated(-pos());
-    }
-    if (dirty.isEmpty())
-        return false;
-    update(dirty);
-    return true;
-}
-
-void SpearField::paintEvent(QPaintEvent *event)
-{
-    // Resized or moved to another screen before the state was read again: the pictures as they
-    // are now.
-    if (backgroundKey() != m_key)
-        take();
-    QPainter painter(this);
-    const QRegion &region = event->region();
-    if (m_background.isNull())
-        painter.fillRect(rect(), QColor(0x1d, 0x5e, 0x7a));
-    else
-        painter.drawPixmap(0, 0, m_background);
-    for (const Sprite &sprite : m_sprites) {
-        if (!sprite.picture.isEmpty() && !sprite.pixmap.isNull() && region.intersects(sprite.rect))
-            painter.drawPixmap(sprite.rect.topLeft(), sprite.pixmap);
-    }
-}
-
-void SpearField::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_game.act([&] { SpearGame(m_game).playfieldClick(); });
-    setFocus();
-}
-
-void SpearField::keyPressEvent(QKeyEvent *event)
-{
-    SpearKey key = SpearKey::Other;
-    switch (event->key()) {
-    case Qt::Key_Left: key = SpearKey::Left; break;
-    case Qt::Key_Right: key = SpearKey::Right; break;
-    case Qt::Key_Control: key = SpearKey::Ctrl; break;
-    default: break;
-    }
-    // A held Ctrl would thrust and pull back over and over.
-    if (key == SpearKey::Ctrl && event->isAutoRepeat())
-        return;
-    const auto rule = [&] { SpearGame(m_game).key(key); };
-    if (m_keyAct)
-        m_keyAct(rule);
-    else
-        m_game.act(rule);
-}
-
-// ---- the window --------------------------------------------------------------------------
 
 SpearWindow::SpearWindow(Game &game)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
@@ -232,11 +67,13 @@ SpearWindow::SpearWindow(Game &game)
     View::setFixedTwips(this, SpearGame::kWidth, SpearGame::kHeight);
 
     m_field = new SpearField(game, this);
-    // The clock's second may end the competition with its messages and results: a whole action.
-    m_clock = new SceneClock(
-        m_field, [this] { animationTick(); }, [this] { m_game.act([&] { SpearGame(m_game).clockTick(); }); });
-    m_clock->setFrame([this] { frame(); });
-    m_field->setKeyAct(keysAtFrame(m_game, m_clock, m_ticked));
+    // A tick only moves the spear, the charge and the fish and fills the catch list; it opens no
+    // message box and touches nothing the hub's watch looks at (the clock's second and the buttons
+    // end the competition), so telling the views at the next frame is all it needs.
+    m_time = new SceneTime(
+        m_game, m_field, [this] { SpearGame(m_game).spearTick(); }, [this] { SpearGame(m_game).clockTick(); });
+    m_clock = m_time->clock();
+    m_field->setKeyAct(m_time->keyAct());
 
     m_lopeta = new QPushButton(QStringLiteral("Lopeta"), this);
     m_lopeta->setFont(View::font(9.75, true));
@@ -283,8 +120,10 @@ SpearWindow::SpearWindow(Game &game)
     m_tnt->setAutoRaise(true);
     placed(m_tnt, kDynamite);
     View::onScale(m_tnt, [this] {
-        m_tnt->setIcon(QIcon(View::art(kCharge, View::size(kChargeWidth * 0.9, kChargeHeight * 0.9), this)));
-        m_tnt->setIconSize(View::size(kChargeWidth * 0.9, kChargeHeight * 0.9));
+        const QSize charge = SpearField::chargeTwips();
+        const QSize icon = View::size(charge.width() * 0.9, charge.height() * 0.9);
+        m_tnt->setIcon(QIcon(View::art(SpearField::chargeArt(), icon, this)));
+        m_tnt->setIconSize(icon);
     });
     m_tnt->setAccessibleName(QStringLiteral("T.N.T"));
     m_tnt->hide();
@@ -356,65 +195,9 @@ SpearWindow::SpearWindow(Game &game)
 
 SpearWindow::~SpearWindow() = default;
 
-void SpearWindow::animationTick()
-{
-    // At the fastest speed this runs a thousand times a second: the views catch up once per frame
-    // instead of after every tick. A tick only moves the spear, the charge and the fish and fills
-    // the catch list; it opens no message box and touches nothing the hub's watch looks at (the
-    // clock's second and the buttons end the competition), so telling the views is all a frame
-    // owes it.
-    SpearGame(m_game).spearTick();
-    m_ticked = true;
-}
-
-void SpearWindow::frame()
-{
-    // A frame after a clock tick or a click finds the views synced already.
-    if (!m_ticked)
-        return;
-    m_ticked = false;
-    m_game.notify();
-}
-
 std::vector<Sprites::Request> SpearWindow::artAhead()
 {
-    std::vector<Sprites::Request> requests;
-    requests.push_back({kBackground, View::size(SpearGame::kWidth, SpearGame::kHeight), Turn::None});
-    for (int i = 0; i < 6; ++i) {
-        // Fish 3 is a salmon in some competitions.
-        for (bool salmon : {false, true}) {
-            if (salmon && i != 3)
-                continue;
-            const SpearGame::Fish &kind = salmon ? SpearGame::salmon() : SpearGame::fish(i);
-            const QString picture = salmon ? kSalmonArt : kFishArt[i];
-            const QSize size = View::size(kind.width, kind.height);
-            requests.push_back({picture, size, kind.toRight ? Turn::None : Turn::Mirrored});
-            requests.push_back({picture, size, Turn::UpsideDown});
-        }
-    }
-    requests.push_back({kShaft, View::size(SpearGame::kShaftWidth, SpearGame::kShaftHeight), Turn::None});
-    for (int head = 0; head < 3; ++head) {
-        const QSize size = SpearGame::headSize(head);
-        requests.push_back({kHeads[head], View::size(size.width(), size.height()), Turn::None});
-    }
-    requests.push_back({kCharge, View::size(kChargeWidth, kChargeHeight), Turn::None});
-    requests.push_back({kBlast, View::size(kBlastSize, kBlastSize), Turn::None});
-    return requests;
-}
-
-void SpearWindow::prepareSprites()
-{
-    // What this competition draws (one head, the salmon or not): whatever was not rendered ahead.
-    const GameState &s = m_game.state;
-    const int head = SpearGame(m_game).headPicture();
-    std::vector<Sprites::Request> requests;
-    for (const Sprites::Request &r : artAhead()) {
-        const bool otherHead = r.picture.startsWith(QLatin1String(":/art/spear/tera")) && (head < 0 || r.picture != kHeads[head]);
-        const bool otherFish = s.spear.salmon ? r.picture == kFishArt[3] : r.picture == kSalmonArt;
-        if (!otherHead && !otherFish)
-            requests.push_back(r);
-    }
-    Sprites::prepare(requests, this);
+    return SpearField::artAhead();
 }
 
 void SpearWindow::sync()
@@ -456,7 +239,7 @@ void SpearWindow::sync()
         const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
         const QRect free = screen ? screen->availableGeometry() : QRect();
         move(View::centredOn(View::frameSize(this, m_home), m_home ? m_home->frameGeometry() : free, free));
-        prepareSprites();
+        m_field->prepare();
         show();
         raise();
         activateWindow();

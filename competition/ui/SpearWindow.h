@@ -1,16 +1,10 @@
 #pragma once
-#include "core/ui/KeysAtFrame.h"
 #include "common/ui/Sprites.h"
+#include "competition/ui/SpearField.h"
 
-#include "common/ui/Sprites.h"
-
-#include <QList>
-#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 #include <vector>
-#include <array>
 
 class Game;
 class QFrame;
@@ -21,7 +15,7 @@ class QToolButton;
 class SceneAids;
 class SceneClock;
 class ScreenScale;
-class SpearField;
+class SceneTime;
 
 // The spear-fishing screen `atrain`: the underwater playfield, the dynamite button, the catch list,
 // the clock, "Lopeta" and the results panel. It shows the state and forwards clicks, keys and
@@ -67,13 +61,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void prepareSprites();
-    void animationTick();
-    void frame();
-
     Game &m_game;
     QPointer<QWidget> m_home;
     SpearField *m_field = nullptr;
+    SceneTime *m_time = nullptr;
     SceneClock *m_clock = nullptr;
     SceneAids *m_aids = nullptr;
     ScreenScale *m_screenScale = nullptr;
@@ -85,58 +76,4 @@ private:
     QFrame *m_results = nullptr;
     QListWidget *m_list2 = nullptr;
     QPushButton *m_sulje = nullptr;
-    bool m_ticked = false; // ticks or keys changed the state since the last frame
-};
-
-// The playfield: one plain widget that paints the background, the fish, the spear and the charge
-// from the state, and takes the game's clicks and keys. It repaints only the sprites that moved,
-// and nothing when none did.
-class SpearField : public QWidget
-{
-    Q_OBJECT
-
-public:
-    SpearField(Game &game, QWidget *parent);
-
-    // Re-reads the sprites from the state and asks for a repaint of what moved; false when nothing
-    // did.
-    bool follow();
-    // Widgets lying over the field (its siblings) that hide the water wholly where they lie: what
-    // moves under one that is shown is not repainted, and the widget is left alone.
-    void setCovers(QList<QWidget *> covers) { m_covers = std::move(covers); }
-    // How the player's keys act: through Game::act unless the window that owns the scene's time
-    // says otherwise (keysAtFrame).
-    void setKeyAct(KeyAct act) { m_keyAct = std::move(act); }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    KeyAct m_keyAct;
-    // The sprites, back to front.
-    enum Layer { Fish1, Fish2, Fish3, Fish4, Fish5, Fish6, Charge, Shaft, Head, LayerCount };
-    using Sprite = Sprites::Placed;
-    using Frame = std::array<Sprite, LayerCount>;
-
-    Frame read() const;
-    // Takes the sprites as they are now; returns where the field changed.
-    QRegion take();
-    // What the background was drawn for: another size, scale or screen repaints everything.
-    struct Key
-    {
-        QSize size;
-        double scale = 0;
-        qreal ratio = 0;
-        bool operator==(const Key &o) const { return size == o.size && scale == o.scale && ratio == o.ratio; }
-        bool operator!=(const Key &o) const { return !(*this == o); }
-    };
-    Key backgroundKey() const;
-
-    Game &m_game;
-    Frame m_sprites;
-    Key m_key;
-    QPixmap m_background;
-    QList<QWidget *> m_covers;
 };

@@ -8,8 +8,8 @@
 #include "common/ui/View.h"
 #include "core/Game.h"
 #include "core/HelpTexts.h"
-#include "core/ui/KeysAtFrame.h"
 #include "core/ui/SceneAids.h"
+#include "core/ui/SceneTime.h"
 #include "gear/ui/ItemPicture.h"
 #include "trolling/TrollingGame.h"
 #include "trolling/ui/TrollingScene.h"
@@ -272,10 +272,19 @@ TrollingWindow::TrollingWindow(Game &game)
     View::place(m_lista, 2160, 720, 2415, 1740);
     m_lista->hide();
 
-    m_clock = new SceneClock(
-        m_scene, [this] { animationTick(); }, [this] { clockTick(); });
-    m_clock->setFrame([this] { frame(); });
-    m_scene->setKeyAct(keysAtFrame(m_game, m_clock, m_ticked));
+    // Once a second the clock's tick moves the clock and the bubble, and may end the competition
+    // with its results.
+    m_time = new SceneTime(
+        m_game, m_scene, [this] { TrollingGame(m_game).animationTick(); },
+        [this] { TrollingGame(m_game).clockTick(); });
+    m_time->setAfterFrame([this] {
+        if (m_lastFollowChanged)
+            ++m_framesChanged;
+        else
+            ++m_framesIdle;
+    });
+    m_clock = m_time->clock();
+    m_scene->setKeyAct(m_time->keyAct());
     // The legend lies in the sky on the right, clear of the angler, the bars and the catch list.
     m_aids = new SceneAids(this, m_scene, m_clock, QStringLiteral("legend/trolling"),
                            HelpTexts::trollingLegend(), QRect(5400, 660, 5100, 2040),
@@ -303,6 +312,7 @@ TrollingWindow::~TrollingWindow()
 QWidget *TrollingWindow::bar() const { return m_bar; }
 QWidget *TrollingWindow::gauge() const { return m_gauge; }
 QWidget *TrollingWindow::depthMarker() const { return m_gauge->marker(); }
+int TrollingWindow::animationTicks() const { return m_time->animationTicks(); }
 
 void TrollingWindow::setHome(QWidget *home)
 {
@@ -330,34 +340,6 @@ void TrollingWindow::setResultsPanel(QWidget *panel)
 }
 
 // --- time -----------------------------------------------------------------------------------------
-
-void TrollingWindow::animationTick()
-{
-    // At the fastest speed this runs a thousand times a second: the views catch up once per frame
-    // instead of after every tick (a message box a tick opens syncs them first anyway).
-    TrollingGame(m_game).animationTick();
-    m_ticked = true;
-    ++m_animationTicks;
-}
-
-void TrollingWindow::clockTick()
-{
-    // Once a second: the clock, the bubble, and possibly the end of the competition with its results.
-    m_game.act([&] { TrollingGame(m_game).clockTick(); });
-}
-
-void TrollingWindow::frame()
-{
-    // A frame after a clock tick or a click finds the views synced already.
-    if (!m_ticked)
-        return;
-    m_ticked = false;
-    m_game.notify();
-    if (m_lastFollowChanged)
-        ++m_framesChanged;
-    else
-        ++m_framesIdle;
-}
 
 void TrollingWindow::followTimers()
 {

@@ -17,6 +17,7 @@ class QPushButton;
 class SceneAids;
 class SceneClock;
 class ScreenScale;
+class SceneTime;
 class TrollingScene;
 
 namespace TrollingParts {
@@ -85,7 +86,7 @@ public:
     int framesPainted() const { return m_framesChanged; }
     int framesIdle() const { return m_framesIdle; }
     // Animation ticks the timer has run; for measurements.
-    int animationTicks() const { return m_animationTicks; }
+    int animationTicks() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -93,9 +94,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void animationTick();
-    void clockTick();
-    void frame();
     void followTimers();
     void placeOnScreen();
     void placeTackleBox();
@@ -103,6 +101,7 @@ private:
 
     Game &m_game;
     TrollingScene *m_scene = nullptr;
+    SceneTime *m_time = nullptr;
     SceneClock *m_clock = nullptr;
     SceneAids *m_aids = nullptr;
     ScreenScale *m_screenScale = nullptr;
@@ -134,9 +133,7 @@ private:
     bool m_timersOn = false;
     int m_animationMs = -1;
     int m_clockMs = -1;
-    bool m_ticked = false;    // ticks or keys changed the state since the last frame
     bool m_lastFollowChanged = false;
     int m_framesChanged = 0;
     int m_framesIdle = 0;
-    int m_animationTicks = 0;
 };

@@ -1,0 +1,2 @@
+#include "app/GameRoot.h"
+#include "competition/ui/SpearWindow.h"

@@ -1,0 +1,2 @@
+#include <competition/Series.h>
+#include "trolling/TrollingGame.h"

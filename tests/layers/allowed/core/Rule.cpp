@@ -1,0 +1,4 @@
+#include "core/Game.h"
+#include "common/Numbers.h"
+#include <QString>
+#include <vector>

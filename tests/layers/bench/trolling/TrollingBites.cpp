@@ -1,0 +1,2 @@
+#include "core/Game.h"
+#include "bench/career/Bots.h"
