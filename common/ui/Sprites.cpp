@@ -192,8 +192,10 @@ void takeIn()
     Cache &c = cache();
     for (Done &d : done) {
         c.ownSizes.insert(d.picture, d.own);
-        // Rendered for a scale no longer kept, or meanwhile rendered here.
-        if (!keptScale(d.scale) || d.generation != bg.generation.load() || c.pixmaps.contains(d.key))
+        // Thrown away by clear(), or meanwhile rendered here. (A scale no screen has been drawn at
+        // yet is kept: it was asked for because a screen is about to be; the next new scale drops
+        // it unless it is one of the last ones.)
+        if (d.generation != bg.generation.load() || c.pixmaps.contains(d.key))
             continue;
         c.pixmaps.insert(d.key, {toPixmap(std::move(d.image)), d.scale});
     }

@@ -65,9 +65,9 @@ void prepare(const std::vector<Request> &requests, const QWidget *widget);
 // Same, off the interface thread, for a screen that is not shown yet: each picture at its `size`,
 // or when that is empty at its own size times `scale` (View::artSize at that scale), for the pixel
 // density `ratio`. The pictures enter the cache on the interface thread as they are done; one asked
-// for before is rendered there as ever. A new view scale (clear()) throws away what was rendered
-// for a scale no longer kept; work already running is replaced by the new request. A request with
-// its own scale is drawn for that one.
+// for before is rendered there as ever. clear() throws away what was rendered before it; work
+// already running is replaced by the new request. A request with its own scale is drawn for that
+// one.
 void prepareInBackground(const std::vector<Request> &requests, double scale, qreal ratio);
 // Whether background work is still running.
 bool preparing();

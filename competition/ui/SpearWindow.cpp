@@ -197,7 +197,11 @@ SpearWindow::~SpearWindow() = default;
 
 std::vector<Sprites::Request> SpearWindow::artAhead()
 {
-    return SpearField::artAhead();
+    std::vector<Sprites::Request> requests = SpearField::artAhead();
+    // The dynamite button's icon: the screen has a size of its own, so it is drawn anew as it opens.
+    const QSize charge = SpearField::chargeTwips();
+    requests.push_back({SpearField::chargeArt(), View::size(charge.width() * 0.9, charge.height() * 0.9)});
+    return requests;
 }
 
 void SpearWindow::sync()
