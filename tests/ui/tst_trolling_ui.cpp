@@ -5,6 +5,7 @@
 #include "common/ui/SceneClock.h"
 #include "common/ui/ScreenScale.h"
 #include "common/ui/View.h"
+#include "core/ui/SceneAids.h"
 #include "competition/ui/ResultsPanel.h"
 #include "gear/TackleBox.h"
 #include "gear/ui/ItemPicture.h"
@@ -222,11 +223,13 @@ private slots:
         // A far bank goes on to the window's right edge as the level ground and the water under it
         // that its picture ends with (rows clear of the picture's stones and ripples).
         if (!farShore.isEmpty()) {
+            sc.window.aids()->hideLegend();
             const QImage drawn = sc.scene()->grab().toImage();
-            const int inside = View::rect(t.farShoreLeft, 2560, 2550, 1290).right() - View::px(45);
+            const qreal ratio = drawn.devicePixelRatio();
+            const int inside = int((View::rect(t.farShoreLeft, 2560, 2550, 1290).right() - View::px(45)) * ratio);
             QVERIFY(inside < drawn.width() - 1);
             for (double y : {2700.0, 3210.0}) {
-                const int row = View::px(y);
+                const int row = int(View::px(y) * ratio);
                 const QColor edge = drawn.pixelColor(drawn.width() - 1, row), bank = drawn.pixelColor(inside, row);
                 QVERIFY2(std::abs(edge.red() - bank.red()) + std::abs(edge.green() - bank.green())
                                  + std::abs(edge.blue() - bank.blue()) <= 24,
