@@ -2,6 +2,7 @@
 
 #include "common/ui/Comfort.h"
 #include "common/ui/QtDialogs.h"
+#include "common/ui/ScreenScale.h"
 #include "common/ui/View.h"
 #include "common/ui/Zoom.h"
 #include "competition/Spear.h"
@@ -23,6 +24,20 @@
 #include <QThread>
 #include <QTimer>
 
+namespace {
+// A competition screen's pictures at the scale it will be drawn at: its own once it is made, else
+// the one its kept choice gives.
+std::vector<Sprites::Request> atScreenScale(const ScreenScale *made, const char *key, QSize twips,
+                                            const std::function<std::vector<Sprites::Request>()> &art)
+{
+    const double scale = made ? made->scale() : ScreenScale::chosen(QString::fromLatin1(key), twips);
+    std::vector<Sprites::Request> requests = View::atScale(scale, art);
+    for (Sprites::Request &r : requests)
+        r.scale = scale;
+    return requests;
+}
+} // namespace
+
 GameRoot::GameRoot(const QString &folder, Dialogs &dialogs, Launcher &launcher, Rnd &rnd)
     : m_ownGame(std::make_unique<Game>(folder, dialogs, launcher, rnd))
     , m_game(m_ownGame.get())
@@ -40,6 +55,7 @@ GameRoot::~GameRoot()
 {
     QtDialogs::setBeforeShow({});
     Comfort::setTeller({});
+    ScreenScale::setActive(false);
     Comfort::setFolder(QString());
     // The screens first: the trolling screen lets go of the hub's tackle box.
     m_spear.reset();
@@ -66,6 +82,8 @@ void GameRoot::build()
     Comfort::setTeller([&game](const QString &text) {
         QTimer::singleShot(0, &game, [&game, text] { game.dialogs().message(text); });
     });
+    // Each main screen is drawn at its own size.
+    ScreenScale::setActive(true);
     // A message speaks over windows that already show the change it is about.
     QtDialogs::setBeforeShow([&game] { game.notify(); });
     // The rules' own hooks: the hub's watch after every action, the competition's results when the
@@ -82,8 +100,14 @@ void GameRoot::build()
     });
     // The competition screens are made on the click that starts them; their pictures are rendered
     // ahead, after the shop's, so that click need not wait for them.
-    m_hub->addArt(&SpearWindow::artAhead);
-    m_hub->addArt([&game] { return TrollingWindow::artAhead(game.state); });
+    m_hub->addArt([this] {
+        return atScreenScale(m_spear ? m_spear->screenScale() : nullptr, SpearWindow::kSizeKey,
+                             QSize(SpearGame::kWidth, SpearGame::kHeight), &SpearWindow::artAhead);
+    });
+    m_hub->addArt([this, &game] {
+        return atScreenScale(m_trolling ? m_trolling->screenScale() : nullptr, TrollingWindow::kSizeKey,
+                             TrollingWindow::kTwips, [&game] { return TrollingWindow::artAhead(game.state); });
+    });
     // And the screens themselves are made while the player looks at the hub, one per pass of the
     // event loop, so neither the start nor the click waits for them.
     connect(m_hub.get(), &HubWindow::firstFrameShown, this, [this] {

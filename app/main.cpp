@@ -1,4 +1,5 @@
 #include "app/GameRoot.h"
+#include "app/SelfCheck.h"
 #include "common/GameFolder.h"
 #include "common/Ports.h"
 #include "common/ui/QtDialogs.h"
@@ -9,6 +10,9 @@
 
 int main(int argc, char *argv[])
 {
+    // A screen scaled by 125 % or 150 % is drawn at that scale, not rounded to a whole one: the
+    // artwork is rendered for the screen's own density and stays sharp.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("fi.kuhamo.Kuhamo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kuhamo.svg")));
@@ -21,6 +25,8 @@ int main(int argc, char *argv[])
     SeededRnd rnd;
     GameRoot root(folder, dialogs, launcher, rnd);
     root.start();
+    if (SelfCheck::requested())
+        new SelfCheck(root);
     if (!prepared)
         dialogs.message(QStringLiteral("Pelikansiota ") + folder
                         + QStringLiteral(" ei voitu valmistella. Peli toimii, mutta tallennukset ja "

@@ -238,7 +238,11 @@ Section comfort()
              para("Harjoittelu: hubin Harjoittelu-napista pääset uistelemaan valitsemaasi paikkaan "
                   "omilla välineilläsi ilman maksua, kelloa ja tuloksia. Opas neuvoo ensimmäisen "
                   "kalan vaihe vaiheelta. Pois palauttaa pelin täsmälleen ennalleen: harjoittelussa "
-                  "menetetyt vieheet, saaliit ja rahat eivät jää voimaan.")}};
+                  "menetetyt vieheet, saaliit ja rahat eivät jää voimaan."),
+             para("Ikkunan koko: hubissa Ctrl ja + tai - suurentaa tai pienentää ikkunaa, Ctrl ja 0 "
+                  "palauttaa näytön mukaisen koon. Kisaruudulla samat näppäimet toimivat ilman "
+                  "Ctrl:ää (myös numeronäppäimistön + ja -), ja F11 antaa kisalle koko näytön; F11 "
+                  "uudelleen palauttaa ikkunan. Kunkin ruudun koko muistetaan.")}};
 }
 
 Section saving()

@@ -11,6 +11,8 @@ packages=(
   dpkg-dev file
   # the checks of the installed files
   desktop-file-utils appstream
+  # the installed game under a headless Wayland compositor
+  weston qt6-wayland
 )
 
 missing=()

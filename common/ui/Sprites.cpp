@@ -19,6 +19,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QWidget>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <memory>
@@ -32,17 +33,34 @@ int g_renders = 0;
 
 using Renderers = std::unordered_map<QString, std::unique_ptr<QSvgRenderer>>;
 
+struct Entry
+{
+    QPixmap pixmap;
+    double scale;            // the view scale it was drawn for
+};
+
 struct Cache
 {
     Renderers renderers;
-    QHash<QString, QPixmap> pixmaps;
+    QHash<QString, Entry> pixmaps;
     QHash<QString, QSizeF> ownSizes; // the same at every scale
+    double scale = 1;                // the view scale now
+    std::vector<double> kept{1};     // the scales whose pictures stay, the latest first
 };
+
 
 Cache &cache()
 {
     static Cache c;
     return c;
+}
+
+constexpr size_t kKeptScales = 3;
+
+bool keptScale(double scale)
+{
+    const auto &kept = cache().kept;
+    return std::find(kept.begin(), kept.end(), scale) != kept.end();
 }
 
 // Splits ":/art/a.svg#id" into the file and the element.
@@ -136,6 +154,7 @@ struct Done
     QSizeF own;
     QString key;
     QImage image;
+    double scale;
     int generation;
 };
 
@@ -147,7 +166,7 @@ struct Background
     bool posted = false;          // a call to take them in is on its way
     std::atomic<bool> waiting{false}; // something in done or renderers
     std::atomic<bool> stop{false};
-    std::atomic<int> generation{0}; // a new scale makes earlier renderings useless
+    std::atomic<int> generation{0}; // clear() makes earlier renderings useless
     QThread *thread = nullptr;    // touched on the interface thread only
 };
 
@@ -175,10 +194,12 @@ void takeIn()
     Cache &c = cache();
     for (Done &d : done) {
         c.ownSizes.insert(d.picture, d.own);
-        // Rendered for a scale no longer shown, or meanwhile rendered here.
+        // Thrown away by clear(), or meanwhile rendered here. (A scale no screen has been drawn at
+        // yet is kept: it was asked for because a screen is about to be; the next new scale drops
+        // it unless it is one of the last ones.)
         if (d.generation != bg.generation.load() || c.pixmaps.contains(d.key))
             continue;
-        c.pixmaps.insert(d.key, toPixmap(std::move(d.image)));
+        c.pixmaps.insert(d.key, {toPixmap(std::move(d.image)), d.scale});
     }
     for (auto &[file, svg] : renderers)
         c.renderers.try_emplace(file, std::move(svg));
@@ -204,11 +225,12 @@ void work(const std::vector<Request> &requests, double scale, qreal ratio, int g
         const auto [file, element] = split(r.picture);
         QSvgRenderer *svg = parsed(mine, file);
         const QSizeF own = ownSizeOf(svg, element);
-        const QSize size = r.size.isEmpty() ? scaled(own, scale) : r.size;
+        const double at = r.scale > 0 ? r.scale : scale;
+        const QSize size = r.size.isEmpty() ? scaled(own, at) : r.size;
         if (size.isEmpty())
             continue;
         handOver({r.picture, own, keyOf(r.picture, size, ratio, r.turn), render(svg, element, size, ratio, r.turn),
-                  generation});
+                  at, generation});
     }
     // The parsed files go to the interface thread too: it need not parse them again.
     QMutexLocker lock(&bg.mutex);
@@ -258,12 +280,12 @@ QPixmap get(const QString &picture, QSize size, Turn turn, qreal ratio)
     auto &pixmaps = cache().pixmaps;
     auto it = pixmaps.constFind(key);
     if (it != pixmaps.constEnd())
-        return *it;
+        return it->pixmap;
 
     const auto [file, element] = split(picture);
     ++g_renders;
     const QPixmap pixmap = toPixmap(render(renderer(file), element, size, ratio, turn));
-    pixmaps.insert(key, pixmap);
+    pixmaps.insert(key, {pixmap, cache().scale});
     return pixmap;
 }
 
@@ -444,7 +466,7 @@ QPixmap getKept(const QString &picture, QSize size, const QWidget *widget, const
     const QString memoryKey = memoryKeyOf(picture, size, ratio, bool(paintOver), over);
     auto &pixmaps = cache().pixmaps;
     if (auto it = pixmaps.constFind(memoryKey); it != pixmaps.constEnd())
-        return *it;
+        return it->pixmap;
 
     const QString folder = cacheFolder();
     const QString stem = keptStem(folder, picture, size, ratio, bool(paintOver), over);
@@ -460,7 +482,7 @@ QPixmap getKept(const QString &picture, QSize size, const QWidget *widget, const
         writeKept(folder, stem, image, opaque);
     }
     const QPixmap pixmap = toPixmap(std::move(image));
-    pixmaps.insert(memoryKey, pixmap);
+    pixmaps.insert(memoryKey, {pixmap, cache().scale});
     return pixmap;
 }
 
@@ -475,7 +497,7 @@ std::optional<QPixmap> getKeptSoon(const QString &picture, QSize size, const QWi
     const QString memoryKey = memoryKeyOf(picture, size, ratio, bool(paintOver), over);
     const auto &pixmaps = cache().pixmaps;
     if (auto it = pixmaps.constFind(memoryKey); it != pixmaps.constEnd())
-        return *it;
+        return it->pixmap;
 
     Soon &s = soon();
     auto waiting = s.inFlight.find(memoryKey);
@@ -493,6 +515,7 @@ std::optional<QPixmap> getKeptSoon(const QString &picture, QSize size, const QWi
     }();
     Q_UNUSED(cleanup);
     const int generation = background().generation.load();
+    const double scale = cache().scale;
     const QString folder = cacheFolder();
     s.pool.start([=, paintOver = std::move(paintOver)] {
         const QString stem = keptStem(folder, picture, size, ratio, bool(paintOver), over);
@@ -511,10 +534,10 @@ std::optional<QPixmap> getKeptSoon(const QString &picture, QSize size, const QWi
         }
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [memoryKey, generation, image = std::move(image)]() mutable {
+            [memoryKey, generation, scale, image = std::move(image)]() mutable {
                 // Rendered for a scale no longer shown: whoever waits asks again at the new one.
-                if (generation == background().generation.load())
-                    cache().pixmaps.insert(memoryKey, toPixmap(std::move(image)));
+                if (generation == background().generation.load() && keptScale(scale))
+                    cache().pixmaps.insert(memoryKey, {toPixmap(std::move(image)), scale});
                 const std::vector<Waiting> waiting = soon().inFlight.take(memoryKey);
                 for (const Waiting &w : waiting) {
                     if (w.receiver && w.arrived)
@@ -558,7 +581,7 @@ void prepareInBackground(const std::vector<Request> &requests, double scale, qre
         if (size.isEmpty()) {
             const auto own = c.ownSizes.constFind(r.picture);
             if (own != c.ownSizes.constEnd())
-                size = scaled(*own, scale);
+                size = scaled(*own, r.scale > 0 ? r.scale : scale);
         }
         if (size.isEmpty() || !c.pixmaps.contains(keyOf(r.picture, size, ratio, r.turn)))
             missing.push_back(r);
@@ -590,6 +613,23 @@ void finishPreparing()
     soon().pool.waitForDone();
     if (QCoreApplication *app = QCoreApplication::instance())
         QCoreApplication::sendPostedEvents(app, QEvent::MetaCall);
+}
+
+void setScale(double scale)
+{
+    Cache &c = cache();
+    c.scale = scale;
+    auto &kept = c.kept;
+    kept.erase(std::remove(kept.begin(), kept.end(), scale), kept.end());
+    kept.insert(kept.begin(), scale);
+    if (kept.size() > kKeptScales)
+        kept.resize(kKeptScales);
+    for (auto it = c.pixmaps.begin(); it != c.pixmaps.end();) {
+        if (keptScale(it->scale))
+            ++it;
+        else
+            it = c.pixmaps.erase(it);
+    }
 }
 
 void clear()

@@ -14,7 +14,8 @@ class QWidget;
 // The artwork cache. Each SVG file is parsed once into one renderer; a picture is addressed as
 // ":/art/folder/file.svg" for the whole file or ":/art/folder/file.svg#id" for one element of it,
 // so several pictures (frames, poses) may share a file. Pixmaps are cached per picture, size,
-// orientation and device pixel ratio, and dropped when the view scale changes.
+// orientation and device pixel ratio; those of the last few view scales stay (each screen of the
+// game has a scale of its own), older ones are dropped.
 namespace Sprites {
 
 enum class Turn { None, Mirrored, UpsideDown };
@@ -24,6 +25,7 @@ struct Request
     QString picture;
     QSize size;               // logical pixels
     Turn turn = Turn::None;
+    double scale = 0;         // the view scale it is drawn for; 0: the one the request is made with
 };
 
 // The picture drawn at `size` logical pixels for a device pixel ratio; empty when it does not exist.
@@ -74,8 +76,9 @@ void prepare(const std::vector<Request> &requests, const QWidget *widget);
 // Same, off the interface thread, for a screen that is not shown yet: each picture at its `size`,
 // or when that is empty at its own size times `scale` (View::artSize at that scale), for the pixel
 // density `ratio`. The pictures enter the cache on the interface thread as they are done; one asked
-// for before is rendered there as ever. A new view scale (clear()) throws away what was rendered
-// for the old one; work already running is replaced by the new request.
+// for before is rendered there as ever. clear() throws away what was rendered before it; work
+// already running is replaced by the new request. A request with its own scale is drawn for that
+// one.
 void prepareInBackground(const std::vector<Request> &requests, double scale, qreal ratio);
 // Whether background work (of prepareInBackground or getKeptSoon) is still running.
 bool preparing();
@@ -83,7 +86,10 @@ bool preparing();
 // handed to those who wait for them (tests, benchmarks, the end).
 void finishPreparing();
 
-// Forgets every pixmap (the renderers stay): the view scale changed.
+// The view scale pictures are now drawn for. The pictures of the last three scales stay (the hub
+// and the two competition screens each have one); those of older ones are dropped.
+void setScale(double scale);
+// Forgets every pixmap (the renderers stay).
 void clear();
 
 // How many times an SVG file has been parsed (on any thread); for tests and benchmarks.

@@ -18,6 +18,30 @@ namespace View {
 // font() follow, and the callbacks given to onScale() run.
 double scale();
 void setScale(double scale);
+// The same, as `screen` comes up: each main screen of the game (see markScreen) has a scale of its
+// own, and only one is up at a time. `screen` and the other windows shown are laid out at once; a
+// screen that is not the one coming up, and every hidden window, are laid out as they next show.
+void setScale(double scale, QWidget *screen);
+// Marks a main screen (the hub, a competition screen): a new scale lays it out only when it is the
+// one coming up.
+void markScreen(QWidget *window);
+// Where a window's twips begin, in pixels from its top left corner: a screen drawn in the middle of
+// a larger window (the whole screen) lays out its own widgets from there.
+void setOrigin(QWidget *window, QPoint origin);
+QPoint origin(const QWidget *window);
+// Runs `compute` as if the view scale were `scale`, laying nothing out: sizes for a screen that is
+// not up.
+double exchangeScale(double scale);
+template <typename F>
+auto atScale(double scale, F compute) -> decltype(compute())
+{
+    struct Restore
+    {
+        double before;
+        ~Restore() { exchangeScale(before); }
+    } restore{exchangeScale(scale)};
+    return compute();
+}
 
 // The scale at which a window of `windowTwips` takes about four fifths of the available screen in
 // the direction that binds, in steps of 0.05. Never smaller than the design size (1) while the
@@ -58,8 +82,11 @@ QSize artSize(const QString &path);
 void place(QWidget *widget, double left, double top, double width, double height);
 // Fixes a window's (or widget's) size in twips, again at each new scale.
 void setFixedTwips(QWidget *widget, double width, double height);
+// Lets a window's size go free again (a screen given the whole screen).
+void unfix(QWidget *widget);
 // Runs `apply` now and again after each new scale, for as long as `context` lives: for what a view
-// sizes in pixels itself (icons, margins, pictures on labels).
+// sizes in pixels itself (icons, margins, pictures on labels). For a widget of a window that is not
+// shown, it runs as that window next shows.
 void onScale(QObject *context, std::function<void()> apply);
 
 // The size a window will have with its frame: its own frame's once shown, else its size with the

@@ -9,7 +9,6 @@
 namespace Zoom {
 
 namespace {
-const QString kKey = QStringLiteral("view/scale");
 // No screen needs more: past it the kept value is not one the game wrote.
 constexpr double kMostKept = 8;
 
@@ -20,34 +19,34 @@ double within(double scale, QSize hubTwips, QSize available)
     return std::clamp(std::round(scale * 20) / 20, View::kSmallestScale, largest);
 }
 
-double keep(double scale)
+double keep(double scale, const QString &key)
 {
-    Comfort::setNumber(kKey, scale);
+    Comfort::setNumber(key, scale);
     return scale;
 }
 } // namespace
 
-double startScale(QSize hubTwips, QSize available)
+double startScale(QSize hubTwips, QSize available, const QString &key)
 {
-    const auto kept = Comfort::number(kKey);
+    const auto kept = Comfort::number(key);
     if (kept && *kept >= View::kSmallestScale && *kept <= kMostKept)
         return within(*kept, hubTwips, available);
     return View::fittingScale(hubTwips, available);
 }
 
-double larger(double scale, QSize hubTwips, QSize available)
+double larger(double scale, QSize hubTwips, QSize available, const QString &key)
 {
-    return keep(within(scale + kStep, hubTwips, available));
+    return keep(within(scale + kStep, hubTwips, available), key);
 }
 
-double smaller(double scale, QSize hubTwips, QSize available)
+double smaller(double scale, QSize hubTwips, QSize available, const QString &key)
 {
-    return keep(within(scale - kStep, hubTwips, available));
+    return keep(within(scale - kStep, hubTwips, available), key);
 }
 
-double fitting(QSize hubTwips, QSize available)
+double fitting(QSize hubTwips, QSize available, const QString &key)
 {
-    Comfort::remove(kKey);
+    Comfort::remove(key);
     return View::fittingScale(hubTwips, available);
 }
 

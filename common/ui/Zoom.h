@@ -1,19 +1,24 @@
 #pragma once
 #include <QSize>
+#include <QString>
 
-// The size the player chose for the game's windows: Ctrl + Plus and Ctrl + Minus on the hub step
-// it, Ctrl + 0 goes back to the size that fits the screen. The choice is kept in the installation
-// (Comfort) and holds for every window; it is never larger than lets the hub lie whole on the screen.
+// The size the player chose for one of the game's screens: Ctrl + Plus and Ctrl + Minus on the hub
+// step the hub's (and its tool windows'), Plus, Minus and 0 on a competition screen that screen's;
+// Ctrl + 0 or 0 goes back to the size that fits the screen. Each choice is kept in the installation
+// (Comfort) under its own key, the hub's by default; it is never larger than lets the window lie
+// whole on the screen.
 namespace Zoom {
 
 constexpr double kStep = 0.1;
+// Where the hub's choice is kept.
+inline const QString kHubKey = QStringLiteral("view/scale");
 
 // The scale to start at: the kept choice, else the one that fits the screen.
-double startScale(QSize hubTwips, QSize available);
+double startScale(QSize twips, QSize available, const QString &key = kHubKey);
 // One step larger or smaller than `scale`, within what the screen allows. Kept.
-double larger(double scale, QSize hubTwips, QSize available);
-double smaller(double scale, QSize hubTwips, QSize available);
+double larger(double scale, QSize twips, QSize available, const QString &key = kHubKey);
+double smaller(double scale, QSize twips, QSize available, const QString &key = kHubKey);
 // Back to fitting the screen; the kept choice is forgotten.
-double fitting(QSize hubTwips, QSize available);
+double fitting(QSize twips, QSize available, const QString &key = kHubKey);
 
 } // namespace Zoom

@@ -3,6 +3,8 @@
 #include "common/ui/ListLines.h"
 #include "common/ui/Look.h"
 #include "common/ui/SceneClock.h"
+#include "common/ui/ScreenScale.h"
+#include "common/ui/Sprites.h"
 #include "common/ui/View.h"
 #include "competition/Placing.h"
 #include "competition/Spear.h"
@@ -187,6 +189,9 @@ SpearWindow::SpearWindow(Game &game)
     // The legend lies low on the left, under the start prompt and clear of the clock and the catch list.
     m_aids = new SceneAids(this, m_field, m_clock, QStringLiteral("legend/spear"), HelpTexts::spearLegend(),
                            QRect(120, 2090, 3600, 1450), Qt::AlignBottom | Qt::AlignLeft);
+    // Its own size (Plus, Minus, 0, F11): made after the aids, so their keys come to it first.
+    m_screenScale = new ScreenScale(this, QSize(SpearGame::kWidth, SpearGame::kHeight), QString::fromLatin1(kSizeKey));
+    m_screenScale->setAfterResize([this] { m_game.notify(); });
 
     // The cue of a hit, high on the left under "Lopeta", clear of the spear's usual way down.
     m_cue = new CueSign(game, QRect(240, 720, 1800, 420), this);
@@ -200,7 +205,11 @@ SpearWindow::~SpearWindow() = default;
 
 std::vector<Sprites::Request> SpearWindow::artAhead()
 {
-    return SpearField::artAhead();
+    std::vector<Sprites::Request> requests = SpearField::artAhead();
+    // The dynamite button's icon: the screen has a size of its own, so it is drawn anew as it opens.
+    const QSize charge = SpearField::chargeTwips();
+    requests.push_back({SpearField::chargeArt(), View::size(charge.width() * 0.9, charge.height() * 0.9)});
+    return requests;
 }
 
 void SpearWindow::sync()
@@ -211,6 +220,8 @@ void SpearWindow::sync()
     // everything again as it is shown.
     if (!s.spearVisible && !isVisible())
         return;
+    if (s.spearVisible && !isVisible())
+        m_screenScale->enter();
 
     if (sp.timersRunning)
         m_clock->start(sp.animationMs, sp.clockMs);

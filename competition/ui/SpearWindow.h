@@ -16,6 +16,7 @@ class PlacingLabel;
 class QToolButton;
 class SceneAids;
 class SceneClock;
+class ScreenScale;
 class SceneTime;
 
 // The spear-fishing screen `atrain`: the underwater playfield, the dynamite button, the catch list,
@@ -28,6 +29,9 @@ class SpearWindow : public QWidget
 
 public:
     explicit SpearWindow(Game &game);
+
+    // Where the installation keeps the player's choice of this screen's size.
+    static constexpr const char *kSizeKey = "view/spear";
     ~SpearWindow() override;
 
     // Re-reads everything the screen shows; connected to Game::changed. Hidden, and not to be
@@ -43,6 +47,8 @@ public:
     SceneClock *clock() const { return m_clock; }
     // The key legend, the pause and the help's hold over this screen.
     SceneAids *aids() const { return m_aids; }
+    // The screen's own size: the player's keys and the whole screen.
+    ScreenScale *screenScale() const { return m_screenScale; }
     QToolButton *dynamiteButton() const { return m_tnt; }
     QListWidget *catchList() const { return m_saalis; }
     QLabel *clockLabel() const { return m_aika; }
@@ -66,6 +72,7 @@ private:
     SceneTime *m_time = nullptr;
     SceneClock *m_clock = nullptr;
     SceneAids *m_aids = nullptr;
+    ScreenScale *m_screenScale = nullptr;
     QToolButton *m_tnt = nullptr;
     QListWidget *m_saalis = nullptr;
     QLabel *m_aika = nullptr;

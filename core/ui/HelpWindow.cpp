@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -211,6 +212,12 @@ void HelpWindow::open(QWidget *from)
 
 void HelpWindow::placeBeside(QWidget *window)
 {
+    // Where the window system places the windows itself (Wayland), it puts the help by the window
+    // that asked for it.
+    if (QWindow *asker = window->windowHandle()) {
+        winId();
+        windowHandle()->setTransientParent(asker);
+    }
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     const QRect free = screen ? screen->availableGeometry() : QRect();
     const QRect own = window->frameGeometry();

@@ -89,6 +89,13 @@ SceneAids::SceneAids(QWidget *window, QWidget *scene, SceneClock *clock, const Q
     // A screen is made before it first opens: the legend that opening shows is made with it.
     if (Comfort::active() && !Comfort::flag(m_seenKey))
         buildLegend();
+    // A screen sized anew while the legend or the pause is on shows them at the new size.
+    View::onScale(m_pause, [this] {
+        if (m_legend->isVisible())
+            buildLegend();
+        if (m_pause->isVisible())
+            buildPauseSign();
+    });
 }
 
 void SceneAids::alsoFreeze(QWidget *window)
@@ -138,6 +145,9 @@ void SceneAids::buildLegend()
     if (m_legendScale == View::scale())
         return;
     m_legendScale = View::scale();
+    // Made hidden, so that its new labels show with it.
+    const bool shown = m_legend->isVisible();
+    m_legend->hide();
     delete m_legend->layout();
     qDeleteAll(m_legend->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
     m_legend->setStyleSheet(QStringLiteral(
@@ -180,6 +190,7 @@ void SceneAids::buildLegend()
     const int x = (m_align & Qt::AlignRight) ? area.right() + 1 - size.width() : area.left();
     const int y = (m_align & Qt::AlignBottom) ? area.bottom() + 1 - size.height() : area.top();
     m_legend->setGeometry(QRect(QPoint(x, y), size));
+    m_legend->setVisible(shown);
 }
 
 void SceneAids::showLegend()

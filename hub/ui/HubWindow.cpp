@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/ui/Look.h"
+#include "common/ui/ScreenScale.h"
 #include "common/ui/Sprites.h"
 #include "common/ui/View.h"
 #include "common/ui/Zoom.h"
@@ -146,6 +147,8 @@ HubWindow::HubWindow(Game &game)
     zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, 1);
     zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, -1);
     zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
+    // The competition screens have sizes of their own; coming back, the hub takes its own again.
+    m_screenScale = new ScreenScale(this);
 }
 
 QRect HubWindow::availableScreen() const
@@ -265,6 +268,8 @@ void HubWindow::sync()
     // Hidden, the hub does nothing: it reads everything again as it is shown.
     if (!s.hubVisible && !isVisible())
         return;
+    if (s.hubVisible && !isVisible())
+        m_screenScale->enter();
     m_money->setText(numberToText(s.raha));
     for (const PanelPlace &place : m_panels) {
         const bool shown = s.shown(place.which);
@@ -287,12 +292,14 @@ void HubWindow::sync()
 
 void HubWindow::prepareArt()
 {
+    // At the hub's scale, whichever screen is up; a source for another screen gives its own.
+    const double scale = m_screenScale->scale();
     std::vector<Sprites::Request> requests;
     for (const ArtSource &source : m_art) {
-        const std::vector<Sprites::Request> more = source();
+        const std::vector<Sprites::Request> more = View::atScale(scale, source);
         requests.insert(requests.end(), more.begin(), more.end());
     }
-    Sprites::prepareInBackground(requests, View::scale(), devicePixelRatioF());
+    Sprites::prepareInBackground(requests, scale, devicePixelRatioF());
 }
 
 void HubWindow::paintEvent(QPaintEvent *)

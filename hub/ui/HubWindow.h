@@ -17,6 +17,7 @@ class SettingsPanel;
 class RecordsPanel;
 class PhrasePanel;
 class PanelFrame;
+class ScreenScale;
 class TackleBoxWindow;
 
 // The hub `kuh`: the game's main window with the money, the main buttons and the panels.
@@ -115,6 +116,7 @@ private:
     TackleBoxWindow *m_tackleBox = nullptr;
     std::vector<ArtSource> m_art;
     QPixmap m_background; // the background as last drawn
+    ScreenScale *m_screenScale = nullptr;
     bool m_painted = false;
     bool m_leaving = false; // the player confirmed quitting: windows may close now
 };

@@ -3,6 +3,8 @@
 #   tree  installs into <scratch>/prefix and checks that every piece is in its place
 #   game  starts the installed game from an unrelated folder, headless, and checks what it did
 #   mk    the installed sound player finds its own sounds, and a copy without them finds none
+#   wayland  under a headless Wayland compositor of its own, the installed game plays both competition
+#            screens (KUHAMO_SELF_CHECK) and the settings tool starts; skipped (77) without weston
 #   package  builds the Debian package and checks what a distribution checks (lintian when present)
 set -uo pipefail
 source=$1 build=$2 scratch=$(realpath -m "$3") what=$4
@@ -98,6 +100,59 @@ game)
     timeout 3 env PATH=".:$run/nothing" "$run/lone/kuhamo"
     [ -e "$run/decoy-started" ] && fail "a game without mk beside it started the mk of its working folder"
     exit 0
+    ;;
+
+wayland)
+    command -v weston >/dev/null 2>&1 || { echo "weston is not installed: skipped"; exit 77; }
+    run=$scratch/wayland
+    rm -rf "$run" && mkdir -p "$run/home" "$run/elsewhere" "$run/runtime" && chmod 700 "$run/runtime"
+    export HOME=$run/home XDG_DATA_HOME=$run/home/.local/share XDG_CONFIG_HOME=$run/home/.config \
+           XDG_CACHE_HOME=$run/home/.cache XDG_RUNTIME_DIR=$run/runtime SDL_AUDIODRIVER=dummy
+    unset DISPLAY WAYLAND_DISPLAY
+    socket=kuhamo-check
+    players() {
+        find /proc/[0-9]*/exe -maxdepth 0 -lname "$prefix/libexec/kuhamo/mk" 2>/dev/null | cut -d/ -f3
+    }
+    weston --backend=headless-backend.so --socket="$socket" --use-pixman --width=1920 --height=1080 \
+           --idle-time=0 --no-config >"$run/weston.log" 2>&1 &
+    compositor=$!
+    cleanup() {
+        kill "$compositor" 2>/dev/null
+        wait "$compositor" 2>/dev/null
+        for pid in $(players); do kill "$pid" 2>/dev/null; done
+    }
+    trap cleanup EXIT
+    for _ in $(seq 100); do
+        [ -S "$run/runtime/$socket" ] && break
+        kill -0 "$compositor" 2>/dev/null || { cat "$run/weston.log"; fail "weston did not start"; }
+        sleep 0.1
+    done
+    [ -S "$run/runtime/$socket" ] || { cat "$run/weston.log"; fail "weston made no socket"; }
+    export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
+    cd "$run/elsewhere" || fail "cannot enter $run/elsewhere"
+
+    KUHAMO_SELF_CHECK=1 timeout 240 "$prefix/games/kuhamo" >"$run/check.log" 2>&1
+    status=$?
+    cat "$run/check.log"
+    [ $status -eq 0 ] || fail "the game's own check ended with status $status"
+    expect() { grep -qE "$1" "$run/check.log" || fail "the game did not report: $2"; }
+    expect '^platform wayland$' "that it runs on Qt's Wayland platform"
+    expect '^kala [0-9]+x[0-9]+ at scale' "the trolling screen shown"
+    expect '^pakki .* with kala$' "the tackle box shown as the trolling screen's own"
+    expect '^message ".*" over kala$' "a message box over the trolling screen"
+    expect '^kala plays$' "the trolling clock running"
+    expect '^atrain [0-9]+x[0-9]+ at scale' "the spear screen shown"
+    expect '^atrain plays$' "the spear clock running"
+    expect '^ok$' "the end of its check"
+    # On a 1920 × 1080 output each competition screen takes about four fifths of its width.
+    for screen in kala atrain; do
+        width=$(sed -nE "s/^$screen ([0-9]+)x[0-9]+ at scale.*/\1/p" "$run/check.log")
+        [ "$width" -ge 1400 ] && [ "$width" -le 1700 ] || fail "$screen is $width pixels wide on a 1920 pixel output"
+    done
+
+    # The settings tool runs there too, until it is stopped.
+    timeout 3 "$prefix/games/asetukset" >"$run/asetukset.log" 2>&1
+    [ $? -eq 124 ] || { cat "$run/asetukset.log"; fail "the settings tool did not keep running under Wayland"; }
     ;;
 
 mk)

@@ -218,13 +218,19 @@ private slots:
         QDir(folder).removeRecursively();
     }
 
-    void aNewScaleDropsThePixmapsButKeepsTheParse()
+    // Each screen has its own scale: going from one to another and back finds the pictures drawn,
+    // but a scale three others have followed is dropped. The parse stays.
+    void pixmapsOfTheLastScalesStay()
     {
         const QPixmap first = Sprites::get(m_file, QSize(40, 20));
         QCOMPARE(Sprites::get(m_file, QSize(40, 20)).cacheKey(), first.cacheKey());
         const int parses = Sprites::parses();
         View::setScale(2);
+        View::setScale(3);
         View::setScale(1);
+        QCOMPARE(Sprites::get(m_file, QSize(40, 20)).cacheKey(), first.cacheKey());
+        for (double scale : {2.0, 3.0, 4.0, 1.0})
+            View::setScale(scale);
         QVERIFY(Sprites::get(m_file, QSize(40, 20)).cacheKey() != first.cacheKey());
         QCOMPARE(Sprites::parses(), parses);
     }

@@ -4,7 +4,9 @@
 #include "common/ui/Comfort.h"
 #include "common/ui/QtDialogs.h"
 #include "common/ui/SceneClock.h"
+#include "common/ui/ScreenScale.h"
 #include "common/ui/View.h"
+#include "core/ui/SceneAids.h"
 #include "competition/ui/ResultsPanel.h"
 #include "gear/TackleBox.h"
 #include "gear/ui/ItemPicture.h"
@@ -171,7 +173,9 @@ private slots:
         sc.holdTime();
         QVERIFY(sc.window.isVisible());
         QCOMPARE(sc.window.windowTitle(), place);
-        QCOMPARE(sc.scene()->width(), View::px(sceneWidth));
+        // The rules keep the water's width; the scene fills the window whatever it is.
+        QCOMPARE(sc.t().sceneWidth, sceneWidth);
+        QCOMPARE(sc.scene()->geometry(), sc.window.rect());
 
         // Back to front: sky, water, shores; the sea has only the sky's far shore and the boat.
         const QStringList still = sc.scene()->stillPictures();
@@ -218,6 +222,23 @@ private slots:
         QCOMPARE(sc.window.clockLabel()->text(), QStringLiteral("137"));
         QCOMPARE(sc.window.bubbleText()->text(), sc.game.state.puhe.first());
         QVERIFY(!sc.window.pakkiButton()->isVisible());
+        // A far bank goes on to the window's right edge as the level ground and the water under it
+        // that its picture ends with (rows clear of the picture's stones and ripples).
+        if (!farShore.isEmpty()) {
+            sc.window.aids()->hideLegend();
+            const QImage drawn = sc.scene()->grab().toImage();
+            const qreal ratio = drawn.devicePixelRatio();
+            const int inside = int((View::rect(t.farShoreLeft, 2560, 2550, 1290).right() - View::px(45)) * ratio);
+            QVERIFY(inside < drawn.width() - 1);
+            for (double y : {2700.0, 3210.0}) {
+                const int row = int(View::px(y) * ratio);
+                const QColor edge = drawn.pixelColor(drawn.width() - 1, row), bank = drawn.pixelColor(inside, row);
+                QVERIFY2(std::abs(edge.red() - bank.red()) + std::abs(edge.green() - bank.green())
+                                 + std::abs(edge.blue() - bank.blue()) <= 24,
+                         qPrintable(QStringLiteral("row %1: %2 at the edge, %3 on the bank").arg(row)
+                                        .arg(edge.name(), bank.name())));
+            }
+        }
         saveShot(sc.window, QStringLiteral("kala-%1").arg(place));
     }
 
@@ -288,14 +309,16 @@ private slots:
 
     void twiceTheScaleIsTwiceTheSize()
     {
-        // Big screens draw the whole game larger; the screen must not mix scales.
+        // Big screens draw the whole game larger; the screen must not mix scales. (The scale as set
+        // here, not the one the screen would choose for the test's small screen.)
         View::setScale(2);
         {
             Screen sc;
+            ScreenScale::setActive(false);
             sc.open(QStringLiteral("Hiekka Puro"));
             sc.holdTime();
             QCOMPARE(sc.window.size(), QSize(1434, 518));
-            QCOMPARE(sc.scene()->size(), QSize(View::px(7550), View::px(3855)));
+            QCOMPARE(sc.scene()->size(), sc.window.size());
             QCOMPARE(sc.window.bar()->geometry(), QRect(272, 16, 322, 55));
             QCOMPARE(sc.window.poisButton()->geometry().topLeft(), QPoint(16, 464));
             QCOMPARE(sc.scene()->spriteRect(TrollingScene::Angler), QRect(32, 188, 136, 154));

@@ -1,15 +1,19 @@
 // The windows' size and place on a 1920 × 1080 screen: the game fits the screen, Ctrl + Plus,
-// Ctrl + Minus and Ctrl + 0 on the hub resize every window and the choice is kept; the competition
-// screens open where the hub stood and the tackle box beside the window that opened it.
+// Ctrl + Minus and Ctrl + 0 on the hub resize it and its tool windows and the choice is kept; each
+// competition screen fits the screen on its own, Plus, Minus, 0 and F11 on it size it and its choice
+// is kept; the competition screens open where the hub stood and the tackle box beside the window
+// that opened it.
 #include "app/GameRoot.h"
 #include "common/ui/Comfort.h"
 #include "common/ui/SceneClock.h"
+#include "common/ui/ScreenScale.h"
 #include "common/ui/View.h"
 #include "common/ui/Zoom.h"
 #include "competition/Spear.h"
 #include "competition/TrollingCompetition.h"
 #include "competition/ui/ResultsPanel.h"
 #include "competition/ui/SpearWindow.h"
+#include "core/ui/SceneAids.h"
 #include "gear/ui/ItemPicture.h"
 #include "gear/ui/ShopPanel.h"
 #include "gear/ui/TackleBoxWindow.h"
@@ -18,6 +22,7 @@
 #include "common/TextFile.h"
 #include "common/ui/Sprites.h"
 #include "support/ProgramFixture.h"
+#include "trolling/ui/TrollingScene.h"
 #include "trolling/ui/TrollingWindow.h"
 
 #include <QAbstractButton>
@@ -26,11 +31,13 @@
 #include <sys/stat.h>
 #include <QApplication>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 #include <memory>
 
 namespace {
@@ -199,20 +206,24 @@ private slots:
         checkSharp(picture, shown, ratio);
         shot(p.hub, QStringLiteral("hub-smaller"));
 
-        // The competition screens and the results panel open at the new size too.
+        // The competition screens keep sizes of their own, with everything on them at theirs; back
+        // on the hub, the hub has its own again.
         p.startTrolling();
+        QCOMPARE(View::scale(), 2.1);
         checkDrawnAt(p.trolling, View::size(TrollingWindow::kTwips.width(), TrollingWindow::kTwips.height()));
-        QVERIFY(p.trolling.width() < int(10755 / 15.0 * 1.5));
         QCOMPARE(p.results->geometry(), View::edges(1920, 0, 6120, 3840));
         QCOMPARE(p.trolling.pakkiButton()->geometry(), View::edges(120, 2760, 975, 330));
-        shot(p.trolling, QStringLiteral("kala-smaller"));
         p.endTrolling();
+        QCOMPARE(View::scale(), 1.4);
+        checkDrawnAt(p.hub, View::size(11880, 8595));
         p.startSpear();
+        QCOMPARE(View::scale(), 3.15);
         checkDrawnAt(p.spear, View::size(SpearGame::kWidth, SpearGame::kHeight));
-        QVERIFY(p.spear.width() < int(SpearGame::kWidth / 15.0 * 1.5));
         QCOMPARE(p.spear.quitButton()->geometry(), View::edges(120, 120, 975, 375));
-        shot(p.spear, QStringLiteral("atrain-smaller"));
         p.endSpear();
+        QCOMPARE(View::scale(), 1.4);
+        checkDrawnAt(p.hub, View::size(11880, 8595));
+        QCOMPARE(box->size(), View::size(2775, 1545));
 
         // Ctrl + Plus and Ctrl + 0 go the other way.
         p.pressOnHub(Qt::Key_Plus);
@@ -284,8 +295,160 @@ private slots:
         p.startSpear();
         p.spear.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&p.spear));
+        const QSize before = p.spear.size();
         QTest::keyClick(&p.spear, Qt::Key_Minus, Qt::ControlModifier);
         QTest::keyClick(p.spear.field(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(p.spear.size(), before);
+        p.endSpear();
+        QCOMPARE(View::scale(), 1.5);
+    }
+
+    // On 1920 × 1080 each competition screen takes about four fifths of the screen's width (its
+    // height does not bind), whole on the screen, whatever size the hub has.
+    void competitionScreensFitTheScreenOnTheirOwn()
+    {
+        QTemporaryDir dir;
+        Program p(dir.path());
+        p.pressOnHub(Qt::Key_Minus);
+        for (QWidget *screen : {static_cast<QWidget *>(&p.trolling), static_cast<QWidget *>(&p.spear)}) {
+            if (screen == &p.trolling)
+                p.startTrolling();
+            else
+                p.startSpear();
+            const double share = screen->width() / 1920.0;
+            QVERIFY2(share > 0.76 && share <= 0.8, qPrintable(QStringLiteral("%1 is %2 wide").arg(screen->objectName()).arg(screen->width())));
+            QVERIFY(screen->height() < 1080 * 0.8);
+            QVERIFY(wholeOnScreen(screen->frameGeometry()));
+            shot(*screen, screen->objectName() + QStringLiteral("-1920x1080"));
+            if (screen == &p.trolling)
+                p.endTrolling();
+            else
+                p.endSpear();
+            QCOMPARE(View::scale(), 1.4);
+        }
+    }
+
+    // Plus and Minus (of the keypad or the main keyboard) size a competition screen while it is
+    // played, 0 fits it again; none of them reaches the game, and the choice is the screen's own,
+    // kept for the next run.
+    void competitionScreenSizeKeys_data()
+    {
+        QTest::addColumn<bool>("trolling");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("kala +") << true << int(Qt::Key_Plus) << false << 2.2;
+        QTest::newRow("kala keypad -") << true << int(Qt::Key_Minus) << true << 2.0;
+        QTest::newRow("kala =") << true << int(Qt::Key_Equal) << false << 2.2;
+        QTest::newRow("atrain keypad +") << false << int(Qt::Key_Plus) << true << 3.25;
+        QTest::newRow("atrain -") << false << int(Qt::Key_Minus) << false << 3.05;
+    }
+    void competitionScreenSizeKeys()
+    {
+        QFETCH(bool, trolling);
+        QFETCH(int, key);
+        QFETCH(bool, keypad);
+        QFETCH(double, scale);
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("Kuhamo.ini"));
+        const QString kept = QString::fromLatin1(trolling ? TrollingWindow::kSizeKey : SpearWindow::kSizeKey) + QStringLiteral("/scale");
+        const QSize twips = trolling ? TrollingWindow::kTwips : QSize(SpearGame::kWidth, SpearGame::kHeight);
+        {
+            Program p(dir.path());
+            QWidget &screen = trolling ? static_cast<QWidget &>(p.trolling) : static_cast<QWidget &>(p.spear);
+            QWidget *keys = trolling ? static_cast<QWidget *>(p.trolling.scene()) : p.spear.field();
+            trolling ? p.startTrolling() : p.startSpear();
+            const QPoint centre = screen.frameGeometry().center();
+            const GameState before = p.game.state;
+            const int messages = p.dialogs.messages.size();
+
+            QTest::keyClick(keys, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+            QCOMPARE(View::scale(), scale);
+            checkDrawnAt(screen, View::size(twips.width(), twips.height()));
+            QVERIFY((screen.frameGeometry().center() - centre).manhattanLength() <= 2);
+            QVERIFY(wholeOnScreen(screen.frameGeometry()));
+            // Nothing of the game saw the key: no message, no bar, no spear moved.
+            QCOMPARE(p.dialogs.messages.size(), messages);
+            QCOMPARE(p.game.state.trolling.barMode, before.trolling.barMode);
+            QCOMPARE(p.game.state.spear.shaftLeft, before.spear.shaftLeft);
+            if (trolling) {
+                // The scene and its pictures are drawn for the new size.
+                QCOMPARE(p.trolling.scene()->geometry(), screen.rect());
+                QCOMPARE(p.trolling.scene()->spriteRect(TrollingScene::Angler).size(), View::size(1020, 1155));
+                QCOMPARE(p.trolling.clockLabel()->font().pixelSize(), View::font(10, true).pixelSize());
+            }
+            QCOMPARE(QSettings(ini, QSettings::IniFormat).value(kept).toDouble(), scale);
+            trolling ? p.endTrolling() : p.endSpear();
+            QCOMPARE(View::scale(), 1.5);
+        }
+        {
+            // The next run opens the screen at the size chosen; 0 fits it to the screen again.
+            Program p(dir.path());
+            QCOMPARE(View::scale(), 1.5);
+            QWidget *keys = trolling ? static_cast<QWidget *>(p.trolling.scene()) : p.spear.field();
+            trolling ? p.startTrolling() : p.startSpear();
+            QCOMPARE(View::scale(), scale);
+            QTest::keyClick(keys, Qt::Key_0);
+            QCOMPARE(View::scale(), trolling ? 2.1 : 3.15);
+            QVERIFY(!QSettings(ini, QSettings::IniFormat).contains(kept));
+        }
+    }
+
+    // F11 gives a competition screen the whole screen: the scene at the largest size that fits, in
+    // the middle, with the overlays on it; F11 again gives the window back, and the choice is kept.
+    void fullScreenLetterboxesTheScene_data()
+    {
+        QTest::addColumn<bool>("trolling");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("kala") << true << 2.65;
+        QTest::newRow("atrain") << false << 3.9;
+    }
+    void fullScreenLetterboxesTheScene()
+    {
+        QFETCH(bool, trolling);
+        QFETCH(double, scale);
+        QTemporaryDir dir;
+        Program p(dir.path());
+        QWidget &screen = trolling ? static_cast<QWidget &>(p.trolling) : static_cast<QWidget &>(p.spear);
+        QWidget *scene = trolling ? static_cast<QWidget *>(p.trolling.scene()) : p.spear.field();
+        ScreenScale *size = trolling ? p.trolling.screenScale() : p.spear.screenScale();
+        SceneAids *aids = trolling ? p.trolling.aids() : p.spear.aids();
+        trolling ? p.startTrolling() : p.startSpear();
+        const QSize windowed = screen.size();
+
+        // The first opening's legend is up, and stays up at the new size.
+        QVERIFY(aids->legend()->isVisible());
+        QTest::keyClick(scene, Qt::Key_F11);
+        QVERIFY(size->fullScreen());
+        QVERIFY(aids->legend()->isVisible());
+        QVERIFY(aids->legend()->height() > View::px(900));
+        QVERIFY(screen.isFullScreen());
+        QTRY_COMPARE(screen.size(), QSize(1920, 1080));
+        QCOMPARE(View::scale(), scale);
+        QCOMPARE(scene->size(), size->stage().size());
+        QCOMPARE(scene->geometry().center(), screen.rect().center());
+        QVERIFY(screen.rect().contains(scene->geometry()));
+        // The legend and the pause lie on the scene, "Tauko" in its middle.
+        aids->showLegend();
+        QVERIFY(QRect(QPoint(), scene->size()).contains(aids->legend()->geometry()));
+        aids->setPaused(true);
+        QVERIFY(aids->pauseSign()->isVisible());
+        QCOMPARE(aids->pauseSign()->geometry().center(), scene->geometry().center());
+        aids->setPaused(false);
+        // Black around the scene.
+        const QImage drawn = screen.grab().toImage();
+        QCOMPARE(drawn.pixelColor(1, 1), QColor(Qt::black));
+        shot(screen, screen.objectName() + QStringLiteral("-full"));
+        QVERIFY(QSettings(dir.filePath(QStringLiteral("Kuhamo.ini")), QSettings::IniFormat)
+                    .value(QString::fromLatin1(trolling ? TrollingWindow::kSizeKey : SpearWindow::kSizeKey) + QStringLiteral("/fullScreen"))
+                    .toBool());
+
+        QTest::keyClick(scene, Qt::Key_F11);
+        QVERIFY(!size->fullScreen());
+        QTRY_VERIFY(!screen.isFullScreen());
+        QCOMPARE(screen.size(), windowed);
+        QCOMPARE(scene->geometry().topLeft(), QPoint(0, 0));
+        trolling ? p.endTrolling() : p.endSpear();
         QCOMPARE(View::scale(), 1.5);
     }
 
@@ -339,14 +502,19 @@ private slots:
         Program p(dir.path());
         if (hubAt.x() >= 0)
             p.hub.move(hubAt);
-        const QPoint centre = p.hub.frameGeometry().center();
+        const QRect hub = p.hub.frameGeometry();
+        const QPoint centre = hub.center();
         for (QWidget *screen : {static_cast<QWidget *>(&p.trolling), static_cast<QWidget *>(&p.spear)}) {
             if (screen == &p.trolling)
                 p.startTrolling();
             else
                 p.startSpear();
             const QRect frame = screen->frameGeometry();
-            QVERIFY2((frame.center() - centre).manhattanLength() <= 2,
+            // Both are wider than the hub: by a hub at an edge they move only as far as lets them lie
+            // whole on the screen.
+            const QPoint expected = QRect(View::centredOn(frame.size(), hub, available()), frame.size()).center();
+            QCOMPARE(expected.y(), centre.y());
+            QVERIFY2((frame.center() - expected).manhattanLength() <= 2,
                      qPrintable(QStringLiteral("%1 opens at %2,%3; the hub's centre was %4,%5")
                                     .arg(screen->objectName()).arg(frame.center().x()).arg(frame.center().y())
                                     .arg(centre.x()).arg(centre.y())));
@@ -379,17 +547,21 @@ private slots:
         QVERIFY(p.hub.shopPanel()->isVisible());
         QVERIFY(box->isVisible());
         QCOMPARE(box->pos(), p.hub.tackleBoxPlace());
+        QCOMPARE(box->windowHandle()->transientParent(), p.hub.windowHandle());
 
-        // The trolling screen shows it only by "Pakki", beside itself, whole on the screen.
+        // The trolling screen shows it only by "Pakki", beside itself (there is no room on its
+        // sides on this screen: under it), whole on the screen, and as its own.
         p.startTrolling();
         QVERIFY(!box->isVisible());
         QTest::mouseClick(p.trolling.pakkiButton(), Qt::LeftButton);
         QVERIFY(box->isVisible());
         const QRect kala = p.trolling.frameGeometry(), beside = box->frameGeometry();
         QVERIFY(!beside.intersects(kala));
-        QVERIFY(beside.left() > kala.right());
-        QCOMPARE(beside.top(), kala.top());
+        QVERIFY(beside.top() > kala.bottom());
+        QCOMPARE(beside.right(), kala.right());
         QVERIFY(wholeOnScreen(beside));
+        QCOMPARE(box->windowHandle()->transientParent(), p.trolling.windowHandle());
+        QCOMPARE(box->size(), View::size(2775, 1545));
         p.endTrolling();
         QVERIFY(!box->isVisible());
     }

@@ -45,6 +45,8 @@ QRectF twipsToPx(const QRectF &twips)
 // The angler's place and size as drawn.
 constexpr double kAnglerLeft = 240, kAnglerTop = 1410, kAnglerWidth = 1020, kAnglerHeight = 1155;
 constexpr double kLureWidth = 75, kLureHeight = 45;
+// The scene's size as the window gives it, for pictures rendered before it shows.
+constexpr double kSceneWidth = 10755, kSceneHeight = 3885;
 // Where the artwork draws the near shore's ground and the water's surface.
 constexpr double kGround = 2570, kWaterSurface = 2800;
 
@@ -103,18 +105,26 @@ TrollingScene::TrollingScene(Game &game, QWidget *parent)
     m_fishSpot->hide();
 }
 
+QSizeF TrollingScene::twips() const
+{
+    const double k = 15.0 / View::scale();
+    return QSizeF(std::round(width() * k / 15) * 15, std::round(height() * k / 15) * 15);
+}
+
 std::vector<TrollingScene::Still> TrollingScene::stillLayers() const
 {
     const TrollingState &t = m_game.state.trolling;
+    const QSizeF scene = twips();
     std::vector<Still> layers;
-    // The sky is drawn at its own size and cut at the scene's edge (the brooks are narrower).
-    layers.push_back({art(QStringLiteral("taivas")), QRectF(QPointF(0, 0), ownTwips(art(QStringLiteral("taivas"))))});
+    // The sky and the water reach the scene's edges; the water's width in the rules only decides
+    // where the far shore begins.
+    layers.push_back({art(QStringLiteral("taivas")), QRectF(QPointF(0, 0), scene)});
     if (t.backgroundVisible)
         layers.push_back({art(QStringLiteral("tausta")), QRectF(3480, 2130, 2700, 675)});
     layers.push_back({art(t.water == Water::Rapids ? QStringLiteral("v2") : QStringLiteral("v1")),
-                      QRectF(0, 2570, 10665, 1275)});
+                      QRectF(0, 2570, scene.width(), scene.height() - 2570)});
     if (t.farShoreVisible && t.farShore > 0)
-        layers.push_back({shore(t.farShore), QRectF(QPointF(t.farShoreLeft, 2560), ownTwips(shore(t.farShore)))});
+        layers.push_back({shore(t.farShore), QRectF(QPointF(t.farShoreLeft, 2560), ownTwips(shore(t.farShore))), true});
     if (t.farBush1Visible && t.farBush1 != Bush::None)
         layers.push_back({bush(t.farBush1), QRectF(8400, 2320, 1050, 450)});
     if (t.farBush2Visible && t.farBush2 != Bush::None)
@@ -237,7 +247,17 @@ void TrollingScene::compose(const QString &key)
     QPainter painter(&still);
     for (const Still &layer : stillLayers()) {
         const QRect place = View::rect(layer.twips.left(), layer.twips.top(), layer.twips.width(), layer.twips.height());
-        painter.drawPixmap(place.topLeft(), Sprites::get(layer.picture, place.size(), this));
+        const QPixmap picture = Sprites::get(layer.picture, place.size(), this);
+        painter.drawPixmap(place.topLeft(), picture);
+        if (layer.continues && place.right() + 1 < width() && !picture.isNull()) {
+            // The bank goes on beyond the picture as a column of its pixels near its right edge,
+            // inside the outline, which it covers: level ground and the water under it, to the
+            // scene's edge.
+            const int inset = int(std::ceil(2 * View::scale()));
+            const int from = place.right() + 1 - inset;
+            const QRect rest(from, place.top(), width() - from, place.height());
+            painter.drawPixmap(rest, picture, QRect(std::max(0, picture.width() - 1 - int(std::ceil(inset * ratio))), 0, 1, picture.height()));
+        }
     }
     painter.end();
     m_still = still;
@@ -268,10 +288,10 @@ std::vector<Sprites::Request> TrollingScene::artAhead(const GameState &state)
     for (const char *boat : kBoats)
         requests.push_back({art(QString::fromLatin1(boat)), QSize()});
     // The still scene's pictures in every variant, at the sizes stillLayers() gives them.
-    requests.push_back({art(QStringLiteral("taivas")), QSize()});
+    requests.push_back({art(QStringLiteral("taivas")), View::rect(0, 0, kSceneWidth, kSceneHeight).size()});
     requests.push_back({art(QStringLiteral("tausta")), View::size(2700, 675)});
     for (const char *water : {"v1", "v2"})
-        requests.push_back({art(QString::fromLatin1(water)), View::size(10665, 1275)});
+        requests.push_back({art(QString::fromLatin1(water)), View::rect(0, 2570, kSceneWidth, kSceneHeight - 2570).size()});
     for (int picture = 1; picture <= 9; ++picture)
         requests.push_back({shore(picture), QSize()});
     for (Bush b : {Bush::Puska1, Bush::Puska2})

@@ -71,7 +71,10 @@ private:
     {
         QString picture;
         QRectF twips;         // place and size
+        bool continues = false; // its right edge goes on to the scene's (the far bank)
     };
+    // The scene's size in twips: the window's, whatever the water's width at this place.
+    QSizeF twips() const;
 
     Frame read() const;
     std::vector<Still> stillLayers() const;

@@ -3,6 +3,7 @@
 #include "common/ui/ListLines.h"
 #include "common/ui/Look.h"
 #include "common/ui/SceneClock.h"
+#include "common/ui/ScreenScale.h"
 #include "common/ui/Sprites.h"
 #include "common/ui/View.h"
 #include "core/Game.h"
@@ -24,6 +25,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <cmath>
 
 namespace {
@@ -39,7 +41,6 @@ QString art(const char *name)
     return QStringLiteral(":/art/trolling/") + QString::fromLatin1(name) + QStringLiteral(".svg");
 }
 
-constexpr double kSceneHeight = 3855;
 // Between the screen and the tackle box beside it, pixels.
 constexpr int kBoxGap = 8;
 
@@ -173,8 +174,9 @@ TrollingWindow::TrollingWindow(Game &game)
         "QLabel#tahna { background: #ffe600; color: #1b1b1b; border: 1px solid #1b1b1b; }"
         "QListWidget#Lista { background: #ffc0cb; color: #1b1b1b; border: 2px solid #8a4a5a; }"));
 
+    // The scene fills the window, whatever the water's width at this place.
     m_scene = new TrollingScene(game, this);
-    View::place(m_scene, 0, 0, 10665, kSceneHeight);
+    View::place(m_scene, 0, 0, kTwips.width(), kTwips.height());
     QWidget *scene = m_scene;
 
     // The top row: gauge, clock, bar, cast length, temperature, weight and lure.
@@ -291,6 +293,9 @@ TrollingWindow::TrollingWindow(Game &game)
     m_aids = new SceneAids(this, m_scene, m_clock, QStringLiteral("legend/trolling"),
                            HelpTexts::trollingLegend(), QRect(5400, 660, 5100, 2040),
                            Qt::AlignTop | Qt::AlignRight);
+    // Its own size (Plus, Minus, 0, F11): made after the aids, so their keys come to it first.
+    m_screenScale = new ScreenScale(this, kTwips, QString::fromLatin1(kSizeKey));
+    m_screenScale->setAfterResize([this] { m_game.notify(); });
 }
 
 std::vector<Sprites::Request> TrollingWindow::artAhead(const GameState &state)
@@ -370,11 +375,10 @@ void TrollingWindow::sync()
         return;
     }
 
+    if (s.trollingVisible && !isVisible())
+        m_screenScale->enter();
     if (windowTitle() != t.caption)
         setWindowTitle(t.caption);
-    const QSize sceneSize = View::size(t.sceneWidth, kSceneHeight);
-    if (m_scene->size() != sceneSize)
-        m_scene->resize(sceneSize);
 
     const QString seconds = QString::number(t.aika);
     if (m_aika->text() != seconds) {
@@ -495,6 +499,14 @@ void TrollingWindow::closeEvent(QCloseEvent *event)
 
 bool TrollingWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // The box belongs to the window that opened it: where the window system places the windows
+    // itself (Wayland), it puts the box by that one. Set as it shows, before the window system
+    // sees it.
+    if (watched == m_tackleBox && event->type() == QEvent::Show && m_tackleBox->windowHandle()) {
+        QWidget *owner = isVisible() ? this : m_tackleBox->parentWidget();
+        if (owner && owner->window()->windowHandle())
+            m_tackleBox->windowHandle()->setTransientParent(owner->window()->windowHandle());
+    }
     // Keys pressed while the tackle box has the focus are the scene's keys, as if it had kept it.
     if (watched == m_tackleBox && event->type() == QEvent::KeyPress && m_game.state.trollingVisible
         && isVisible()) {

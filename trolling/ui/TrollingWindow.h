@@ -17,6 +17,7 @@ class QListWidget;
 class QPushButton;
 class SceneAids;
 class SceneClock;
+class ScreenScale;
 class SceneTime;
 class TrollingScene;
 
@@ -40,6 +41,8 @@ public:
 
     // The client area.
     static constexpr QSize kTwips{10755, 3885};
+    // Where the installation keeps the player's choice of this screen's size.
+    static constexpr const char *kSizeKey = "view/trolling";
     // What the screen draws from artwork at the view scale: the scene's pictures and the bar's.
     // Rendered ahead, so a competition opens without rendering.
     static std::vector<Sprites::Request> artAhead(const GameState &state);
@@ -60,6 +63,8 @@ public:
     SceneClock *sceneClock() const { return m_clock; }
     // The key legend, the pause and the help's hold over this screen.
     SceneAids *aids() const { return m_aids; }
+    // The screen's own size: the player's keys and the whole screen.
+    ScreenScale *screenScale() const { return m_screenScale; }
     QPushButton *pakkiButton() const { return m_pakki; }
     QPushButton *saalisButton() const { return m_saalis; }
     QPushButton *poisButton() const { return m_pois; }
@@ -102,6 +107,7 @@ private:
     SceneTime *m_time = nullptr;
     SceneClock *m_clock = nullptr;
     SceneAids *m_aids = nullptr;
+    ScreenScale *m_screenScale = nullptr;
 
     QLabel *m_aikaText = nullptr;
     QLabel *m_aika = nullptr;
