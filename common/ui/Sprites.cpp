@@ -29,6 +29,15 @@ namespace Sprites {
 namespace {
 std::atomic<int> g_parses{0};
 int g_renders = 0;
+QStringList g_rendered; // the last pictures rendered on the interface thread
+
+void noteRender(const QString &picture)
+{
+    ++g_renders;
+    g_rendered << picture;
+    if (g_rendered.size() > 256)
+        g_rendered.removeFirst();
+}
 
 using Renderers = std::unordered_map<QString, std::unique_ptr<QSvgRenderer>>;
 
@@ -261,7 +270,7 @@ QPixmap get(const QString &picture, QSize size, Turn turn, qreal ratio)
         return *it;
 
     const auto [file, element] = split(picture);
-    ++g_renders;
+    noteRender(picture);
     const QPixmap pixmap = toPixmap(render(renderer(file), element, size, ratio, turn));
     pixmaps.insert(key, pixmap);
     return pixmap;
@@ -451,7 +460,7 @@ QPixmap getKept(const QString &picture, QSize size, const QWidget *widget, const
     QImage image = readKept(stem, size * ratio, ratio);
     if (image.isNull()) {
         const auto [file, element] = split(picture);
-        ++g_renders;
+        noteRender(picture);
         image = render(renderer(file), element, size, ratio, Turn::None);
         if (image.isNull())
             return {};
@@ -606,6 +615,11 @@ int parses()
 int renders()
 {
     return g_renders;
+}
+
+QStringList rendered(int since)
+{
+    return g_rendered.mid(std::max<qsizetype>(0, g_rendered.size() - (g_renders - since)));
 }
 
 } // namespace Sprites
