@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
@@ -54,9 +55,11 @@ SettingsWindow::SettingsWindow(const QString &folder, QWidget *parent)
 
     connect(m_save, &QPushButton::clicked, this, &SettingsWindow::saveAndClose);
 
-    // A missing or empty file simply leaves the music box unticked.
-    QFile file(settingsFile());
-    if (file.open(QIODevice::ReadOnly))
+    // A missing or empty file simply leaves the music box unticked. Only a regular file of a
+    // reasonable size is read: a pipe of that name would hold the window for good.
+    const QFileInfo info(settingsFile());
+    QFile file(info.filePath());
+    if (info.isFile() && info.size() <= 1024 * 1024 && file.open(QIODevice::ReadOnly))
         m_music->setChecked(musicOn(file.readAll()));
 }
 

@@ -30,6 +30,15 @@ namespace Sprites {
 namespace {
 std::atomic<int> g_parses{0};
 int g_renders = 0;
+QStringList g_rendered; // the last pictures rendered on the interface thread
+
+void noteRender(const QString &picture)
+{
+    ++g_renders;
+    g_rendered << picture;
+    if (g_rendered.size() > 256)
+        g_rendered.removeFirst();
+}
 
 using Renderers = std::unordered_map<QString, std::unique_ptr<QSvgRenderer>>;
 
@@ -283,7 +292,7 @@ QPixmap get(const QString &picture, QSize size, Turn turn, qreal ratio)
         return it->pixmap;
 
     const auto [file, element] = split(picture);
-    ++g_renders;
+    noteRender(picture);
     const QPixmap pixmap = toPixmap(render(renderer(file), element, size, ratio, turn));
     pixmaps.insert(key, {pixmap, cache().scale});
     return pixmap;
@@ -473,7 +482,7 @@ QPixmap getKept(const QString &picture, QSize size, const QWidget *widget, const
     QImage image = readKept(stem, size * ratio, ratio);
     if (image.isNull()) {
         const auto [file, element] = split(picture);
-        ++g_renders;
+        noteRender(picture);
         image = render(renderer(file), element, size, ratio, Turn::None);
         if (image.isNull())
             return {};
@@ -646,6 +655,11 @@ int parses()
 int renders()
 {
     return g_renders;
+}
+
+QStringList rendered(int since)
+{
+    return g_rendered.mid(std::max<qsizetype>(0, g_rendered.size() - (g_renders - since)));
 }
 
 } // namespace Sprites

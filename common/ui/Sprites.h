@@ -4,6 +4,7 @@
 #include <QRegion>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -96,5 +97,7 @@ void clear();
 int parses();
 // How many pictures have been rendered on the interface thread; for tests and benchmarks.
 int renders();
+// Which pictures were rendered there after renders() was `since` (the last 256 at most).
+QStringList rendered(int since);
 
 } // namespace Sprites

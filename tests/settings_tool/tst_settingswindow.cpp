@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 class TestSettingsWindow : public QObject
 {
@@ -15,6 +16,7 @@ private slots:
     void init();
     void loadsMusicFlag_data();
     void loadsMusicFlag();
+    void aPipeNamedSoundDatIsNotRead();
     void buttonWritesBothLines_data();
     void buttonWritesBothLines();
     void closingOtherwiseWritesNothing_data();
@@ -91,6 +93,17 @@ void TestSettingsWindow::loadsMusicFlag()
     QCOMPARE(musa->isChecked(), ticked);
     QVERIFY(!effects->isChecked());
     QCOMPARE(readSoundDat(), content); // opening never writes
+}
+
+// Opening a pipe nobody writes to would hold the window before it shows.
+void TestSettingsWindow::aPipeNamedSoundDatIsNotRead()
+{
+    QVERIFY(QDir().mkpath(folder()));
+    QCOMPARE(::mkfifo(QFile::encodeName(soundDat()).constData(), 0644), 0);
+    SettingsWindow window(folder());
+    auto *musa = window.findChild<QCheckBox *>(QStringLiteral("musa"));
+    QVERIFY(musa && !musa->isChecked());
+    QVERIFY(QFileInfo(soundDat()).exists() && !QFileInfo(soundDat()).isFile());
 }
 
 void TestSettingsWindow::buttonWritesBothLines_data()

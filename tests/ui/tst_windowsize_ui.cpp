@@ -247,11 +247,13 @@ private slots:
         QToolButton *kauppa = p.hub.button(0);
         const auto icon = [&] { return kauppa->icon().pixmap(kauppa->iconSize(), p.hub.devicePixelRatio()).toImage(); };
         const QString kauppaPicture = QStringLiteral(":/art/hub/icon_kauppa.svg");
+        // (The hidden competition screens size a picture or two of their own at a new scale.)
+        const auto hubsRendered = [&] { return Sprites::rendered(renders).filter(QStringLiteral(":/art/hub/")); };
 
         p.pressOnHub(Qt::Key_Minus);
         checkDrawnAt(p.hub, View::size(11880, 8595));
         QCOMPARE(kauppa->iconSize(), View::size(300, 300));
-        QCOMPARE(Sprites::renders(), renders);
+        QCOMPARE(hubsRendered(), QStringList());
 
         Sprites::finishPreparing();
         checkDrawnAt(p.hub, View::size(11880, 8595));
@@ -260,14 +262,14 @@ private slots:
                                                       QStringLiteral("Kuhamo ") + Hub::kVersion,
                                                       [](QPainter &) {}, &p.hub, {});
         QVERIFY(background && !background->isNull());
-        QCOMPARE(Sprites::renders(), renders);
+        QCOMPARE(hubsRendered(), QStringList());
 
         // Back to the size before: read, not rendered, and still not on the interface thread.
         p.pressOnHub(Qt::Key_Plus);
         Sprites::finishPreparing();
         checkDrawnAt(p.hub, View::size(11880, 8595));
         QCOMPARE(icon(), Sprites::getKept(kauppaPicture, View::size(300, 300), &p.hub).toImage());
-        QCOMPARE(Sprites::renders(), renders);
+        QCOMPARE(hubsRendered(), QStringList());
     }
 
     // Whatever stands in the comfort file's place, the hub shows; the player is told once which
