@@ -49,7 +49,7 @@ ScreenScale::ScreenScale(QWidget *window, QSize twips, const QString &key)
     , m_key(key)
 {
     View::markScreen(window);
-    m_fullScreen = Comfort::value(fullScreenKey(key), false).toBool();
+    m_fullScreen = Comfort::flag(fullScreenKey(key));
     qApp->installEventFilter(this);
 }
 
@@ -83,7 +83,7 @@ double ScreenScale::chosen(const QString &key, QSize twips, const QScreen *scree
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return View::scale();
-    if (Comfort::value(fullScreenKey(key), false).toBool())
+    if (Comfort::flag(fullScreenKey(key)))
         return fillingScale(twips, screen->geometry().size());
     return Zoom::startScale(twips, screen->availableGeometry().size(), scaleKey(key));
 }
@@ -194,7 +194,7 @@ void ScreenScale::setFullScreen(bool on)
         return;
     m_fullScreen = on;
     if (on)
-        Comfort::setValue(fullScreenKey(m_key), true);
+        Comfort::setFlag(fullScreenKey(m_key), true);
     else
         Comfort::remove(fullScreenKey(m_key));
     apply(scale());

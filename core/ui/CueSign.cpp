@@ -59,7 +59,7 @@ QString CueSign::sound(Cue cue)
 
 bool CueSign::enabled()
 {
-    return Comfort::value(kEnabledKey, true).toBool();
+    return Comfort::flag(kEnabledKey, true);
 }
 
 void CueSign::setEnabled(bool on)
@@ -68,7 +68,7 @@ void CueSign::setEnabled(bool on)
     if (on)
         Comfort::remove(kEnabledKey);
     else
-        Comfort::setValue(kEnabledKey, false);
+        Comfort::setFlag(kEnabledKey, false);
 }
 
 void CueSign::follow(const CueMark &mark)

@@ -51,7 +51,7 @@ struct Screen
         , window(*root.trolling())
     {
         // An installation that has seen the key legend: the clock stands under the first one.
-        Comfort::setValue(QStringLiteral("legend/trolling"), true);
+        Comfort::setFlag(QStringLiteral("legend/trolling"), true);
         GameState &s = game.state;
         s.vir = 220;
         s.siima1Tag = 2;
