@@ -10,10 +10,6 @@ class Hub
 public:
     explicit Hub(Game &game) : m_game(game) {}
 
-    // "v0.97": the project's version as the game shows it.
-    static const QString kVersion;
-    static const QString kTitle;
-    static const QString kCredits;
     static const QString kChampion;
 
     // Runs once when the program starts.

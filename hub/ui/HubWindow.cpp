@@ -9,6 +9,7 @@
 #include "gear/ui/TackleBoxWindow.h"
 #include "core/Game.h"
 #include "core/ui/HelpWindow.h"
+#include "hub/About.h"
 #include "hub/Hub.h"
 #include "hub/ui/PhrasePanel.h"
 #include "hub/ui/RecordsPanel.h"
@@ -40,7 +41,7 @@ HubWindow::HubWindow(Game &game)
                            | Qt::WindowCloseButtonHint)
     , m_game(game)
 {
-    setWindowTitle(Hub::kTitle);
+    setWindowTitle(About::kTitle);
     // Buttons look like painted wooden boards rather than grey office buttons.
     setStyleSheet(Look::woodenButtons({QStringLiteral("QToolButton"), QStringLiteral("QPushButton")}));
     View::setFixedTwips(this, kTwips.width(), kTwips.height());
@@ -289,7 +290,7 @@ void HubWindow::paintEvent(QPaintEvent *)
     // The name and the version are kept drawn with the background: the first frame needs neither
     // their letters' fonts nor their outlines.
     const QPixmap background = Sprites::getKept(QStringLiteral(":/art/hub/background.svg"), size(), this,
-                                                QStringLiteral("Kuhamo ") + Hub::kVersion,
+                                                QStringLiteral("Kuhamo ") + About::kVersion,
                                                 [this](QPainter &p) { paintTitle(p); });
     if (background.isNull()) {
         painter.fillRect(rect(), QColor(0x3b, 0x6e, 0x8f));
@@ -311,7 +312,7 @@ void HubWindow::paintTitle(QPainter &painter) const
     painter.fillPath(path, QColor(0xff, 0xd8, 0x4a));
     painter.setFont(View::font(9, true));
     painter.setPen(QColor(0x3b, 0x24, 0x12));
-    painter.drawText(QPointF(View::px(10680), View::px(1020)), Hub::kVersion);
+    painter.drawText(QPointF(View::px(10680), View::px(1020)), About::kVersion);
 }
 
 void HubWindow::closeEvent(QCloseEvent *event)
