@@ -65,6 +65,8 @@ QString numberLine(int value);
 QString flagLine(bool value);
 // Reading them back; nothing when the line is not of its kind.
 std::optional<int> parseNumberLine(const QString &line);
+// A number line whose value lies from `low` to `high`, both included; nothing otherwise.
+std::optional<int> wholeIn(const QString &line, int low, int high);
 std::optional<bool> parseFlagLine(const QString &line);
 
 } // namespace TextFile
