@@ -309,7 +309,8 @@ private slots:
         // The spear screen never shows it, and the shop gives it back afterwards.
         p.startSpear();
         QVERIFY(!box->isVisible());
-        QTest::qWait(20);
+        // Nor does anything the opening left queued.
+        QCoreApplication::processEvents();
         QVERIFY(!box->isVisible());
         p.endSpear();
         QVERIFY(p.hub.shopPanel()->isVisible());
