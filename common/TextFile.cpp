@@ -329,6 +329,14 @@ std::optional<int> parseNumberLine(const QString &line)
     return value;
 }
 
+std::optional<int> wholeIn(const QString &line, int low, int high)
+{
+    const auto value = parseNumberLine(line);
+    if (!value || *value < low || *value > high)
+        return std::nullopt;
+    return value;
+}
+
 std::optional<bool> parseFlagLine(const QString &line)
 {
     if (line == QLatin1String("True"))

@@ -78,6 +78,8 @@ QString flagLine(bool value);
 // Reading them back; nothing when the line is not of its kind. A number may have blanks around it
 // but nothing else: a control character anywhere (a NUL cutting off the rest) refuses it.
 std::optional<int> parseNumberLine(const QString &line);
+// A number line whose value lies from `low` to `high`, both included; nothing otherwise.
+std::optional<int> wholeIn(const QString &line, int low, int high);
 std::optional<bool> parseFlagLine(const QString &line);
 
 } // namespace TextFile

@@ -26,6 +26,7 @@ const QString Standings::kOneVictim =
 const QString Standings::kCannotAfford = QStringLiteral("Ei sinulla ole varaa");
 const QString Standings::kOwnLures = QStringLiteral("Kuka idiootti nyt sotkisi omat vieheensä??");
 const QString Standings::kTangled = QStringLiteral("Vieheitten sotkeminen suoritettu");
+const QString Standings::kSabotageButton = QStringLiteral("Sabotoi %1mk").arg(kSabotagePrice);
 
 namespace {
 

@@ -20,9 +20,9 @@ const QString TrollingCompetition::kNoLine = QStringLiteral("Sinulla ei ole Siim
 const QString TrollingCompetition::kNoReel = QStringLiteral("Ei sinulla ole edes virveliä!");
 const QString TrollingCompetition::kNoLures = QStringLiteral("Kannattaisi ostaa uistimia..");
 const QString TrollingCompetition::kDayCard =
-    QStringLiteral("Sinulla ei ole kalastuskorttia, Jouduit ostamaan kertakortin, 20 mk");
+    QStringLiteral("Sinulla ei ole kalastuskorttia, Jouduit ostamaan kertakortin, %1 mk").arg(kDayCardFee);
 const QString TrollingCompetition::kCaught =
-    QStringLiteral("Jäit kiinni Sabotoinnista!!! 500 mk sakkoa ja kisasta diskaaminen!!");
+    QStringLiteral("Jäit kiinni Sabotoinnista!!! %1 mk sakkoa ja kisasta diskaaminen!!").arg(kSabotageFine);
 const QString TrollingCompetition::kSharedCatch = QStringLiteral("Ja niin hän jakoi kalansa");
 const QString TrollingCompetition::kWon = QStringLiteral("Sait suurimman kalasaaliin, Voitit kisan!! 100 mk");
 const QString TrollingCompetition::kRecord = QStringLiteral("Rikoit ennätyksen suurimmalla saaliilla uistimella!!");

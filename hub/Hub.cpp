@@ -5,23 +5,11 @@
 #include "common/TextFile.h"
 #include "core/Rosters.h"
 #include "core/Game.h"
+#include "hub/About.h"
 #include "hub/Installation.h"
 #include "hub/Records.h"
 #include "hub/SaveGames.h"
 #include "hub/Settings.h"
-
-const QString Hub::kVersion = QStringLiteral("v" KUHAMO_VERSION);
-
-const QString Hub::kTitle = QStringLiteral("Kuhamo v" KUHAMO_VERSION " – kalastuspeli. Tehneet Kuhamon kalakaverit");
-
-const QString Hub::kCredits = QStringLiteral(
-    "Kuhamo v" KUHAMO_VERSION "\n\n"
-    "Ohjelmointi ja piirrokset: Kuhamon kalakaverit\n"
-    "Äänet ja musiikki: Kuhamon kalakaverit, mikrofonin ääressä itse Kuhamo\n"
-    "Testipelaajat: mato-onkijat, pilkkijät ja koko kyläsarjan porukka\n\n"
-    "Varoitus: yli 300 MHz:n koneilla peli voi juosta liian nopeasti. Hidasta sitä Säädöt-paneelin "
-    "Nopeus-liukusäätimellä (Etana, Hidas, Normaali, Nopea, Turbo!).\n\n"
-    "Kiitos pelaamisesta ja kireitä siimoja!");
 
 const QString Hub::kChampion = QStringLiteral(
     "Olet todellinen Kuhamo, selvittämällä Atrain kalastuksen maailmanmestaruuden sekä Uistelun "
@@ -114,7 +102,7 @@ bool Hub::pressQuit()
     if (!saveBeforeQuitting())
         return false;
     m_game.sound().stopMusic();
-    m_game.dialogs().message(kCredits);
+    m_game.dialogs().message(About::kCredits);
     return true;
 }
 

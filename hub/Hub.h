@@ -10,10 +10,6 @@ class Hub
 public:
     explicit Hub(Game &game) : m_game(game) {}
 
-    // "v0.97": the project's version as the game shows it.
-    static const QString kVersion;
-    static const QString kTitle;
-    static const QString kCredits;
     static const QString kChampion;
     // Asked on quitting a game that has changed since it was last saved or opened: the first
     // when it came from a file (%1 its name), the second for a game never saved.

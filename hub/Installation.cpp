@@ -30,16 +30,7 @@ const QString kSabotage = QStringLiteral("sabotaasivapaa");
 const QString kHidas = QStringLiteral("nopeus");
 const QString kLastSave = QStringLiteral("tallennus");
 
-// The same bound the save games hold weights to: kilograms to the gram in 15 digits.
-constexpr double kMostKg = 1e12;
-
-std::optional<int> wholeIn(const QString &text, int low, int high)
-{
-    const auto value = TextFile::parseNumberLine(text);
-    if (!value || *value < low || *value > high)
-        return std::nullopt;
-    return value;
-}
+using TextFile::wholeIn;
 } // namespace
 
 QStringList Installation::toLines(const KeptState &k)
@@ -77,7 +68,7 @@ KeptState Installation::fromLines(const QStringList &lines)
         } else if (name == kD0Tag) {
             bool ok = false;
             const double kg = textToNumber(value, &ok);
-            if (ok && kg >= 0 && kg < kMostKg)
+            if (ok && kg >= 0 && kg < kMostAmount)
                 k.d0Tag = kg;
         } else if (name == kList1Tag) {
             if (const auto row = wholeIn(value, 0, 10))

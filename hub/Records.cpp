@@ -29,9 +29,6 @@ const QString Records::kTooBig = QStringLiteral(
 
 namespace {
 const QString kFileName = QStringLiteral("Enkat.dat");
-// The heaviest weight the game itself can write: kilograms to the gram in 15 digits. Nothing
-// heavier is a record (no fish could ever beat it).
-constexpr double kMostKg = 1e12;
 }
 
 QStringList Records::toLines(const RecordTable &table)
@@ -60,7 +57,8 @@ RecordTable Records::fromLines(const QStringList &lines)
         bool ok = false;
         const double w = textToNumber(lines[weightLine], &ok);
         const QString &h = lines[holderLine];
-        if (!ok || w < 0 || w >= kMostKg || TextFile::hasControl(h))
+        // A record lies below the trillion: nothing heavier is the game's (no fish could beat it).
+        if (!ok || w < 0 || w >= kMostAmount || TextFile::hasControl(h))
             return;
         weight = w;
         holder = TextFile::writable(h);

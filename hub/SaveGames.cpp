@@ -52,9 +52,6 @@ const QString kBadLine = QStringLiteral(
     "Tiedosto on rikki: rivi %1 ei ole sitä mitä pitäisi (%2). Mitään ei avattu.");
 
 constexpr int kMaxPlayerName = 15;
-// No game gets near a billion markka, let alone a thousand billion: past that a file is not ours
-// (and a 309-digit sum would not fit on the hub).
-constexpr double kMaxAmount = 1e12;
 // The longest series of each ladder: the top tier of trolling, and the spear champion's series of
 // 20, longer than any tier's.
 constexpr int kMaxKisa2 = 20;
@@ -81,20 +78,16 @@ constexpr int kLureCodes = 65, kWeightCodes = 71, kBaitCodes = 73;
 constexpr int kSiima1Tag = 75, kVir = 76, kP6Tag = 77, kP7Tag = 78, kLuotainTag = 79;
 constexpr int kKalakorttiTag = 80, kPisteet = 81, kPakTag = 82;
 
-std::optional<int> wholeIn(const QString &line, int low, int high)
-{
-    const auto value = TextFile::parseNumberLine(line);
-    if (!value || *value < low || *value > high)
-        return std::nullopt;
-    return value;
-}
+using TextFile::wholeIn;
 
-// A weight or an amount of markka as the game writes it: a number from 0 up to kMaxAmount.
+// A weight or an amount of markka as the game writes it: a number from 0 up to the trillion
+// itself, which a game that got there wrote and must be able to open again (and a 309-digit sum
+// would not fit on the hub).
 bool isAmount(const QString &line)
 {
     bool ok = false;
     const double value = textToNumber(line, &ok);
-    return ok && value >= 0 && value <= kMaxAmount;
+    return ok && value >= 0 && value <= kMostAmount;
 }
 
 bool isWholeAmount(const QString &line)

@@ -3,7 +3,7 @@
 #include "common/Ports.h"
 #include "common/TextFile.h"
 #include "core/Game.h"
-#include "hub/Hub.h"
+#include "hub/About.h"
 #include "hub/Phrases.h"
 
 #include <algorithm>
@@ -138,7 +138,7 @@ QString Settings::speedName(int hidas)
 
 void Settings::showInfo()
 {
-    m_game.dialogs().message(Hub::kCredits);
+    m_game.dialogs().message(About::kCredits);
 }
 
 void Settings::openPhrases()

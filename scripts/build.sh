@@ -9,6 +9,22 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUHAMO_WERROR=ON)
+# Ninja when it is installed (scripts/deps.sh installs it): a build with nothing to do takes a few
+# seconds, where Make spends half a minute looking. A build/ made by the other generator is
+# configured afresh (its cache and CMake's own folder go; ccache keeps the rebuild cheap).
+if command -v ninja >/dev/null 2>&1; then
+  generator=Ninja
+else
+  generator="Unix Makefiles"
+fi
+if [ -f build/CMakeCache.txt ]; then
+  made_by="$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' build/CMakeCache.txt)"
+  if [ -n "$made_by" ] && [ "$made_by" != "$generator" ]; then
+    echo "build/ was made by $made_by; configuring it again for $generator" >&2
+    rm -rf build/CMakeCache.txt build/CMakeFiles
+  fi
+fi
+args+=(-G "$generator")
 if [ -n "${BUILD_TESTING:-}" ]; then
   args+=(-DBUILD_TESTING="$BUILD_TESTING")
 fi

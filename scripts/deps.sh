@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config
+  cmake g++ make ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 fonts-comic-neue
   libsdl2-dev libopenmpt-dev
   # the hardening flags and, for the Debian package, its library dependencies

@@ -5,6 +5,7 @@
 #include "trolling/SceneGeometry.h"
 
 #include <algorithm>
+#include <limits>
 
 
 // The fish table and the bite draws: the score and size class drawn on every reel step, and on the
@@ -45,6 +46,39 @@ const TrollingGame::FishClass kFish[] = {
 const TrollingGame::FishClass kBriefcaseClass = {5, "Salkku", 0, 0, -1};
 constexpr int kClassCount = int(sizeof kFish / sizeof kFish[0]);
 constexpr int kLimitedCap = 20;
+
+// A bite comes easier the deeper the lure: the score drawn falls by every step whose band holds
+// the depth (twips; `from` included, `below` not). A reeled lure and a float climb the same
+// ladder but for its last step, which a reeled lure has only between 750 and 799 (a float hangs at
+// 770 at most, so in play the two ladders never part).
+struct DepthStep
+{
+    int from;
+    int below;
+    int reeled;
+    int floated;
+};
+constexpr int kNoEnd = std::numeric_limits<int>::max();
+constexpr DepthStep kDepthSteps[] = {
+    // from                          below   reeled  floated
+    {std::numeric_limits<int>::min(), 150,   120,    120},
+    {150,                             kNoEnd, 100,   100},
+    {300,                             kNoEnd, 80,    80},
+    {450,                             kNoEnd, 40,    40},
+    {600,                             kNoEnd, 20,    20},
+    {750,                             800,    10,    0},
+    {750,                             kNoEnd, 0,     10},
+};
+
+int depthHelp(int depth, bool floated)
+{
+    int help = 0;
+    for (const DepthStep &step : kDepthSteps) {
+        if (depth >= step.from && depth < step.below)
+            help += floated ? step.floated : step.reeled;
+    }
+    return help;
+}
 } // namespace
 
 const TrollingGame::FishClass *TrollingGame::fishClass(int c)
@@ -89,18 +123,7 @@ void TrollingGame::reelStepDraw()
         s -= 20;
     if (divingAtSea)
         s -= 100;
-    if (d < 150)
-        s -= 120;
-    if (d > 149)
-        s -= 100;
-    if (d > 299)
-        s -= 80;
-    if (d > 449)
-        s -= 40;
-    if (d > 599)
-        s -= 20;
-    if (d >= 750 && d < 800)
-        s -= 10;
+    s -= depthHelp(d, false);
     if (t.lureLeft < kCloseWater)
         s += 100;
     if (t.fishOn || t.fishVisible)
@@ -152,18 +175,7 @@ void TrollingGame::floatDraw()
         s -= 300;
     if (atSea())
         s += 1000;
-    if (d < 150)
-        s -= 120;
-    if (d > 149)
-        s -= 100;
-    if (d > 299)
-        s -= 80;
-    if (d > 449)
-        s -= 40;
-    if (d > 599)
-        s -= 20;
-    if (d > 749)
-        s -= 10;
+    s -= depthHelp(d, true);
     if (bait == Item::Vihertahna)
         s -= 50;
     else if (bait == Item::Sinitahna)

@@ -73,7 +73,7 @@ TablesPanel::TablesPanel(Game &game, QWidget *parent)
         m_game.act([this] { Standings(m_game).switchTable(); });
     });
     m_table->setToolTip(QStringLiteral("Vaihtaa taulukkoa"));
-    m_sabotage = addButton(QStringLiteral("Sabotoi 100mk"), QRect(120, 4005, 1530, 495), [this] {
+    m_sabotage = addButton(Standings::kSabotageButton, QRect(120, 4005, 1530, 495), [this] {
         m_game.act([this] { Standings(m_game).sabotage(); });
     });
     m_sabotage->setToolTip(QStringLiteral("Voit valita taulukosta kilpailijan jonka vieheet sotket!"));
@@ -110,6 +110,6 @@ void TablesPanel::sync()
     m_placing->showPlacing(placing);
 
     m_table->setText(spear ? QStringLiteral("Uistelu taulu") : QStringLiteral("Atrain taulu"));
-    m_sabotage->setText(panel.sabotageArmed ? QStringLiteral("Valitse uhri") : QStringLiteral("Sabotoi 100mk"));
+    m_sabotage->setText(panel.sabotageArmed ? QStringLiteral("Valitse uhri") : Standings::kSabotageButton);
     m_sabotage->setEnabled(s.sabotageAvailable);
 }

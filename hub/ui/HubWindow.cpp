@@ -10,6 +10,7 @@
 #include "gear/ui/TackleBoxWindow.h"
 #include "core/Game.h"
 #include "core/ui/HelpWindow.h"
+#include "hub/About.h"
 #include "hub/Hub.h"
 #include "hub/ui/PhrasePanel.h"
 #include "hub/ui/RecordsPanel.h"
@@ -41,7 +42,7 @@ HubWindow::HubWindow(Game &game)
                            | Qt::WindowCloseButtonHint)
     , m_game(game)
 {
-    setWindowTitle(Hub::kTitle);
+    setWindowTitle(About::kTitle);
     // Buttons look like painted wooden boards rather than grey office buttons.
     setStyleSheet(Look::woodenButtons({QStringLiteral("QToolButton"), QStringLiteral("QPushButton")}));
     View::setFixedTwips(this, kTwips.width(), kTwips.height());
@@ -320,7 +321,7 @@ void HubWindow::paintEvent(QPaintEvent *)
     // their letters' fonts nor their outlines. The title is measured here, drawn wherever the
     // background is rendered.
     const QString picture = QStringLiteral(":/art/hub/background.svg");
-    const QString over = QStringLiteral("Kuhamo ") + Hub::kVersion;
+    const QString over = QStringLiteral("Kuhamo ") + About::kVersion;
     const Title title = titleLook();
     const auto paintOver = [title](QPainter &p) { paintTitle(p, title); };
     if (m_background.isNull()) {
@@ -355,7 +356,7 @@ void HubWindow::paintTitle(QPainter &painter, const Title &title)
     painter.fillPath(path, QColor(0xff, 0xd8, 0x4a));
     painter.setFont(title.version);
     painter.setPen(QColor(0x3b, 0x24, 0x12));
-    painter.drawText(title.versionAt, Hub::kVersion);
+    painter.drawText(title.versionAt, About::kVersion);
 }
 
 void HubWindow::closeEvent(QCloseEvent *event)

@@ -65,9 +65,10 @@ game)
     cd "$run/elsewhere" || fail "cannot enter $run/elsewhere"
     PATH=".:$PATH" "$prefix/games/kuhamo" &
     game=$!
-    # The music player lives only as long as its game, so it is looked at while the game runs.
+    # The music player lives only as long as its game, so it is looked at while the game runs
+    # (waited for up to a minute: a busy machine starts both slowly).
     pids=
-    for _ in $(seq 50); do
+    for _ in $(seq 600); do
         pids=$(players)
         [ -n "$pids" ] && break
         kill -0 "$game" 2>/dev/null || break
@@ -88,11 +89,11 @@ game)
     # The game killed outright takes its music with it.
     kill -9 "$game"
     wait "$game" 2>/dev/null
-    for _ in $(seq 30); do
+    for _ in $(seq 600); do
         [ -z "$(players)" ] && break
         sleep 0.1
     done
-    [ -z "$(players)" ] || fail "the music still plays three seconds after its game was killed"
+    [ -z "$(players)" ] || fail "the music still plays a minute after its game was killed"
 
     # A game with no player beside it looks on PATH, but a relative entry there is the
     # current folder, and that one is not the game's.

@@ -1,6 +1,7 @@
 // The sound player as the game uses it: started with a command line in the game folder, never
 // waited for. SDL's disk driver stands in for a sound card, so what mk plays lands in a file.
 
+#include "support/Waits.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -145,12 +146,12 @@ void TestMk::cleanup()
         stop.setProcessEnvironment(environment(m_dir->filePath("stop.raw"), true));
         stop.setWorkingDirectory(gameFolder());
         stop.start(QStringLiteral(MK_PROGRAM), {QStringLiteral("1")});
-        stop.waitForFinished(5000);
+        stop.waitForFinished(kEventWait);
     }
     for (auto &p : m_processes) {
         if (p->state() != QProcess::NotRunning) {
             p->kill();
-            p->waitForFinished(5000);
+            p->waitForFinished(kEventWait);
         }
     }
     m_processes.clear();
@@ -195,7 +196,7 @@ void TestMk::effectPlaysOnce()
     QFETCH(QString, name);
     const QString raw = m_dir->filePath(QStringLiteral("out.raw"));
     QProcess *mk = start(QStringList{name} + kEffectArgs, environment(raw, true));
-    QVERIFY(mk->waitForFinished(10000));
+    QVERIFY(mk->waitForFinished(kEventWait));
     QCOMPARE(mk->readAllStandardError(), QByteArray());
     QCOMPARE(mk->exitStatus(), QProcess::NormalExit);
     QCOMPARE(mk->exitCode(), 0);
@@ -225,7 +226,7 @@ void TestMk::gameFolderComesFirst()
     }
     const QString raw = m_dir->filePath(QStringLiteral("out.raw"));
     QProcess *mk = start(QStringList{argument} + kEffectArgs, environment(raw, true));
-    QVERIFY(mk->waitForFinished(10000));
+    QVERIFY(mk->waitForFinished(kEventWait));
     QCOMPARE(mk->exitCode(), 0);
     if (audible)
         QVERIFY(peak(raw) > 3000);
@@ -268,7 +269,7 @@ void TestMk::failsAtOnceWithOneLine()
     env.insert(QStringLiteral("SDL_AUDIODRIVER"), driver);
     env.insert(QStringLiteral("ALSA_CONFIG_PATH"), m_dir->filePath(QStringLiteral("no-alsa.conf")));
     QProcess *mk = start(args, env);
-    QVERIFY(mk->waitForFinished(5000));
+    QVERIFY(mk->waitForFinished(kEventWait));
     QCOMPARE(mk->exitStatus(), QProcess::NormalExit);
     QVERIFY(mk->exitCode() != 0);
     const QByteArray err = mk->readAllStandardError();
@@ -306,7 +307,7 @@ void TestMk::oversizedFileIsRefusedUnread()
     QVERIFY(big.resize(bytes)); // sparse: no disk is spent on it
     big.close();
     QProcess *mk = start(QStringList{name} + args, environment(m_dir->filePath(QStringLiteral("out.raw")), true));
-    QVERIFY(mk->waitForFinished(20000));
+    QVERIFY(mk->waitForFinished(kEventWait));
     QCOMPARE(mk->exitStatus(), QProcess::NormalExit);
     QCOMPARE(mk->exitCode(), 1);
     const QByteArray err = mk->readAllStandardError();
@@ -320,32 +321,32 @@ void TestMk::oneMusicAtATimeAndStop()
     const QString fishing = m_dir->filePath(QStringLiteral("kalassa.raw"));
 
     QProcess *first = start(QStringList{"Blues.it"} + kMusicArgs, environment(blues, false));
-    QVERIFY(first->waitForStarted(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(blues).size() > 64 * 1024, 10000);
+    QVERIFY(first->waitForStarted(kEventWait));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(blues).size() > 64 * 1024, kEventWait);
     QVERIFY(running(first)); // music goes on until told
 
     // New music replaces the old: the first player ends by itself.
     QProcess *second = start(QStringList{"Kalassa.it"} + kMusicArgs, environment(fishing, false));
-    QVERIFY(first->waitForFinished(5000));
+    QVERIFY(first->waitForFinished(kEventWait));
     QCOMPARE(first->exitStatus(), QProcess::NormalExit);
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(fishing).size() > 64 * 1024, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(fishing).size() > 64 * 1024, kEventWait);
     QVERIFY(running(second));
 
     // An effect plays alongside and leaves the music alone.
     QProcess *effect = start(QStringList{"blumps.wav"} + kEffectArgs, environment(m_dir->filePath("fx.raw"), true));
-    QVERIFY(effect->waitForFinished(5000));
+    QVERIFY(effect->waitForFinished(kEventWait));
     QCOMPARE(effect->exitCode(), 0);
     QVERIFY(running(second));
 
     QProcess *stop = start({QStringLiteral("1")}, environment(m_dir->filePath("stop.raw"), true));
-    QVERIFY(stop->waitForFinished(5000));
+    QVERIFY(stop->waitForFinished(kEventWait));
     QCOMPARE(stop->exitCode(), 0);
-    QVERIFY(second->waitForFinished(5000));
+    QVERIFY(second->waitForFinished(kEventWait));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
 
     // Stopping when nothing plays is fine too.
     QProcess *again = start({QStringLiteral("1")}, environment(m_dir->filePath("stop.raw"), true));
-    QVERIFY(again->waitForFinished(5000));
+    QVERIFY(again->waitForFinished(kEventWait));
     QCOMPARE(again->exitCode(), 0);
 
     QVERIFY2(peak(blues) > 3000, "Blues.it should be heard");
@@ -359,14 +360,14 @@ void TestMk::staleRecordNeverStopsAnotherProcess()
     m_processes.push_back(std::make_unique<QProcess>());
     QProcess *stranger = m_processes.back().get();
     stranger->start(QStringLiteral("sleep"), {QStringLiteral("30")});
-    QVERIFY(stranger->waitForStarted(5000));
+    QVERIFY(stranger->waitForStarted(kEventWait));
     QFile record(QDir(runtimeFolder()).filePath(QStringLiteral("kuhamo-mk.pid")));
     QVERIFY(record.open(QIODevice::WriteOnly));
     record.write(QByteArray::number(stranger->processId()) + ' ' + startTime(stranger->processId()) + '\n');
     record.close();
 
     QProcess *stop = start({QStringLiteral("1")}, environment(m_dir->filePath("stop.raw"), true));
-    QVERIFY(stop->waitForFinished(5000));
+    QVERIFY(stop->waitForFinished(kEventWait));
     QCOMPARE(stop->exitCode(), 0);
 
     QVERIFY(record.open(QIODevice::WriteOnly));
@@ -374,7 +375,7 @@ void TestMk::staleRecordNeverStopsAnotherProcess()
     record.close();
     const QString raw = m_dir->filePath(QStringLiteral("music.raw"));
     QProcess *music = start(QStringList{"Kalassa.it"} + kMusicArgs, environment(raw, false));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(raw).size() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(raw).size() > 0, kEventWait);
     QVERIFY(running(music));
     QVERIFY(running(stranger));
 }
@@ -398,22 +399,22 @@ void TestMk::commandStartedLaterWins()
     QCOMPARE(::flock(fd, LOCK_EX), 0);
 
     QProcess *first = start(earlier, environment(m_dir->filePath(QStringLiteral("first.raw")), false));
-    QVERIFY(first->waitForStarted(5000));
+    QVERIFY(first->waitForStarted(kEventWait));
     // The later music, kept apart from the lock, then entered in the record as it would enter itself.
     QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("run2"))));
     QProcessEnvironment env = environment(m_dir->filePath(QStringLiteral("later.raw")), false);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir->filePath(QStringLiteral("run2")));
     QProcess *later = start(QStringList{"Kalassa.it"} + kMusicArgs, env);
-    QVERIFY(later->waitForStarted(5000));
+    QVERIFY(later->waitForStarted(kEventWait));
     const QByteArray record = QByteArray::number(later->processId()) + ' ' + startTime(later->processId()) + '\n';
     QCOMPARE(::pwrite(fd, record.constData(), size_t(record.size()), 0), ssize_t(record.size()));
     ::close(fd); // lets the earlier command go on
 
-    QVERIFY(first->waitForFinished(5000));
+    QVERIFY(first->waitForFinished(kEventWait));
     QCOMPARE(first->exitCode(), 0);
     QVERIFY(running(later));
     later->kill();
-    later->waitForFinished(5000);
+    later->waitForFinished(kEventWait);
 }
 
 void TestMk::stopRightAfterMusicIsNeverLost_data()
@@ -441,14 +442,14 @@ void TestMk::stopRightAfterMusicIsNeverLost()
     QProcess *player = musicFirst ? first : second;
     QProcess *stopper = musicFirst ? second : first;
 
-    QVERIFY(stopper->waitForFinished(5000));
+    QVERIFY(stopper->waitForFinished(kEventWait));
     QCOMPARE(stopper->exitCode(), 0);
     if (musicFirst) {
-        QVERIFY2(player->waitForFinished(5000), "the stop was lost: the music plays on");
+        QVERIFY2(player->waitForFinished(kEventWait), "the stop was lost: the music plays on");
         QCOMPARE(player->exitStatus(), QProcess::NormalExit);
         QCOMPARE(player->exitCode(), 0);
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(raw).size() > 64 * 1024, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(raw).size() > 64 * 1024, kEventWait);
         QVERIFY(running(player));
     }
 }
@@ -472,9 +473,9 @@ void TestMk::volumeSignIgnored()
     const QString full = m_dir->filePath(QStringLiteral("full.raw"));
     const QString raw = m_dir->filePath(QStringLiteral("out.raw"));
     QProcess *reference = start({"blumps.wav", "-2", "-3", "-0", "-100"}, environment(full, true));
-    QVERIFY(reference->waitForFinished(10000));
+    QVERIFY(reference->waitForFinished(kEventWait));
     QProcess *mk = start({"blumps.wav", "-2", "-3", "-0", volume}, environment(raw, true));
-    QVERIFY(mk->waitForFinished(10000));
+    QVERIFY(mk->waitForFinished(kEventWait));
     QCOMPARE(mk->readAllStandardError(), QByteArray());
     QCOMPARE(mk->exitCode(), 0);
     const int top = peak(full);
@@ -513,18 +514,18 @@ void TestMk::musicEndsWithItsGame()
         "\"$0\" Blues.it -1 -1 -1 -100 & echo $!\n"
         "exec sleep 30\n");
     game->start(QStringLiteral("sh"), {QStringLiteral("-c"), script, QStringLiteral(MK_PROGRAM), variable});
-    QVERIFY(game->waitForReadyRead(5000));
+    QVERIFY(game->waitForReadyRead(kEventWait));
     const qint64 music = game->readLine().trimmed().toLongLong();
     QVERIFY(music > 0);
 
     if (plays) {
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(raw).size() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(raw).size() > 0, kEventWait);
         QVERIFY(running(music));
     }
     game->kill();
-    QVERIFY(game->waitForFinished(5000));
+    QVERIFY(game->waitForFinished(kEventWait));
     if (endsWithGame) {
-        QTRY_VERIFY2_WITH_TIMEOUT(!running(music), "the music outlived its game", 2000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!running(music), "the music outlived its game", kEventWait);
     } else {
         QTest::qWait(1000);
         QVERIFY2(running(music), "music without a game of its own should play on until stopped");

@@ -1,6 +1,7 @@
 // The hub: start-up, the game folder, the main buttons' panels, quitting and the watch.
 #include "gear/Shop.h"
 #include "hub/Records.h"
+#include "hub/About.h"
 #include "hub/Hub.h"
 #include "hub/SaveGames.h"
 #include "common/GameFolder.h"
@@ -21,12 +22,12 @@ private slots:
     // The texts that name the version follow the project's version and are otherwise as they were.
     void versionTextsCarryTheProjectsVersion()
     {
-        QCOMPARE(Hub::kVersion, QStringLiteral("v" KUHAMO_PROJECT_VERSION));
-        QCOMPARE(Hub::kTitle, QStringLiteral("Kuhamo v" KUHAMO_PROJECT_VERSION " – kalastuspeli. Tehneet Kuhamon kalakaverit"));
+        QCOMPARE(About::kVersion, QStringLiteral("v" KUHAMO_PROJECT_VERSION));
+        QCOMPARE(About::kTitle, QStringLiteral("Kuhamo v" KUHAMO_PROJECT_VERSION " – kalastuspeli. Tehneet Kuhamon kalakaverit"));
         const QString credits = QStringLiteral("Kuhamo v" KUHAMO_PROJECT_VERSION "\n\n");
-        QVERIFY2(Hub::kCredits.startsWith(credits), qPrintable(Hub::kCredits));
-        QVERIFY(Hub::kCredits.endsWith(QStringLiteral("\n\nKiitos pelaamisesta ja kireitä siimoja!")));
-        QCOMPARE(Hub::kCredits.count(QStringLiteral("Kuhamo v")), 1);
+        QVERIFY2(About::kCredits.startsWith(credits), qPrintable(About::kCredits));
+        QVERIFY(About::kCredits.endsWith(QStringLiteral("\n\nKiitos pelaamisesta ja kireitä siimoja!")));
+        QCOMPARE(About::kCredits.count(QStringLiteral("Kuhamo v")), 1);
     }
 
     void freshGame()
@@ -236,9 +237,9 @@ private slots:
                  QStringList{QStringLiteral("Lopeta Kuhamo|Pelaaminen ei kiinnosta, oletko varma?")});
         if (yes) {
             QCOMPARE(f.launcher.commands, QStringList{QStringLiteral("mk 1")});
-            QCOMPARE(f.dialogs.messages, QStringList{Hub::kCredits});
-            QVERIFY(Hub::kCredits.contains(QStringLiteral("Nopeus")));
-            QVERIFY(Hub::kCredits.contains(QStringLiteral("300 MHz")));
+            QCOMPARE(f.dialogs.messages, QStringList{About::kCredits});
+            QVERIFY(About::kCredits.contains(QStringLiteral("Nopeus")));
+            QVERIFY(About::kCredits.contains(QStringLiteral("300 MHz")));
         } else {
             QVERIFY(f.launcher.commands.isEmpty());
             QVERIFY(f.dialogs.messages.isEmpty());
@@ -322,7 +323,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(f.path(QStringLiteral("Muu.kuh"))));
         if (!written.isEmpty()) {
             QCOMPARE(f.readFile(written), *TextFile::encode(saves.toLines()));
-            QCOMPARE(f.dialogs.messages, (QStringList{SaveGames::kSaved, Hub::kCredits}));
+            QCOMPARE(f.dialogs.messages, (QStringList{SaveGames::kSaved, About::kCredits}));
             QVERIFY(!saves.changedSinceSaved());
         } else {
             QCOMPARE(f.readFile(file), before);

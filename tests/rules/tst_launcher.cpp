@@ -1,4 +1,5 @@
 // The production launcher: the sound player runs detached, without a shell, in the game folder.
+#include "support/Waits.h"
 #include "sound/ProcessLauncher.h"
 
 #include <QCoreApplication>
@@ -64,7 +65,7 @@ class TestLauncher : public QObject
     static bool waitForReport(const QString &folder, Report &report)
     {
         QFile file(QDir(folder).filePath(QStringLiteral("args.txt")));
-        if (!QTest::qWaitFor([&] { return file.exists(); }, 5000) || !file.open(QIODevice::ReadOnly))
+        if (!QTest::qWaitFor([&] { return file.exists(); }, kEventWait) || !file.open(QIODevice::ReadOnly))
             return false;
         const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
         if (lines.size() < 4)
@@ -94,7 +95,7 @@ private slots:
         // Never waited for, yet collected once it has ended: no zombie is left behind.
         QVERIFY(got.pid > 0);
         const QString proc = QStringLiteral("/proc/%1").arg(got.pid);
-        QTRY_VERIFY2_WITH_TIMEOUT(!QFile::exists(proc), "the ended player is still a process", 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!QFile::exists(proc), "the ended player is still a process", kEventWait);
     }
 
     void argumentsNeverReachAShell()
@@ -127,7 +128,7 @@ private slots:
         QList<qint64> pids;
         for (int i = 0; i < count; ++i) {
             QFile file(QDir(folder.path()).filePath(QStringLiteral("%1.txt").arg(i)));
-            QVERIFY2(QTest::qWaitFor([&] { return file.exists(); }, 5000), "a player was not started");
+            QVERIFY2(QTest::qWaitFor([&] { return file.exists(); }, kEventWait), "a player was not started");
             QVERIFY(file.open(QIODevice::ReadOnly));
             pids << file.readAll().trimmed().toLongLong();
         }

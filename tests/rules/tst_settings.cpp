@@ -1,4 +1,5 @@
 // The settings panel: hidden names, sound, fish limit, music and speed.
+#include "hub/About.h"
 #include "hub/Hub.h"
 #include "hub/Settings.h"
 #include "support/Fakes.h"
@@ -289,7 +290,7 @@ private slots:
     {
         GameFixture f;
         Settings(*f.game).showInfo();
-        QCOMPARE(f.dialogs.messages, QStringList{Hub::kCredits});
+        QCOMPARE(f.dialogs.messages, QStringList{About::kCredits});
         f.writeFile(QStringLiteral("Sanat.dat"), " 1 \r\nMoi\r\n");
         Settings(*f.game).openPhrases();
         QVERIFY(f.game->state.shown(HubPanel::Phrases));

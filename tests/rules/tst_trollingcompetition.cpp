@@ -114,8 +114,9 @@ private slots:
         QTest::addColumn<double>("left");
         QTest::addColumn<int>("aika");
         QTest::addColumn<QStringList>("messages");
-        const QString day = TrollingCompetition::kDayCard;
-        const QString caught = TrollingCompetition::kCaught;
+        // The texts as the player reads them, the fee and the fine in them.
+        const QString day = QStringLiteral("Sinulla ei ole kalastuskorttia, Jouduit ostamaan kertakortin, 20 mk");
+        const QString caught = QStringLiteral("Jäit kiinni Sabotoinnista!!! 500 mk sakkoa ja kisasta diskaaminen!!");
         QTest::newRow("card, nothing seen") << 500.0 << true << 0 << 0.1 << 500.0 << 200 << QStringList();
         QTest::newRow("day card") << 500.0 << false << 0 << 0.5 << 480.0 << 200 << QStringList{day};
         QTest::newRow("10 mk, day card") << 10.0 << false << 0 << 0.5 << 0.0 << 200 << QStringList{day};

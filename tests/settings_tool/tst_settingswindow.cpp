@@ -1,3 +1,4 @@
+#include "support/Waits.h"
 #include "SettingsWindow.h"
 
 #include <QCheckBox>
@@ -200,7 +201,7 @@ void TestSettingsWindow::windowLayout()
     // Tab order: the button first, then the music box; the disabled box takes no focus.
     QCOMPARE(button->nextInFocusChain(), musa);
     QCOMPARE(musa->nextInFocusChain(), effects);
-    QTRY_COMPARE(QApplication::focusWidget(), button);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), button, kEventWait);
     QTest::keyClick(&window, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), musa);
     QTest::keyClick(&window, Qt::Key_Tab);

@@ -1,6 +1,8 @@
 // The help a newcomer finds in the game: F1 on every window, the hub's help button, the key legend
 // over a competition screen the first time it opens, and the pause on P.
 // KUHAMO_SCREENSHOTS=<folder> also saves pictures of the help, the legends and the pause there.
+#include "core/Speed.h"
+#include "support/Waits.h"
 #include "common/ui/Comfort.h"
 #include "common/ui/SceneClock.h"
 #include "common/ui/View.h"
@@ -345,8 +347,7 @@ private slots:
         };
         QLabel *clockLabel = trollingScreen ? run.trolling.clockLabel() : run.spear.clockLabel();
         const int startMotion = motion();
-        QTRY_VERIFY(motion() != startMotion);
-
+        QTRY_VERIFY_WITH_TIMEOUT(motion() != startMotion, kEventWait);
         QTest::keyClick(run.scene(trollingScreen), Qt::Key_P);
         QVERIFY(run.aids(trollingScreen)->paused());
         QVERIFY(!clock->running());
@@ -359,7 +360,12 @@ private slots:
         const int frozenSeconds = seconds();
         const int frozenMotion = motion();
         const QImage frozenClock = clockLabel->grab().toImage();
-        QTest::qWait(900); // longer than a second of the clock at this speed
+        // Longer than a second of the clock at this speed: a timer at the clock's own pace beats twice.
+        int beats = 0;
+        QTimer beat;
+        QObject::connect(&beat, &QTimer::timeout, [&] { ++beats; });
+        beat.start(Speed::intervals(4).clockMs);
+        QTRY_VERIFY_WITH_TIMEOUT(beats >= 2, kEventWait);
         QCOMPARE(seconds(), frozenSeconds);
         QCOMPARE(motion(), frozenMotion);
         QCOMPARE(clockLabel->grab().toImage(), frozenClock);
@@ -368,8 +374,8 @@ private slots:
         QVERIFY(!run.aids(trollingScreen)->paused());
         QVERIFY(clock->running());
         QVERIFY(!sign->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(seconds() < frozenSeconds, 2000);
-        QTRY_VERIFY(clockLabel->grab().toImage() != frozenClock);
+        QTRY_VERIFY_WITH_TIMEOUT(seconds() < frozenSeconds, kEventWait);
+        QTRY_VERIFY_WITH_TIMEOUT(clockLabel->grab().toImage() != frozenClock, kEventWait);
     }
 
     void pToggledQuicklyKeepsTheClocksPace_data()

@@ -1,5 +1,6 @@
 // The hub window as the player sees it, driven through its real buttons.
 #include "app/GameRoot.h"
+#include "hub/About.h"
 #include "hub/Hub.h"
 #include "common/ui/View.h"
 #include "core/GameState.h"
@@ -294,7 +295,7 @@ private slots:
                               QStringLiteral("Lopeta Kuhamo|") + Hub::kSaveFirstTo.arg(QStringLiteral("Peli.kuh"))}));
         QVERIFY(h.f.readFile(QStringLiteral("Peli.kuh")).split('\n').value(1).startsWith("Kalle\r"));
         QCOMPARE(h.f.dialogs.messages.mid(h.f.dialogs.messages.size() - 2),
-                 (QStringList{QStringLiteral("Tilanne tallennettu"), Hub::kCredits}));
+                 (QStringList{QStringLiteral("Tilanne tallennettu"), About::kCredits}));
     }
 
     void closeButtonAsksLikeQuit()

@@ -1,9 +1,11 @@
 // The competition screens' time: ticks stop while a message box is open, paints follow the display.
+#include "support/Waits.h"
 #include "common/ui/QtDialogs.h"
 #include "common/ui/SceneClock.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QTest>
 #include <QWidget>
 
@@ -38,26 +40,34 @@ private slots:
         int ticks = 0;
         SceneClock clock(&scene, [&] { ++ticks; }, [] {});
         clock.start(1, 1000);
-        QTRY_VERIFY(ticks > 5);
-
+        QTRY_VERIFY_WITH_TIMEOUT(ticks > 5, kEventWait);
         // The box opens from a tick's neighbourhood, as the rules open theirs; while it is open the
         // nested event loop keeps running the timers, but no tick may reach the rules.
+        // It is closed once the timer has fired into it a few times, however long that takes.
         int atOpen = -1, atClose = -1;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!QApplication::activeModalWidget())
+                return;
+            if (atOpen < 0)
+                atOpen = ticks;
+            if (clock.skippedTicks() < 5)
+                return;
+            watch.stop();
+            atClose = ticks;
+            closeBox();
+        });
         QTimer::singleShot(0, [&] {
-            QTimer::singleShot(30, [&] { atOpen = ticks; });
-            QTimer::singleShot(150, [&] {
-                atClose = ticks;
-                closeBox();
-            });
+            watch.start(5);
             QtDialogs().message(QStringLiteral("Kala karkasi"));
         });
-        QTRY_VERIFY(atClose >= 0);
+        QTRY_VERIFY_WITH_TIMEOUT(atClose >= 0, kEventWait);
         QCOMPARE(atClose, atOpen);
         QVERIFY(clock.skippedTicks() > 0);
 
         // Closed again: the ticks go on.
         const int after = ticks;
-        QTRY_VERIFY(ticks > after + 5);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks > after + 5, kEventWait);
     }
 
     void aTickNeverRunsInsideAnother()
@@ -79,34 +89,37 @@ private slots:
         };
         SceneClock clock(&scene, rule, rule);
         clock.start(1, 2);
-        QTRY_VERIFY(ticks > 10);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks > 10, kEventWait);
         QCOMPARE(deepest, 1);
         QVERIFY(clock.skippedTicks() > 0);
     }
 
-    void paintsFollowTheDisplayNotTheTicks()
+    void framesMergeTheTicksBeforeThem()
     {
         CountingScene scene;
         scene.resize(200, 100);
         scene.show();
         QVERIFY(QTest::qWaitForWindowExposed(&scene));
+        QCoreApplication::processEvents();
         int ticks = 0;
         SceneClock clock(&scene, [&] { ++ticks; }, [] {});
+        // Run by hand: however many ticks come before the frame, they ask for that one frame.
+        for (int i = 0; i < 150; ++i)
+            clock.stepAnimation();
+        QCOMPARE(ticks, 150);
+        QCOMPARE(clock.framesRequested(), 1);
         scene.paints = 0;
-        QElapsedTimer elapsed;
-        elapsed.start();
-        clock.start(1, 1000);
-        // Not QTest::qWait: it sleeps between its rounds of events, and the ticks would starve.
-        while (ticks < 150 && elapsed.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        clock.stop();
-        const qint64 ms = elapsed.elapsed();
-        // Every tick asks for a frame, but frames come at most once per refresh (60 Hz here).
-        const qint64 mostFrames = ms / 16 + 2;
-        QVERIFY2(clock.framesRequested() <= mostFrames,
-                 qPrintable(QStringLiteral("%1 frames in %2 ms").arg(clock.framesRequested()).arg(ms)));
-        QVERIFY(ticks > clock.framesRequested());
-        QVERIFY(scene.paints <= clock.framesRequested() + 1);
+        clock.stepFrame();
+        QCoreApplication::processEvents();
+        const int painted = scene.paints;
+        QVERIFY(painted > 0);
+        // Nothing since: no frame is waiting.
+        clock.stepFrame();
+        QCoreApplication::processEvents();
+        QCOMPARE(scene.paints, painted);
+        // The next tick asks for the next frame.
+        clock.stepAnimation();
+        QCOMPARE(clock.framesRequested(), 2);
     }
 
     void aHeldBeatKeepsThePartOfItsPeriodAlreadyRun_data()

@@ -1,4 +1,5 @@
 // The shop panel and the tackle box as a player uses them: real widgets, real clicks.
+#include "support/Waits.h"
 #include "app/GameRoot.h"
 #include "gear/Shop.h"
 #include "hub/Hub.h"
@@ -137,7 +138,7 @@ private slots:
         QLabel *text = o.shop()->textLine();
         ItemPicture *tnt = o.shop()->picture(Item::Tnt);
         QTest::mouseMove(tnt, tnt->rect().center());
-        QTRY_COMPARE(text->text(), QStringLiteral("T.N.T:tä 100mk/kpl"));
+        QTRY_COMPARE_WITH_TIMEOUT(text->text(), QStringLiteral("T.N.T:tä 100mk/kpl"), kEventWait);
         QCOMPARE(tnt->toolTip(), QStringLiteral("Atrain kalastukseen. Sinulla :0 tnt:tä"));
 
         // The line itself and "Pois" are not free panel area: the text stays to be read.
@@ -146,12 +147,11 @@ private slots:
         QCOMPARE(text->text(), QStringLiteral("T.N.T:tä 100mk/kpl"));
 
         QTest::mouseMove(o.shop()->emptyButton(), QPoint(5, 5));
-        QTRY_COMPARE(text->text(), QStringLiteral("Tyhjentää pakistasi yhden uistimen kerrallaan"));
-
+        QTRY_COMPARE_WITH_TIMEOUT(text->text(), QStringLiteral("Tyhjentää pakistasi yhden uistimen kerrallaan"), kEventWait);
         o.f.game->state.tackleBoxVisible = false;
         o.f.game->notify();
         QTest::mouseMove(o.shop(), QPoint(View::px(5400), View::px(2100)));
-        QTRY_COMPARE(text->text(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(text->text(), QString(), kEventWait);
         QVERIFY(o.box()->isVisible());
     }
 

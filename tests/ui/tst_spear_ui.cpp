@@ -1,5 +1,6 @@
 // The spear-fishing screen as the player meets it: opened from the hub's button, played with the
 // mouse and the keys, ended with "Lopeta" and closed from the results panel.
+#include "support/Waits.h"
 #include "app/GameRoot.h"
 #include "common/ui/SceneClock.h"
 #include "common/ui/View.h"
@@ -110,7 +111,7 @@ private slots:
         QCOMPARE(g.sp().headLeft, 3420);
         QTest::keyClick(g.spear.field(), Qt::Key_Control);
         QCOMPARE(g.sp().motion, SpearMotion::Thrust);
-        QTRY_COMPARE(g.sp().shaftTop, -500);
+        QTRY_COMPARE_WITH_TIMEOUT(g.sp().shaftTop, -500, kEventWait);
         QCOMPARE(g.sp().motion, SpearMotion::Down);
         // Down there the spear does not move sideways.
         QTest::keyClick(g.spear.field(), Qt::Key_Left);
@@ -130,16 +131,14 @@ private slots:
         QTest::mouseClick(g.spear.dynamiteButton(), Qt::LeftButton);
         QCOMPARE(s.tntTag, 1);
         QCOMPARE(g.spear.dynamiteButton()->toolTip(), QStringLiteral("T.N.T:tä jäljellä :1"));
-        QTRY_VERIFY_WITH_TIMEOUT(g.sp().exploding, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(g.sp().exploding, kEventWait);
         g.shoot(QStringLiteral("spear_blast.png"));
-        QTRY_VERIFY_WITH_TIMEOUT(!g.sp().chargeVisible, 5000);
-
+        QTRY_VERIFY_WITH_TIMEOUT(!g.sp().chargeVisible, kEventWait);
         QTest::keyClick(g.spear.field(), Qt::Key_Control);
-        QTRY_COMPARE(g.sp().shaftTop, -2900);
-
+        QTRY_COMPARE_WITH_TIMEOUT(g.sp().shaftTop, -2900, kEventWait);
         // "Lopeta": over at the next second, and the results come up.
         QTest::mouseClick(g.spear.quitButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(g.spear.resultsPanel()->isVisible(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(g.spear.resultsPanel()->isVisible(), kEventWait);
         QVERIFY(!g.spear.clock()->running());
         QVERIFY(g.dialogs.messages.first().startsWith(QStringLiteral("Kisan voittosumma : ")));
         QCOMPARE(g.spear.resultsList()->count(), 11);
@@ -219,7 +218,7 @@ private slots:
 
             QTest::mouseClick(g.spear.field(), Qt::LeftButton, {}, QPoint(100, 100));
             QTest::keyClick(g.spear.field(), Qt::Key_Left);
-            QTRY_VERIFY_WITH_TIMEOUT(g.sp().aika <= 59, 3000);
+            QTRY_VERIFY_WITH_TIMEOUT(g.sp().aika <= 59, kEventWait);
             g.spear.clock()->setHeld(true);
             settle(g.spear);
 

@@ -1,5 +1,6 @@
 // The trolling screen as the player sees it: its elements, the keys on the scene, the timers, the
 // tackle box beside it, and what the hidden names show.
+#include "support/Waits.h"
 #include "app/GameRoot.h"
 #include "common/ui/Comfort.h"
 #include "common/ui/QtDialogs.h"
@@ -19,7 +20,7 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -547,8 +548,7 @@ private slots:
         QtDialogs::setBeforeShow([&] { sc.game.notify(); });
         sc.open(QStringLiteral("Kivi Järvi"), 4);
         QVERIFY(sc.window.sceneClock()->running());
-        QTRY_VERIFY(sc.t().idleTicks > 5);
-
+        QTRY_VERIFY_WITH_TIMEOUT(sc.t().idleTicks > 5, kEventWait);
         // A key with no lure on the line opens the box from inside the key's handler; meanwhile the
         // timers keep firing in its event loop, but neither tick may reach the rules.
         int idleAtOpen = -1, idleAtClose = -1, aikaAtOpen = -1, aikaAtClose = -1;
@@ -559,15 +559,21 @@ private slots:
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
                 text = box->text();
         });
-        QTimer::singleShot(1600, [&] {
+        // Closed once the timers have fired a hundred times into the box, however long that takes.
+        const int skipped = sc.window.sceneClock()->skippedTicks();
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (idleAtOpen < 0 || sc.window.sceneClock()->skippedTicks() <= skipped + 100)
+                return;
+            watch.stop();
             idleAtClose = sc.t().idleTicks;
             aikaAtClose = sc.t().aika;
             if (QWidget *box = QApplication::activeModalWidget())
                 box->close();
         });
-        const int skipped = sc.window.sceneClock()->skippedTicks();
+        watch.start(10);
         sc.key(Qt::Key_Left);
-        QTRY_VERIFY(idleAtClose >= 0);
+        QTRY_VERIFY_WITH_TIMEOUT(idleAtClose >= 0, kEventWait);
         QCOMPARE(text, QStringLiteral("Laita ensin uistin perustimeen!"));
         QCOMPARE(idleAtClose, idleAtOpen);
         QCOMPARE(aikaAtClose, aikaAtOpen);
@@ -575,7 +581,7 @@ private slots:
 
         // Closed: time goes on.
         const int after = sc.t().idleTicks;
-        QTRY_VERIFY(sc.t().idleTicks > after + 5);
+        QTRY_VERIFY_WITH_TIMEOUT(sc.t().idleTicks > after + 5, kEventWait);
         QtDialogs::setBeforeShow({});
     }
 
@@ -587,8 +593,8 @@ private slots:
         QTest::mouseClick(sc.window.poisButton(), Qt::LeftButton);
         QCOMPARE(sc.window.clockLabel()->text(), QStringLiteral("1"));
         QVERIFY(sc.window.isVisible());
-        // The clock ticks every 700 ms at this speed.
-        QTRY_VERIFY_WITH_TIMEOUT(sc.root.results()->isVisible(), 3000);
+        // The clock ticks every 700 ms at this speed (the time limit only ends a failing wait).
+        QTRY_VERIFY_WITH_TIMEOUT(sc.root.results()->isVisible(), kEventWait);
         QVERIFY(!sc.t().timersRunning);
         QVERIFY(!sc.window.sceneClock()->running());
         // The results' "Sulje" leaves the screen for the hub.
@@ -634,24 +640,21 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(sc.scene()->paints() > idle);
 
-        // At full speed with a cast in the air: many ticks, paints only at the display's pace.
-        sc.game.state.hidas = 4;
-        sc.t().animationIntervalMs = 1;
-        sc.t().clockIntervalMs = 700;
-        sc.game.notify();
-        QVERIFY(sc.window.sceneClock()->running());
+        // A cast in the air: however many ticks come before the frame, the views are told once,
+        // at the frame, and the scene repaints what moved. (The clock runs by hand: at full speed
+        // the ticks would be the timer's.)
         sc.key(Qt::Key_Right);
-        const int paints = sc.scene()->paints();
-        const int ticksBefore = sc.window.animationTicks();
-        QElapsedTimer elapsed;
-        elapsed.start();
-        while (elapsed.elapsed() < 1000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        const int painted = sc.scene()->paints() - paints;
-        const int ticks = sc.window.animationTicks() - ticksBefore;
-        qInfo("Turbo: %d ticks and %d scene paints in %lld ms (frames with changes %d, without %d)",
-              ticks, painted, elapsed.elapsed(), sc.window.framesPainted(), sc.window.framesIdle());
-        QVERIFY(painted <= sc.window.sceneClock()->framesRequested() + 2);
+        QCoreApplication::processEvents();
+        SceneClock *clock = sc.window.sceneClock();
+        QSignalSpy told(&sc.game, &Game::changed);
+        const int before = sc.scene()->paints();
+        for (int i = 0; i < 100; ++i)
+            clock->stepAnimation();
+        QCOMPARE(told.count(), 0);
+        clock->stepFrame();
+        QCOMPARE(told.count(), 1);
+        QCoreApplication::processEvents();
+        QVERIFY(sc.scene()->paints() > before);
     }
 };
 

@@ -17,6 +17,7 @@
 #include "gear/ui/ItemPicture.h"
 #include "gear/ui/ShopPanel.h"
 #include "gear/ui/TackleBoxWindow.h"
+#include "hub/About.h"
 #include "hub/Hub.h"
 #include "hub/ui/HubWindow.h"
 #include "common/TextFile.h"
@@ -259,7 +260,7 @@ private slots:
         checkDrawnAt(p.hub, View::size(11880, 8595));
         QCOMPARE(icon(), Sprites::getKept(kauppaPicture, View::size(300, 300), &p.hub).toImage());
         const auto background = Sprites::getKeptSoon(QStringLiteral(":/art/hub/background.svg"), p.hub.size(), &p.hub,
-                                                      QStringLiteral("Kuhamo ") + Hub::kVersion,
+                                                      QStringLiteral("Kuhamo ") + About::kVersion,
                                                       [](QPainter &) {}, &p.hub, {});
         QVERIFY(background && !background->isNull());
         QCOMPARE(hubsRendered(), QStringList());
@@ -543,7 +544,8 @@ private slots:
         // The spear screen never shows it, and the shop gives it back afterwards.
         p.startSpear();
         QVERIFY(!box->isVisible());
-        QTest::qWait(20);
+        // Nor does anything the opening left queued.
+        QCoreApplication::processEvents();
         QVERIFY(!box->isVisible());
         p.endSpear();
         QVERIFY(p.hub.shopPanel()->isVisible());
