@@ -42,6 +42,12 @@
 #include <memory>
 
 namespace {
+// The choices as the game kept them in its file.
+QMap<QString, QString> keptChoices(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? Comfort::parse(QString::fromUtf8(file.readAll())) : QMap<QString, QString>();
+}
 
 QRect available()
 {
@@ -380,7 +386,7 @@ private slots:
                 QCOMPARE(p.trolling.scene()->spriteRect(TrollingScene::Angler).size(), View::size(1020, 1155));
                 QCOMPARE(p.trolling.clockLabel()->font().pixelSize(), View::font(10, true).pixelSize());
             }
-            QCOMPARE(QSettings(ini, QSettings::IniFormat).value(kept).toDouble(), scale);
+            QCOMPARE(keptChoices(ini).value(kept).toDouble(), scale);
             trolling ? p.endTrolling() : p.endSpear();
             QCOMPARE(View::scale(), 1.5);
         }
@@ -393,7 +399,7 @@ private slots:
             QCOMPARE(View::scale(), scale);
             QTest::keyClick(keys, Qt::Key_0);
             QCOMPARE(View::scale(), trolling ? 2.1 : 3.15);
-            QVERIFY(!QSettings(ini, QSettings::IniFormat).contains(kept));
+            QVERIFY(!keptChoices(ini).contains(kept));
         }
     }
 
@@ -442,9 +448,9 @@ private slots:
         const QImage drawn = screen.grab().toImage();
         QCOMPARE(drawn.pixelColor(1, 1), QColor(Qt::black));
         shot(screen, screen.objectName() + QStringLiteral("-full"));
-        QVERIFY(QSettings(dir.filePath(QStringLiteral("Kuhamo.ini")), QSettings::IniFormat)
-                    .value(QString::fromLatin1(trolling ? TrollingWindow::kSizeKey : SpearWindow::kSizeKey) + QStringLiteral("/fullScreen"))
-                    .toBool());
+        QCOMPARE(keptChoices(dir.filePath(QStringLiteral("Kuhamo.ini")))
+                    .value(QString::fromLatin1(trolling ? TrollingWindow::kSizeKey : SpearWindow::kSizeKey) + QStringLiteral("/fullScreen")),
+                 QStringLiteral("true"));
 
         QTest::keyClick(scene, Qt::Key_F11);
         QVERIFY(!size->fullScreen());
