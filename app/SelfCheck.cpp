@@ -3,7 +3,6 @@
 #include "app/GameRoot.h"
 #include "common/ui/ScreenScale.h"
 #include "common/ui/View.h"
-#include "competition/Spear.h"
 #include "competition/TrollingCompetition.h"
 #include "competition/ui/ResultsPanel.h"
 #include "competition/ui/SpearWindow.h"
@@ -15,6 +14,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -180,8 +180,12 @@ void SelfCheck::startSpear()
     SpearWindow *atrain = m_root.spear();
     when(QStringLiteral("the spear screen"), [this, atrain] { return exposed(atrain); }, [this, atrain] {
         say(QStringLiteral("atrain %1 at scale %2").arg(sizeOf(atrain)).arg(View::scale()));
-        Game &game = m_root.game();
-        game.act([&game] { SpearGame(game).playfieldClick(); });
+        // A click on the water as the player's: it takes the first key legend away and starts play.
+        const QPointF at(20, 200);
+        QCoreApplication::postEvent(atrain->field(), new QMouseEvent(QEvent::MouseButtonPress, at, atrain->field()->mapToGlobal(at),
+                                                                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(atrain->field(), new QMouseEvent(QEvent::MouseButtonRelease, at, atrain->field()->mapToGlobal(at),
+                                                                     Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
         when(QStringLiteral("the spear clock"), [this] { return m_root.game().state.spear.aika < 60; }, [this, atrain] {
             say(QStringLiteral("atrain plays"));
             atrain->quitButton()->click();

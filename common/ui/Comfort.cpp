@@ -184,7 +184,7 @@ void remove(const QString &key)
 QMap<QString, QString> parse(const QString &text)
 {
     static const QRegularExpression groupLine(QStringLiteral("^\\[([A-Za-z0-9_]+)\\]$"));
-    static const QRegularExpression keyLine(QStringLiteral("^([A-Za-z0-9_]+)=(.*)$"));
+    static const QRegularExpression keyLine(QStringLiteral("^([A-Za-z0-9_]+(?:/[A-Za-z0-9_]+)*)=(.*)$"));
     QMap<QString, QString> values;
     QString group;
     for (QString line : text.split(QLatin1Char('\n'))) {

@@ -65,10 +65,10 @@ private slots:
             aids = p.spear.aids();
         }
         QVERIFY(scene->isVisible());
-        QVERIFY(clock->running());
         // The first-time key legend goes with the first key and repaints the scene by itself; it is
-        // not what is measured.
+        // not what is measured. The clock stands while it lies over the scene.
         aids->hideLegend();
+        QVERIFY(clock->running());
         clock->stepFrame();
         const QImage before = scene->grab().toImage();
 
