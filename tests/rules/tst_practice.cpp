@@ -13,13 +13,6 @@
 
 namespace {
 
-// Every draw comes out lowest: reel steps bite, landings succeed, a lost lure takes the line too.
-class LowRnd : public Rnd
-{
-public:
-    double next() override { return 0.0; }
-};
-
 // A game with some of everything a round could touch: money, a series under way, gear, a bait,
 // records, the shop open; played through Game::act with the hub's watch, as the program does.
 struct Pond : GameFixture

@@ -43,6 +43,13 @@ public:
 void pushSceneDraws(FakeRnd &rnd, const QString &paikka);
 
 // A game over a fresh temporary folder with fake ports.
+// Every draw comes out lowest: a reel step out in the water always bites, every landing holds.
+class LowRnd : public Rnd
+{
+public:
+    double next() override { return 0.0; }
+};
+
 struct GameFixture
 {
     GameFixture();

@@ -15,31 +15,12 @@
 #include "trolling/ui/TrollingScene.h"
 #include "trolling/ui/TrollingWindow.h"
 
-#include <QAccessible>
+#include "support/Looking.h"
+
 #include <QCheckBox>
 #include <QTest>
 
 namespace {
-
-// Every draw comes out lowest: a reel step far enough out always bites.
-class LowRnd : public Rnd
-{
-public:
-    double next() override { return 0.0; }
-};
-
-QString readAloud(QWidget *widget)
-{
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
-    return iface ? iface->text(QAccessible::Name) : QString();
-}
-
-void saveShot(QWidget &widget, const QString &name)
-{
-    const QByteArray shots = qgetenv("KUHAMO_SCREENSHOTS");
-    if (!shots.isEmpty())
-        widget.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/") + name + QStringLiteral(".png"));
-}
 
 // The game as the program builds it over `folder`, sound effects on, a lure on the line.
 struct Play

@@ -17,7 +17,8 @@
 #include "trolling/ui/TrollingScene.h"
 #include "trolling/ui/TrollingWindow.h"
 
-#include <QAccessible>
+#include "support/Looking.h"
+
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -26,26 +27,6 @@
 #include <QToolButton>
 
 namespace {
-
-// Every draw comes out lowest: the first reel step out in the water bites, every landing holds.
-class LowRnd : public Rnd
-{
-public:
-    double next() override { return 0.0; }
-};
-
-QString readAloud(QWidget *widget)
-{
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
-    return iface ? iface->text(QAccessible::Name) : QString();
-}
-
-void saveShot(QWidget &widget, const QString &name)
-{
-    const QByteArray shots = qgetenv("KUHAMO_SCREENSHOTS");
-    if (!shots.isEmpty())
-        widget.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/") + name + QStringLiteral(".png"));
-}
 
 void click(QWidget *w)
 {
