@@ -1,6 +1,7 @@
 #include "app/GameRoot.h"
 
 #include "common/ui/Comfort.h"
+#include "common/ui/Language.h"
 #include "common/ui/QtDialogs.h"
 #include "common/ui/ScreenScale.h"
 #include "common/ui/View.h"
@@ -67,6 +68,8 @@ void GameRoot::prepareApplication(const QString &folder)
 {
     QApplication::setApplicationName(QStringLiteral("kuhamo"));
     Comfort::setFolder(folder);
+    // The player's language: his own choice, else the system's.
+    Language::start();
     // The window size the player chose in this installation, or the one that fits the screen.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         View::setScale(Zoom::startScale(HubWindow::kTwips, screen->availableGeometry().size()));

@@ -10,8 +10,8 @@
 class QuietDialogs : public Dialogs
 {
 public:
-    void message(const QString &) override { ++messages; }
-    bool ask(const QString &, const QString &) override { return true; }
+    void message(const Say &) override { ++messages; }
+    bool ask(const Say &, const Say &) override { return true; }
     void beep() override {}
     int messages = 0;
 };

@@ -21,8 +21,8 @@ namespace {
 class QuietDialogs : public Dialogs
 {
 public:
-    void message(const QString &text) override { ++messages[text]; }
-    bool ask(const QString &, const QString &) override { return true; }
+    void message(const Say &text) override { ++messages[text.finnish()]; }
+    bool ask(const Say &, const Say &) override { return true; }
     void beep() override {}
     std::map<QString, int> messages;
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/Say.h"
+
 #include <QString>
 
 // The only ways the rules reach the outside world; production and test versions plug in here.
@@ -7,10 +9,10 @@ class Dialogs
 {
 public:
     virtual ~Dialogs() = default;
-    // A modal message with one "OK" button.
-    virtual void message(const QString &text) = 0;
+    // A modal message with one "OK" button, in the player's language.
+    virtual void message(const Say &text) = 0;
     // A modal question with "Kyllä" and "Ei"; true on Kyllä.
-    virtual bool ask(const QString &text, const QString &title) = 0;
+    virtual bool ask(const Say &text, const Say &title) = 0;
     virtual void beep() = 0;
 };
 

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   cmake g++ make ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 fonts-comic-neue
+  # the English translation: lupdate and lrelease, and their CMake functions
+  qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
   libsdl2-dev libopenmpt-dev
   # the hardening flags and, for the Debian package, its library dependencies
   dpkg-dev file

@@ -150,6 +150,25 @@ std::optional<double> number(const QString &key)
     return n;
 }
 
+std::optional<QString> word(const QString &key)
+{
+    static const QRegularExpression letters(QStringLiteral("^[a-z]{1,16}$"));
+    const QString value = state().values.value(key);
+    if (!letters.match(value).hasMatch())
+        return std::nullopt;
+    return value;
+}
+
+void setWord(const QString &key, const QString &value)
+{
+    static const QRegularExpression letters(QStringLiteral("^[a-z]{1,16}$"));
+    State &s = state();
+    if (!active() || !letters.match(value).hasMatch() || s.values.value(key) == value)
+        return;
+    s.values.insert(key, value);
+    write();
+}
+
 void setFlag(const QString &key, bool value)
 {
     const QString text = value ? QStringLiteral("true") : QStringLiteral("false");

@@ -29,7 +29,10 @@ void setTeller(std::function<void(const QString &)> tell);
 // default.
 bool flag(const QString &key, bool fallback = false);
 std::optional<double> number(const QString &key);
+// A word: 1 to 16 small ASCII letters (a language code, say).
+std::optional<QString> word(const QString &key);
 void setFlag(const QString &key, bool value);
+void setWord(const QString &key, const QString &value);
 void setNumber(const QString &key, double value);
 // Forgets a choice: its default holds again.
 void remove(const QString &key);

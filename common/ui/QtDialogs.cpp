@@ -1,5 +1,7 @@
 #include "common/ui/QtDialogs.h"
 
+#include "common/ui/Language.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -99,23 +101,24 @@ QWidget *QtDialogs::parentForBox()
     return frontWindow();
 }
 
-void QtDialogs::message(const QString &text)
+void QtDialogs::message(const Say &text)
 {
     OpenGuard guard;
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kuhamo"), text, QMessageBox::NoButton,
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kuhamo"), Language::shown(text), QMessageBox::NoButton,
                     frontWindow());
     prepare(box);
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("QtDialogs", "OK"), QMessageBox::AcceptRole);
     box.exec();
 }
 
-bool QtDialogs::ask(const QString &text, const QString &title)
+bool QtDialogs::ask(const Say &text, const Say &title)
 {
     OpenGuard guard;
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, frontWindow());
+    QMessageBox box(QMessageBox::Question, Language::shown(title), Language::shown(text), QMessageBox::NoButton,
+                    frontWindow());
     prepare(box);
-    QPushButton *yes = box.addButton(QStringLiteral("Kyllä"), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(QStringLiteral("Ei"), QMessageBox::NoRole);
+    QPushButton *yes = box.addButton(QCoreApplication::translate("QtDialogs", "Kyllä"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QCoreApplication::translate("QtDialogs", "Ei"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();

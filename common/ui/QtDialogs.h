@@ -12,8 +12,8 @@ class QtDialogs : public Dialogs
 public:
     QtDialogs();
 
-    void message(const QString &text) override;
-    bool ask(const QString &text, const QString &title) override;
+    void message(const Say &text) override;
+    bool ask(const Say &text, const Say &title) override;
     void beep() override;
 
     static bool isOpen();

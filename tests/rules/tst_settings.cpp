@@ -101,7 +101,7 @@ private slots:
         {
             const GameState *s = nullptr;
             QList<bool> changed; // at each message: bat lure on, or figure no longer at its first size
-            void message(const QString &text) override
+            void message(const Say &text) override
             {
                 changed << (s->trolling.batLure || s->trolling.figureScale != 1.0);
                 FakeDialogs::message(text);

@@ -6,9 +6,9 @@
 #include <QFile>
 #include <QTest>
 
-bool FakeDialogs::ask(const QString &text, const QString &title)
+bool FakeDialogs::ask(const Say &text, const Say &title)
 {
-    questions << title + QLatin1Char('|') + text;
+    questions << title.finnish() + QLatin1Char('|') + text.finnish();
     if (answers.empty())
         return true;
     const bool answer = answers.front();

@@ -11,8 +11,8 @@
 class FakeDialogs : public Dialogs
 {
 public:
-    void message(const QString &text) override { messages << text; }
-    bool ask(const QString &text, const QString &title) override;
+    void message(const Say &text) override { messages << text.finnish(); }
+    bool ask(const Say &text, const Say &title) override;
     void beep() override { ++beeps; }
 
     QStringList messages;
