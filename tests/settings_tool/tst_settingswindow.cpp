@@ -1,3 +1,5 @@
+#include "common/ui/Comfort.h"
+#include "common/ui/Language.h"
 #include "support/Looking.h"
 #include "support/Waits.h"
 #include "SettingsLanguage.h"
@@ -6,6 +8,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -296,6 +299,16 @@ void TestSettingsWindow::languageChoice()
     }
     const auto tongue = SettingsLanguage::choose(folder(), locale);
     QCOMPARE(tongue == SettingsLanguage::Tongue::English, english);
+
+    // The game itself, started on the same folder under this machine's locale, speaks the same.
+    // (Only the test links the game's code; the tool has a reader of its own.)
+    Comfort::setFolder(folder());
+    Language::start();
+    const bool gameEnglish = Language::current() == Language::Tongue::English;
+    Comfort::setFolder(QString());
+    Language::choose(Language::Tongue::Finnish);
+    const auto here = SettingsLanguage::choose(folder(), QLocale::system().name());
+    QCOMPARE(here == SettingsLanguage::Tongue::English, gameEnglish);
 }
 
 void TestSettingsWindow::aPipeOrFolderNamedKuhamoIniChoosesNothing()
