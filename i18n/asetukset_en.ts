@@ -1,4 +1,31 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fi_FI">
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Kuhamon Asetukset</source>
+        <translation>Kuhamo Settings</translation>
+    </message>
+    <message>
+        <source>Tallenna ja Sulje asetukset</source>
+        <translation>Save and close settings</translation>
+    </message>
+    <message>
+        <source>Musiikki päällä</source>
+        <translation>Music on</translation>
+    </message>
+    <message>
+        <source>Jos Vauhtimo ei lähde päälle ja valittaa jotain valitse musiikki pois päältä</source>
+        <translation>If Kuhamo won&apos;t start and grumbles about something, switch the music off</translation>
+    </message>
+    <message>
+        <source>Äänitehosteet käytössä</source>
+        <translation>Sound effects on</translation>
+    </message>
+    <message>
+        <source>Asetuksia ei voitu tallentaa tiedostoon %1</source>
+        <translation>Could not save the settings to the file %1</translation>
+    </message>
+</context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -22,7 +23,6 @@ SettingsWindow::SettingsWindow(const QString &folder, QWidget *parent)
     : QWidget(parent), m_folder(folder)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Kuhamon Asetukset"));
     setFixedSize(px(2955), px(1515));
 
     // Where the old sans serif is missing, its closest metric cousins keep the texts inside
@@ -34,20 +34,20 @@ SettingsWindow::SettingsWindow(const QString &folder, QWidget *parent)
     font.setBold(true);
     setFont(font);
 
-    m_save = new QPushButton(QStringLiteral("Tallenna ja Sulje asetukset"), this);
+    m_save = new QPushButton(this);
     m_save->setObjectName(QStringLiteral("Command1"));
     m_save->setGeometry(px(120), px(960), px(2655), px(495));
 
-    m_music = new QCheckBox(QStringLiteral("Musiikki päällä"), this);
+    m_music = new QCheckBox(this);
     m_music->setObjectName(QStringLiteral("musa"));
     m_music->setGeometry(px(240), px(240), px(2295), px(255));
-    m_music->setToolTip(QStringLiteral("Jos Vauhtimo ei lähde päälle ja valittaa jotain valitse musiikki pois päältä"));
 
     // Shown for the look of it: effects are switched in the game itself.
-    m_effects = new QCheckBox(QStringLiteral("Äänitehosteet käytössä"), this);
+    m_effects = new QCheckBox(this);
     m_effects->setObjectName(QStringLiteral("Check2"));
     m_effects->setGeometry(px(240), px(600), px(2415), px(255));
     m_effects->setEnabled(false);
+    retranslate();
 
     setTabOrder(m_save, m_music);
     setTabOrder(m_music, m_effects);
@@ -61,6 +61,22 @@ SettingsWindow::SettingsWindow(const QString &folder, QWidget *parent)
     QFile file(info.filePath());
     if (info.isFile() && info.size() <= 1024 * 1024 && file.open(QIODevice::ReadOnly))
         m_music->setChecked(musicOn(file.readAll()));
+}
+
+void SettingsWindow::retranslate()
+{
+    setWindowTitle(tr("Kuhamon Asetukset"));
+    m_save->setText(tr("Tallenna ja Sulje asetukset"));
+    m_music->setText(tr("Musiikki päällä"));
+    m_music->setToolTip(tr("Jos Vauhtimo ei lähde päälle ja valittaa jotain valitse musiikki pois päältä"));
+    m_effects->setText(tr("Äänitehosteet käytössä"));
+}
+
+void SettingsWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 QString SettingsWindow::gameFolder()
@@ -104,6 +120,6 @@ bool SettingsWindow::saveAndClose()
         }
     }
     QMessageBox::warning(this, windowTitle(),
-                         QStringLiteral("Asetuksia ei voitu tallentaa tiedostoon %1").arg(QDir::toNativeSeparators(file.fileName())));
+                         tr("Asetuksia ei voitu tallentaa tiedostoon %1").arg(QDir::toNativeSeparators(file.fileName())));
     return false;
 }

@@ -27,7 +27,13 @@ public slots:
     // Writes "Sound.dat" anew and closes the window; false (window stays) if it cannot be written.
     bool saveAndClose();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The texts, in the language of the moment; again whenever it changes.
+    void retranslate();
+
     QString m_folder;
     QCheckBox *m_music;
     QCheckBox *m_effects;

@@ -3,6 +3,7 @@
 #   tree  installs into <scratch>/prefix and checks that every piece is in its place
 #   game  starts the installed game from an unrelated folder, headless, and checks what it did
 #   mk    the installed sound player finds its own sounds, and a copy without them finds none
+#   languages  the menu entries and the AppStream data carry English beside each Finnish text
 #   wayland  under a headless Wayland compositor of its own, the installed game plays both competition
 #            screens (KUHAMO_SELF_CHECK) and the settings tool starts; skipped (77) without weston
 #   package  builds the Debian package and checks what a distribution checks (lintian when present)
@@ -154,6 +155,27 @@ wayland)
     # The settings tool runs there too, until it is stopped.
     timeout 3 "$prefix/games/asetukset" >"$run/asetukset.log" 2>&1
     [ $? -eq 124 ] || { cat "$run/asetukset.log"; fail "the settings tool did not keep running under Wayland"; }
+    ;;
+
+languages)
+    # Finnish, the game's own language, is the untranslated text; each has its English.
+    for entry in fi.kuhamo.Kuhamo fi.kuhamo.Kuhamo.Asetukset; do
+        file=$prefix/share/applications/$entry.desktop
+        keys=$(sed -nE 's/^(Name|GenericName|Comment|Keywords)=.*/\1/p' "$file")
+        [ -n "$keys" ] || fail "$entry.desktop has no texts"
+        for key in $keys; do
+            grep -qE "^$key\[en\]=[^ ]" "$file" || fail "$entry.desktop has no English $key[en]"
+        done
+    done
+    meta=$prefix/share/metainfo/fi.kuhamo.Kuhamo.metainfo.xml
+    count() { grep -o "$1" "$meta" | wc -l; }
+    for tag in name summary p li keyword; do
+        finnish=$(count "<$tag>") english=$(count "<$tag xml:lang=\"en\">")
+        [ "$finnish" -eq "$english" ] \
+            || fail "the metainfo has $finnish untranslated <$tag> but $english in English"
+    done
+    [ "$(count '<p>')" -gt 0 ] || fail "the metainfo has no description"
+    grep -q '<lang>en</lang>' "$meta" || fail "the metainfo does not list English among the languages"
     ;;
 
 mk)

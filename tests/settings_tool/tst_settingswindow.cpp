@@ -1,11 +1,19 @@
+#include "common/ui/Comfort.h"
+#include "common/ui/Language.h"
+#include "support/Looking.h"
 #include "support/Waits.h"
+#include "SettingsLanguage.h"
 #include "SettingsWindow.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <sys/stat.h>
 
@@ -15,6 +23,7 @@ class TestSettingsWindow : public QObject
 
 private slots:
     void init();
+    void cleanup();
     void loadsMusicFlag_data();
     void loadsMusicFlag();
     void aPipeNamedSoundDatIsNotRead();
@@ -24,6 +33,13 @@ private slots:
     void closingOtherwiseWritesNothing();
     void windowLayout();
     void gameFolderIsThePerUserDataFolder();
+    void languageChoice_data();
+    void languageChoice();
+    void aPipeOrFolderNamedKuhamoIniChoosesNothing();
+    void speaksEnglish_data();
+    void speaksEnglish();
+    void failedSaveIsTold_data();
+    void failedSaveIsTold();
 
 private:
     QString folder() const { return m_dir->path() + QStringLiteral("/kuhamo"); }
@@ -41,6 +57,11 @@ void TestSettingsWindow::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+}
+
+void TestSettingsWindow::cleanup()
+{
+    SettingsLanguage::apply(SettingsLanguage::Tongue::Finnish);
 }
 
 void TestSettingsWindow::writeSoundDat(const QByteArray &content)
@@ -215,6 +236,212 @@ void TestSettingsWindow::gameFolderIsThePerUserDataFolder()
     const QString folder = SettingsWindow::gameFolder();
     qputenv("XDG_DATA_HOME", old);
     QCOMPARE(folder, m_dir->path() + QStringLiteral("/kuhamo"));
+}
+
+void TestSettingsWindow::languageChoice_data()
+{
+    QTest::addColumn<QString>("iniName");
+    QTest::addColumn<QByteArray>("ini"); // null: no file
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("english");
+    const QString ini = QStringLiteral("Kuhamo.ini");
+    QTest::newRow("no choice, C locale") << ini << QByteArray() << QStringLiteral("C") << false;
+    QTest::newRow("no choice, Finnish locale") << ini << QByteArray() << QStringLiteral("fi_FI") << false;
+    QTest::newRow("no choice, English locale") << ini << QByteArray() << QStringLiteral("en_US") << true;
+    QTest::newRow("no choice, German locale") << ini << QByteArray() << QStringLiteral("de_DE") << true;
+    QTest::newRow("en over the C locale") << ini << QByteArray("[view]\nlanguage=en\n") << QStringLiteral("C") << true;
+    QTest::newRow("fi over an English locale") << ini << QByteArray("[view]\nlanguage=fi\n") << QStringLiteral("en_GB")
+                                               << false;
+    QTest::newRow("en among the game's other choices")
+        << ini << QByteArray("[legend]\nkala=true\n\n[view]\nheight=600\nlanguage=en\nwidth=800\n")
+        << QStringLiteral("fi_FI") << true;
+    QTest::newRow("CRLF lines") << ini << QByteArray("[view]\r\nlanguage=en\r\n") << QStringLiteral("C") << true;
+    QTest::newRow("file name in other case") << QStringLiteral("kuhamo.INI") << QByteArray("[view]\nlanguage=en\n")
+                                             << QStringLiteral("C") << true;
+    QTest::newRow("the last line stands") << ini << QByteArray("[view]\nlanguage=fi\nlanguage=en\n")
+                                          << QStringLiteral("C") << true;
+    QTest::newRow("a later unknown code spoils it") << ini << QByteArray("[view]\nlanguage=en\nlanguage=english\n")
+                                                    << QStringLiteral("C") << false;
+    QTest::newRow("a line with a control character is none")
+        << ini << QByteArray("[view]\nlanguage=en\nlanguage=fi\x01\n") << QStringLiteral("C") << true;
+    QTest::newRow("under another group") << ini << QByteArray("[window]\nlanguage=en\n") << QStringLiteral("C")
+                                         << false;
+    QTest::newRow("before any group") << ini << QByteArray("language=en\n[view]\n") << QStringLiteral("C") << false;
+    QTest::newRow("after a group with no name") << ini << QByteArray("[view]\n[vi ew]\nlanguage=en\n")
+                                                << QStringLiteral("C") << false;
+    QTest::newRow("upper case") << ini << QByteArray("[view]\nlanguage=EN\n") << QStringLiteral("C") << false;
+    QTest::newRow("a blank after it") << ini << QByteArray("[view]\nlanguage=en \n") << QStringLiteral("C") << false;
+    QTest::newRow("blanks around the =") << ini << QByteArray("[view]\nlanguage = en\n") << QStringLiteral("C")
+                                         << false;
+    QTest::newRow("unknown code: the locale") << ini << QByteArray("[view]\nlanguage=sv\n") << QStringLiteral("en_GB")
+                                              << true;
+    QTest::newRow("UTF-8 elsewhere in the file") << ini << QByteArray("[names]\nkalastaja=P\xc3\xa4\xc3\xa4\n[view]\nlanguage=en\n")
+                                                 << QStringLiteral("C") << true;
+    QTest::newRow("broken bytes anywhere") << ini << QByteArray("[view]\nlanguage=en\n[names]\nx=\xff\n")
+                                           << QStringLiteral("C") << false;
+    QTest::newRow("over a megabyte") << ini
+                                     << QByteArray("[view]\nlanguage=en\n") + QByteArray(1024 * 1024, '\n')
+                                     << QStringLiteral("C") << false;
+}
+
+// The tool speaks what the game would for the same folder and locale.
+void TestSettingsWindow::languageChoice()
+{
+    QFETCH(QString, iniName);
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, locale);
+    QFETCH(bool, english);
+    QVERIFY(QDir().mkpath(folder()));
+    if (!ini.isNull()) {
+        QFile f(folder() + QLatin1Char('/') + iniName);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(ini);
+    }
+    const auto tongue = SettingsLanguage::choose(folder(), locale);
+    QCOMPARE(tongue == SettingsLanguage::Tongue::English, english);
+
+    // The game itself, started on the same folder under this machine's locale, speaks the same.
+    // (Only the test links the game's code; the tool has a reader of its own.)
+    Comfort::setFolder(folder());
+    Language::start();
+    const bool gameEnglish = Language::current() == Language::Tongue::English;
+    Comfort::setFolder(QString());
+    Language::choose(Language::Tongue::Finnish);
+    const auto here = SettingsLanguage::choose(folder(), QLocale::system().name());
+    QCOMPARE(here == SettingsLanguage::Tongue::English, gameEnglish);
+}
+
+void TestSettingsWindow::aPipeOrFolderNamedKuhamoIniChoosesNothing()
+{
+    using SettingsLanguage::Tongue;
+    QVERIFY(QDir().mkpath(folder()));
+    const QString ini = folder() + QStringLiteral("/Kuhamo.ini");
+    QCOMPARE(::mkfifo(QFile::encodeName(ini).constData(), 0644), 0);
+    QCOMPARE(SettingsLanguage::choose(folder(), QStringLiteral("C")), Tongue::Finnish);
+    QCOMPARE(SettingsLanguage::choose(folder(), QStringLiteral("en_GB")), Tongue::English);
+    QVERIFY(QFile::remove(ini));
+    QVERIFY(QDir().mkpath(ini));
+    QCOMPARE(SettingsLanguage::choose(folder(), QStringLiteral("C")), Tongue::Finnish);
+    QCOMPARE(SettingsLanguage::choose(folder(), QStringLiteral("en_GB")), Tongue::English);
+}
+
+void TestSettingsWindow::speaksEnglish_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("Kuhamo.ini says en") << QByteArray("[view]\nlanguage=en\n") << QStringLiteral("C");
+    QTest::newRow("English locale, no choice") << QByteArray() << QStringLiteral("en_US");
+}
+
+// In English nothing Finnish is left to read; Sound.dat is the same; and the window turns back to
+// its exact Finnish when the language changes while it is open.
+void TestSettingsWindow::speaksEnglish()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, locale);
+    writeSoundDat(" 0 \r\nBlues.it\r\n");
+    if (!ini.isNull()) {
+        QFile f(folder() + QStringLiteral("/Kuhamo.ini"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(ini);
+    }
+    SettingsLanguage::apply(SettingsLanguage::choose(folder(), locale));
+
+    SettingsWindow window(folder());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *musa = window.findChild<QCheckBox *>(QStringLiteral("musa"));
+    auto *effects = window.findChild<QCheckBox *>(QStringLiteral("Check2"));
+    auto *button = window.findChild<QPushButton *>(QStringLiteral("Command1"));
+    QVERIFY(musa && effects && button);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Kuhamo Settings"));
+    QCOMPARE(musa->text(), QStringLiteral("Music on"));
+    QCOMPARE(effects->text(), QStringLiteral("Sound effects on"));
+    QCOMPARE(button->text(), QStringLiteral("Save and close settings"));
+    QCOMPARE(readAloud(musa), QStringLiteral("Music on"));
+    QCOMPARE(readAloud(button), QStringLiteral("Save and close settings"));
+    const QStringList read{window.windowTitle(), musa->text(), musa->toolTip(), effects->text(), button->text()};
+    for (const QString &text : read) {
+        QVERIFY2(!text.isEmpty(), "a text is missing");
+        QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[äöåÄÖÅ]"))), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Musiikki")) && !text.contains(QStringLiteral("Tallenna"))
+                     && !text.contains(QStringLiteral("Kuhamon")) && !text.contains(QStringLiteral("musiikki")),
+                 qPrintable(text));
+    }
+    // Each text inside its box, with the window's size and layout as in Finnish.
+    QCOMPARE(window.size(), QSize(197, 101));
+    for (QAbstractButton *b : {static_cast<QAbstractButton *>(musa), static_cast<QAbstractButton *>(effects)})
+        QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(b->text()));
+    QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width() - 8);
+    saveShot(window, QStringLiteral("asetukset_en"));
+
+    // Back to Finnish while the window is open: exactly the Finnish texts again.
+    SettingsLanguage::apply(SettingsLanguage::Tongue::Finnish);
+    QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(), QStringLiteral("Kuhamon Asetukset"), kEventWait);
+    QCOMPARE(musa->text(), QStringLiteral("Musiikki päällä"));
+    QCOMPARE(musa->toolTip(),
+             QStringLiteral("Jos Vauhtimo ei lähde päälle ja valittaa jotain valitse musiikki pois päältä"));
+    QCOMPARE(effects->text(), QStringLiteral("Äänitehosteet käytössä"));
+    QCOMPARE(button->text(), QStringLiteral("Tallenna ja Sulje asetukset"));
+
+    // And English once more, then the file the button writes: the same bytes in any language.
+    SettingsLanguage::apply(SettingsLanguage::Tongue::English);
+    QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(), QStringLiteral("Kuhamo Settings"), kEventWait);
+    QTest::mouseClick(musa, Qt::LeftButton, {}, QPoint(8, musa->height() / 2));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(readSoundDat(), QByteArray(" 1 \r\nBlues.it\r\n"));
+    QStringList files{QStringLiteral("Sound.dat")};
+    if (!ini.isNull())
+        files.prepend(QStringLiteral("Kuhamo.ini")); // read, never written
+    QCOMPARE(QDir(folder()).entryList(QDir::Files), files);
+    if (!ini.isNull()) {
+        QFile f(folder() + QStringLiteral("/Kuhamo.ini"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), ini);
+    }
+}
+
+void TestSettingsWindow::failedSaveIsTold_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Finnish") << false << QStringLiteral("Kuhamon Asetukset")
+                             << QStringLiteral("Asetuksia ei voitu tallentaa tiedostoon %1");
+    QTest::newRow("English") << true << QStringLiteral("Kuhamo Settings")
+                             << QStringLiteral("Could not save the settings to the file %1");
+}
+
+// A game folder that cannot be made (a file stands where a folder should be): the window says so
+// and stays.
+void TestSettingsWindow::failedSaveIsTold()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+    QFile blocker(m_dir->filePath(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString inside = m_dir->filePath(QStringLiteral("file/kuhamo"));
+    SettingsLanguage::apply(english ? SettingsLanguage::Tongue::English : SettingsLanguage::Tongue::Finnish);
+
+    SettingsWindow window(inside);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QString seenTitle, seenText;
+    QTimer look;
+    connect(&look, &QTimer::timeout, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            seenTitle = box->windowTitle();
+            seenText = box->text();
+            box->accept();
+        }
+    });
+    look.start(10);
+    QVERIFY(!window.saveAndClose());
+    QCOMPARE(seenTitle, title);
+    QCOMPARE(seenText, message.arg(inside + QStringLiteral("/Sound.dat")));
+    QVERIFY(window.isVisible());
 }
 
 QTEST_MAIN(TestSettingsWindow)
