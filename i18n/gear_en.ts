@@ -485,7 +485,7 @@
     </message>
     <message>
         <source>Atrain kalastukseen. Sinulla :%1 tnt:tä</source>
-        <translation>For spear fishing. TNT you have: %1</translation>
+        <translation>For spear fishing. TNT on hand: %1</translation>
     </message>
     <message>
         <source>Ei ole viehettä mihin laittaa tahnaa</source>

@@ -38,7 +38,7 @@ TackleBoxWindow::TackleBoxWindow(Game &game, QWidget *parent)
     , m_game(game)
 {
     setObjectName(QStringLiteral("pakki"));
-    setWindowTitle(tr("Uistin Pakki"));
+    retranslate();
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xff, 0xd8, 0xa8));
@@ -153,8 +153,14 @@ void TackleBoxWindow::closeEvent(QCloseEvent *event)
 void TackleBoxWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        setWindowTitle(tr("Uistin Pakki"));
+        retranslate();
+        // The compartments' names are the shop's: read again.
         sync();
     }
     QWidget::changeEvent(event);
+}
+
+void TackleBoxWindow::retranslate()
+{
+    setWindowTitle(tr("Uistin Pakki"));
 }

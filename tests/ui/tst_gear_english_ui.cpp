@@ -162,7 +162,7 @@ private slots:
 
         o.game.state.tntTag = 1234;
         o.hover(Item::Tnt);
-        QCOMPARE(o.shop()->picture(Item::Tnt)->toolTip(), QStringLiteral("For spear fishing. TNT you have: 1,234"));
+        QCOMPARE(o.shop()->picture(Item::Tnt)->toolTip(), QStringLiteral("For spear fishing. TNT on hand: 1,234"));
 
         QVERIFY(o.box()->isVisible());
         QCOMPARE(o.box()->slot(Slot::P1)->accessibleName(), QStringLiteral("Blue-Red Weedless Lure 30 mk"));
