@@ -1,4 +1,5 @@
 #pragma once
+#include "common/Say.h"
 #include "core/CompetitionState.h"
 #include "core/Item.h"
 #include "core/SpearState.h"
@@ -40,7 +41,7 @@ struct TackleBoxState
     bool wide = false;        // window width: 3615 twips when wide, else 2775
     bool saatoVisible = false; // float depth scroll bar
     int saato = 0;            // float depth 0..5
-    bool emptying = false;    // the shop button reads "Valitse Uistin"
+    bool emptying = false;    // the next slot clicked is emptied; the shop button asks for a lure
 
     int frontRequests = 0;    // times the window was asked to come to the front
 
@@ -80,8 +81,8 @@ struct SavePanelState
 // The shop's information line and the dynamite's tooltip.
 struct ShopInfoState
 {
-    QString text;
-    QString tntTooltip;
+    Say text;           // the information line: the hovered item's name, or the emptying hint
+    Say tntTooltip;     // the dynamite's tooltip with the sticks owned at the last hover
 };
 
 // What the installation keeps across runs that no save file has room for (hub/Installation): the

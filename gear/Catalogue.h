@@ -33,7 +33,8 @@ const std::vector<Item> &all();
 QString identifier(Item item);
 // The item's picture among the artwork, e.g. ":/art/items/kestoylahyrra.svg".
 QString artPath(Item item);
-// The text the shop shows while the pointer is over the item.
+// The text the shop shows while the pointer is over the item: its name and price. Like the tooltip,
+// a Finnish wording that the views show in the player's language (Language::shown).
 QString shopText(Item item);
 int price(Item item);
 // Empty when the item has none; the dynamite builds its own (see Shop).

@@ -6,20 +6,20 @@
 #include "gear/TackleBox.h"
 #include "core/Game.h"
 
-const QString Shop::kNoMoney = QStringLiteral("Ei ole varaa");
-const QString Shop::kNoMoneyTool = QStringLiteral("Ei ole varaa...");
-const QString Shop::kFourLures = QStringLiteral("Pakissasi on jo 4 uistinta");
-const QString Shop::kSixLures = QStringLiteral("Pakissasi on jo 6 uistinta");
-const QString Shop::kWeightsFull = QStringLiteral("Pakin pikkulokeroissa on jo painoja..");
-const QString Shop::kBaitsFull = QStringLiteral("Pakissasi ei ole tilaa..");
-const QString Shop::kSonarBought = QStringLiteral(
+const QString Shop::kNoMoney = QString::fromUtf8(QT_TRANSLATE_NOOP("Kuhamo", "Ei ole varaa"));
+const QString Shop::kNoMoneyTool = QString::fromUtf8(QT_TRANSLATE_NOOP("Kuhamo", "Ei ole varaa..."));
+const QString Shop::kFourLures = QString::fromUtf8(QT_TRANSLATE_NOOP("Kuhamo", "Pakissasi on jo 4 uistinta"));
+const QString Shop::kSixLures = QString::fromUtf8(QT_TRANSLATE_NOOP("Kuhamo", "Pakissasi on jo 6 uistinta"));
+const QString Shop::kWeightsFull = QString::fromUtf8(QT_TRANSLATE_NOOP("Kuhamo", "Pakin pikkulokeroissa on jo painoja.."));
+const QString Shop::kBaitsFull = QString::fromUtf8(QT_TRANSLATE_NOOP("Kuhamo", "Pakissasi ei ole tilaa.."));
+const QString Shop::kSonarBought = QString::fromUtf8(QT_TRANSLATE_NOOP("Kuhamo",
     "Nyt voit tarkkailla vieheesi syvyyttä sitä vedettäessä tai onkiessa ja sinun on helpompi "
-    "säilyttää oikea syvyys");
-const QString Shop::kThermometerBought = QStringLiteral(
+    "säilyttää oikea syvyys"));
+const QString Shop::kThermometerBought = QString::fromUtf8(QT_TRANSLATE_NOOP("Kuhamo",
     "Nyt voit tarkkailla viehevalintaasi seuraavassa kisassa. Sinertävät ja lilat vieheet ovat "
     "enemmän viileiden vesien vieheitä (yli 11'c), kun taas punertavat ja oranssiset vieheet "
-    "lämpimien vesien (ali 10'c).");
-const QString Shop::kEmptyButtonText = QStringLiteral("Tyhjentää pakistasi yhden uistimen kerrallaan");
+    "lämpimien vesien (ali 10'c)."));
+const QString Shop::kEmptyButtonText = QString::fromUtf8(QT_TRANSLATE_NOOP("Kuhamo", "Tyhjentää pakistasi yhden uistimen kerrallaan"));
 
 namespace {
 // Each group of alternatives: buying one puts the others back on sale.
@@ -53,8 +53,8 @@ void Shop::hover(Item item)
     if (!s.sale(item))
         return;
     if (item == Item::Tnt)
-        m_game.state.shopInfo.tntTooltip = QStringLiteral("Atrain kalastukseen. Sinulla :") + QString::number(s.tntTag)
-                       + QStringLiteral(" tnt:tä");
+        m_game.state.shopInfo.tntTooltip = Say(QT_TRANSLATE_NOOP("Kuhamo", "Atrain kalastukseen. Sinulla :%1 tnt:tä"))
+                                               .number(s.tntTag);
     m_game.state.shopInfo.text = Catalogue::shopText(item);
 }
 
@@ -68,7 +68,7 @@ void Shop::close()
 
 void Shop::hoverBackground()
 {
-    m_game.state.shopInfo.text.clear();
+    m_game.state.shopInfo.text = Say();
     m_game.state.tackleBoxVisible = true;
 }
 

@@ -7,11 +7,8 @@
 
 #include <algorithm>
 
-const QString TackleBox::kNoLureForBait = QStringLiteral("Ei ole viehettä mihin laittaa tahnaa");
-const QString TackleBox::kBaitAlreadyOn = QStringLiteral("Sinulla on jo tahnaa..");
-const QString TackleBox::kEmptyCaption = QStringLiteral("Tyhjennä Pakkia");
-const QString TackleBox::kChooseCaption = QStringLiteral("Valitse Uistin");
-const QString TackleBox::kEmptyTooltip = QStringLiteral("Voit tyhjentää pakistasi yhden vieheen");
+const QString TackleBox::kNoLureForBait = QString::fromUtf8(QT_TRANSLATE_NOOP("Kuhamo", "Ei ole viehettä mihin laittaa tahnaa"));
+const QString TackleBox::kBaitAlreadyOn = QString::fromUtf8(QT_TRANSLATE_NOOP("Kuhamo", "Sinulla on jo tahnaa.."));
 
 namespace {
 constexpr int kFreshPortions = 2;
@@ -31,11 +28,6 @@ bool waterSuits(WaterGroup group, int degrees)
 int TackleBox::waterTemperature(const QString &location)
 {
     return Locations::temperature(location);
-}
-
-QString TackleBox::emptyButtonCaption() const
-{
-    return m_game.state.box.emptying ? kChooseCaption : kEmptyCaption;
 }
 
 void TackleBox::bringToFront()

@@ -13,18 +13,14 @@ public:
 
     static const QString kNoLureForBait;
     static const QString kBaitAlreadyOn;
-    static const QString kEmptyCaption;     // the shop button's caption while the mode is off
-    static const QString kChooseCaption;    // … and while the next click empties a slot
-    static const QString kEmptyTooltip;
 
     // A click on a slot: empties it in emptying mode, otherwise uses what it holds.
     void click(Slot slot);
-    // The shop's emptying button: shows the box in front and arms the emptying mode.
+    // The shop's emptying button: shows the box in front and arms the emptying mode (the button's
+    // caption follows `emptying`).
     void pressEmptyButton();
     // The depth scroll bar: where the float holds the lure, 0..5.
     void setDepth(int depth);
-
-    QString emptyButtonCaption() const;
 
     // Asks the window to come to the front; the window compares the count with the last one it saw.
     void bringToFront();

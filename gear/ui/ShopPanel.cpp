@@ -1,5 +1,6 @@
 #include "gear/ui/ShopPanel.h"
 
+#include "common/ui/Language.h"
 #include "common/ui/Sprites.h"
 #include "common/ui/View.h"
 #include "gear/Catalogue.h"
@@ -59,6 +60,15 @@ static_assert(sizeof(kPlaces) / sizeof(kPlaces[0]) == kItemCount, "every item ha
 // The panel over the hub, in twips.
 constexpr QRect kTwips(2400, 600, 5655, 4815);
 const QString kBackground = QStringLiteral(":/art/hub/shop_bg.svg");
+
+// What a picture tells of its item: its tooltip, and its name and price read aloud.
+void nameItem(ItemPicture *picture, Item item)
+{
+    picture->setAccessibleName(Language::shown(Catalogue::shopText(item)));
+    // The dynamite's tooltip tells the sticks owned: the panel sets it from the state.
+    if (item != Item::Tnt)
+        picture->setToolTip(Language::shown(Catalogue::tooltip(item)));
+}
 } // namespace
 
 std::vector<Sprites::Request> ShopPanel::artAhead()
@@ -93,24 +103,47 @@ ShopPanel::ShopPanel(Game &game, QWidget *parent)
     // The line is no free panel area: reading it must not clear it.
     m_text->setAttribute(Qt::WA_NoMousePropagation);
 
-    m_empty = addButton(TackleBox::kEmptyCaption, QRect(4320, 3480, 1215, 495), [this] {
+    m_empty = addButton(QString(), QRect(4320, 3480, 1215, 495), [this] {
         m_game.act([&] { TackleBox(m_game).pressEmptyButton(); });
     });
     m_empty->setObjectName(QStringLiteral("tyhjenna"));
-    // The longer caption must fit the narrow button at any view scale.
-    View::onScale(m_empty, [this] {
-        m_empty->setFont(View::fittingFont(TackleBox::kEmptyCaption, 8.25, true,
-                                           m_empty->width() - View::px(150), 5.25));
-    });
-    m_empty->setToolTip(TackleBox::kEmptyTooltip);
+    View::onScale(m_empty, [this] { fitEmptyButton(); });
     m_empty->setMouseTracking(true);
     m_empty->installEventFilter(this);
 
-    QPushButton *close = addButton(QStringLiteral("Pois"), QRect(4440, 4200, 1095, 495), [this] {
+    m_close = addButton(QString(), QRect(4440, 4200, 1095, 495), [this] {
         m_game.act([&] { Shop(m_game).close(); });
     });
-    close->setObjectName(QStringLiteral("pois"));
-    close->setAttribute(Qt::WA_NoMousePropagation);
+    m_close->setObjectName(QStringLiteral("pois"));
+    m_close->setAttribute(Qt::WA_NoMousePropagation);
+    retranslate();
+}
+
+void ShopPanel::fitEmptyButton()
+{
+    // The font fits the wider of the two captions, so it does not jump when the mode turns on.
+    const QString captions[] = {tr("Tyhjennä Pakkia"), tr("Valitse Uistin")};
+    const QFontMetrics metrics(View::font(8.25, true));
+    const QString &longer = metrics.horizontalAdvance(captions[1]) > metrics.horizontalAdvance(captions[0])
+                                ? captions[1] : captions[0];
+    m_empty->setFont(View::fittingFont(longer, 8.25, true, m_empty->width() - View::px(150), 5.25));
+}
+
+void ShopPanel::retranslate()
+{
+    m_close->setText(tr("Pois"));
+    m_empty->setToolTip(tr("Voit tyhjentää pakistasi yhden vieheen"));
+    fitEmptyButton();
+    for (auto it = m_pictures.cbegin(); it != m_pictures.cend(); ++it)
+        nameItem(it.value(), Item(it.key()));
+    sync();
+}
+
+void ShopPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    PanelFrame::changeEvent(event);
 }
 
 void ShopPanel::buildPictures()
@@ -127,7 +160,7 @@ void ShopPanel::buildPictures()
                                        View::artSize(Catalogue::artPath(item))));
         });
         picture->setItem(item);
-        picture->setToolTip(Catalogue::tooltip(item));
+        nameItem(picture, item);
         connect(picture, &ItemPicture::hovered, this, [this, item] {
             m_game.act([&] { Shop(m_game).hover(item); });
         });
@@ -164,15 +197,15 @@ void ShopPanel::sync()
     for (auto it = m_pictures.cbegin(); it != m_pictures.cend(); ++it)
         it.value()->setVisible(s.sale(Item(it.key())));
     if (ItemPicture *tnt = m_pictures.value(int(Item::Tnt)))
-        tnt->setToolTip(m_game.state.shopInfo.tntTooltip);
-    const QString text = m_game.state.shopInfo.text;
+        tnt->setToolTip(Language::shown(m_game.state.shopInfo.tntTooltip));
+    const QString text = Language::shown(m_game.state.shopInfo.text);
     if (text != m_text->text()) {
         // The longest texts (the emptying button's) would be cut at 12 points: shrink just those.
         const int room = m_text->contentsRect().width() - View::px(60);
         m_text->setFont(View::fittingFont(text, 12, true, room, 6.5));
         m_text->setText(text);
     }
-    m_empty->setText(TackleBox(m_game).emptyButtonCaption());
+    m_empty->setText(s.box.emptying ? tr("Valitse Uistin") : tr("Tyhjennä Pakkia"));
 }
 
 void ShopPanel::mouseMoveEvent(QMouseEvent *event)

@@ -31,14 +31,20 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     void buildPictures();
+    // The fixed texts in the player's language, and the state's again.
+    void retranslate();
+    // The emptying button's font: its longer caption must fit the narrow button.
+    void fitEmptyButton();
 
     Game &m_game;
     QHash<int, ItemPicture *> m_pictures;
     QLabel *m_text = nullptr;
     QPushButton *m_empty = nullptr;
+    QPushButton *m_close = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "gear/ui/TackleBoxWindow.h"
 
+#include "common/ui/Language.h"
 #include "common/ui/View.h"
+#include "gear/Catalogue.h"
 #include "gear/ui/ItemPicture.h"
 #include "core/Game.h"
 #include "gear/TackleBox.h"
@@ -36,7 +38,7 @@ TackleBoxWindow::TackleBoxWindow(Game &game, QWidget *parent)
     , m_game(game)
 {
     setObjectName(QStringLiteral("pakki"));
-    setWindowTitle(QStringLiteral("Uistin Pakki"));
+    retranslate();
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xff, 0xd8, 0xa8));
@@ -112,14 +114,18 @@ void TackleBoxWindow::sync()
         m_frontSeen = s.box.frontRequests;
         return;
     }
-    for (size_t i = 0; i < m_slots.size(); ++i)
-        m_slots[i]->setItem(s.box.contents[i]);
+    for (size_t i = 0; i < m_slots.size(); ++i) {
+        const Holder &item = s.box.contents[i];
+        m_slots[i]->setItem(item);
+        // Read aloud as the shop names it; an empty compartment has no name.
+        m_slots[i]->setAccessibleName(item ? Language::shown(Catalogue::shopText(*item)) : QString());
+    }
     // The small box's edge would still reach a pixel of the two extra slots.
     slot(Slot::P5)->setVisible(s.box.wide);
     slot(Slot::P9)->setVisible(s.box.wide);
     for (int i = 0; i < 2; ++i) {
         const Slot bait = kBaitSlots[size_t(i)];
-        m_uses[size_t(i)]->setText(s.box.at(bait) ? QString::number(s.box.uses(bait)) : QString());
+        m_uses[size_t(i)]->setText(s.box.at(bait) ? Language::number(s.box.uses(bait)) : QString());
     }
     m_depth->setVisible(s.box.saatoVisible);
     if (m_depth->value() != s.box.saato)
@@ -142,4 +148,19 @@ void TackleBoxWindow::closeEvent(QCloseEvent *event)
     // The box has no close button; the shop and the trolling screen decide when it shows, so a
     // close from the window manager is refused rather than leaving the game thinking it is open.
     event->ignore();
+}
+
+void TackleBoxWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        // The compartments' names are the shop's: read again.
+        sync();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TackleBoxWindow::retranslate()
+{
+    setWindowTitle(tr("Uistin Pakki"));
 }

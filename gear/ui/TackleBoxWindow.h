@@ -25,8 +25,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void retranslate();
+
     Game &m_game;
     std::array<ItemPicture *, kSlotCount> m_slots{};
     std::array<QLabel *, 2> m_uses{};   // portions left in p6 and p7

@@ -265,13 +265,13 @@ private slots:
         GameState &s = f.game->state;
         QVERIFY(Shop(*f.game).buy(Item::Tnt));
         Shop(*f.game).hover(Item::Tnt);
-        QCOMPARE(f.game->state.shopInfo.tntTooltip, QStringLiteral("Atrain kalastukseen. Sinulla :1 tnt:tä"));
+        QCOMPARE(f.game->state.shopInfo.tntTooltip.finnish(), QStringLiteral("Atrain kalastukseen. Sinulla :1 tnt:tä"));
         QVERIFY(Shop(*f.game).buy(Item::Tnt));
         QVERIFY(s.sale(Item::Tnt));
         QCOMPARE(s.tntTag, 2);
         Shop(*f.game).hover(Item::Tnt);
-        QCOMPARE(f.game->state.shopInfo.tntTooltip, QStringLiteral("Atrain kalastukseen. Sinulla :2 tnt:tä"));
-        QCOMPARE(f.game->state.shopInfo.text, QStringLiteral("T.N.T:tä 100mk/kpl"));
+        QCOMPARE(f.game->state.shopInfo.tntTooltip.finnish(), QStringLiteral("Atrain kalastukseen. Sinulla :2 tnt:tä"));
+        QCOMPARE(f.game->state.shopInfo.text.finnish(), QStringLiteral("T.N.T:tä 100mk/kpl"));
     }
 
     void signIsNotForSale()
@@ -281,24 +281,24 @@ private slots:
         QCOMPARE(f.game->state.raha, 500.0);
         QVERIFY(f.dialogs.messages.isEmpty());
         Shop(*f.game).hover(Item::ShopSign);
-        QCOMPARE(f.game->state.shopInfo.text, QStringLiteral("Off - Ei myynnissä.."));
+        QCOMPARE(f.game->state.shopInfo.text.finnish(), QStringLiteral("Off - Ei myynnissä.."));
     }
 
     void informationLine()
     {
         GameFixture f;
         Shop shop(*f.game);
-        QCOMPARE(f.game->state.shopInfo.text, QString());
+        QCOMPARE(f.game->state.shopInfo.text.finnish(), QString());
         shop.hover(Item::Heittokoho);
-        QCOMPARE(f.game->state.shopInfo.text, QStringLiteral("HeittoKoho 10mk"));
+        QCOMPARE(f.game->state.shopInfo.text.finnish(), QStringLiteral("HeittoKoho 10mk"));
         shop.hover(Item::Kingfisher); // hidden: no effect
-        QCOMPARE(f.game->state.shopInfo.text, QStringLiteral("HeittoKoho 10mk"));
+        QCOMPARE(f.game->state.shopInfo.text.finnish(), QStringLiteral("HeittoKoho 10mk"));
         shop.hoverEmptyButton();
-        QCOMPARE(f.game->state.shopInfo.text, Shop::kEmptyButtonText);
+        QCOMPARE(f.game->state.shopInfo.text.finnish(), Shop::kEmptyButtonText);
         QVERIFY(f.game->state.tackleBoxVisible);
         f.game->state.tackleBoxVisible = false;
         shop.hoverBackground();
-        QCOMPARE(f.game->state.shopInfo.text, QString());
+        QCOMPARE(f.game->state.shopInfo.text.finnish(), QString());
         QVERIFY(f.game->state.tackleBoxVisible);
     }
 };

@@ -275,11 +275,10 @@ private slots:
 
         box.pressEmptyButton();
         box.pressEmptyButton(); // a second press keeps the mode on
-        QCOMPARE(box.emptyButtonCaption(), TackleBox::kChooseCaption);
+        QVERIFY(s.box.emptying);
         box.click(slot);
         QVERIFY(!s.box.at(slot));
         QVERIFY(!s.box.emptying);
-        QCOMPARE(box.emptyButtonCaption(), TackleBox::kEmptyCaption);
         // Nothing else: the rigging stays, bait counts stay, no draw, no message.
         QCOMPARE(s.trolling.viehe, Holder(Item::Kumikala));
         QCOMPARE(s.trolling.paino, Holder(Item::Kevytpaino));
@@ -305,13 +304,13 @@ private slots:
     void emptyButtonShowsBoxInFront()
     {
         GameFixture f;
-        QCOMPARE(TackleBox(*f.game).emptyButtonCaption(), TackleBox::kEmptyCaption);
+        QVERIFY(!f.game->state.box.emptying);
         TackleBox(*f.game).pressEmptyButton();
         QVERIFY(f.game->state.tackleBoxVisible);
         QCOMPARE(f.game->state.box.frontRequests, 1);
         // "Pois" ends the mode.
         Shop(*f.game).close();
-        QCOMPARE(TackleBox(*f.game).emptyButtonCaption(), TackleBox::kEmptyCaption);
+        QVERIFY(!f.game->state.box.emptying);
     }
 
     void depth()
