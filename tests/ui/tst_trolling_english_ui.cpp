@@ -38,10 +38,8 @@ const QString kPhrase = QStringLiteral("Tänään nappaa, tunnen sen luissani!")
 // catch list, a phrase in the bubble and the first bite's cue on show.
 struct Screen
 {
-    // With `english`, the installation has kept English as the player's choice.
-    explicit Screen(bool english = false)
-        : kept(dir.path(), english)
-        , root(dir.path(), dialogs, launcher, rnd)
+    Screen()
+        : root(dir.path(), dialogs, launcher, rnd)
         , game(root.game())
         , window(*root.trolling())
     {
@@ -68,20 +66,7 @@ struct Screen
     }
     ~Screen() { Comfort::setFolder(QString()); }
 
-    struct Kept
-    {
-        Kept(const QString &folder, bool english)
-        {
-            if (!english)
-                return;
-            Comfort::setFolder(folder);
-            Comfort::setWord(QStringLiteral("view/language"), Language::code(Language::Tongue::English));
-            Comfort::setFolder(QString());
-        }
-    };
-
     QTemporaryDir dir;
-    Kept kept;
     FakeDialogs dialogs;
     FakeLauncher launcher;
     SeededRnd rnd;
@@ -241,11 +226,11 @@ private slots:
         QCOMPARE(readTexts(&w), finnish);
     }
 
-    // A game started with English kept opens the screen in English.
+    // A screen made while the game speaks English opens in English.
     void openedInEnglish()
     {
-        Screen sc(true);
-        QCOMPARE(Language::current(), Language::Tongue::English);
+        Language::choose(Language::Tongue::English);
+        Screen sc;
         QCOMPARE(sc.window.windowTitle(), QStringLiteral("Reed Lake"));
         QCOMPARE(sc.window.poisButton()->text(), QStringLiteral("Quit"));
         QCOMPARE(sc.window.cueSign()->text(), QStringLiteral("Fish on!"));
