@@ -93,8 +93,8 @@ int main(int argc, char **argv)
         ticks += bot.playCompetition(ticksPerClock);
         nanos += timer.nsecsElapsed();
 
-        for (const QString &line : s.trolling.lista)
-            ++species[line.section(QStringLiteral(" - "), 0, 0)];
+        for (const Say &line : s.trolling.lista)
+            ++species[line.finnish().section(QStringLiteral(" - "), 0, 0)];
         catches += int(s.trolling.lista.size());
         grams += s.trolling.kilo;
         if (s.siima1Tag == 0)

@@ -1,5 +1,7 @@
 #include "core/Ladders.h"
 
+#include "core/Locations.h"
+
 namespace Ladders {
 
 const std::array<Tier, kTrollingTiers> &trolling()
@@ -77,12 +79,14 @@ const Tier &spearAt(int tier)
 
 const std::array<QString, kLocationCount> &locations()
 {
-    static const std::array<QString, kLocationCount> names = {
-        QStringLiteral("Meri"),        QStringLiteral("Kaisla Järvi"), QStringLiteral("Hiekka Järvi"),
-        QStringLiteral("Suo Järvi"),   QStringLiteral("Kivi Järvi"),   QStringLiteral("Kaisla Joki"),
-        QStringLiteral("Hiekka Joki"), QStringLiteral("Kivi Joki"),    QStringLiteral("Suo Joki"),
-        QStringLiteral("Kaisla Puro"), QStringLiteral("Hiekka Puro"),  QStringLiteral("Suo Puro"),
-        QStringLiteral("Kaisla Koski"), QStringLiteral("Kivi Koski"),  QStringLiteral("Kaisla Poukama")};
+    // The names as the location table writes them (marked for translation there), in its order.
+    static_assert(kLocationCount == Locations::kCount);
+    static const std::array<QString, kLocationCount> names = [] {
+        std::array<QString, kLocationCount> out;
+        for (size_t i = 0; i < out.size(); ++i)
+            out[i] = QString::fromUtf8(Locations::all()[i].name);
+        return out;
+    }();
     return names;
 }
 

@@ -1,5 +1,7 @@
 #include "core/Locations.h"
 
+#include <QtGlobal>
+
 namespace Locations {
 
 namespace {
@@ -7,24 +9,25 @@ constexpr int W = kWideScene;
 constexpr int N = kNarrowScene;
 constexpr int F = kFarShoreLeft;
 
+// The name is the Finnish one a save keeps; a view shows it through Language::shown.
 // name, °C, left shore, far shore, its Left, scene width, depth, drawn, water, boat
 const std::array<Location, kCount> kTable = {{
-    {"Meri", 9, 0, 0, F, W, 930, false, Water::Calm, true},
-    {"Kaisla Järvi", 12, 1, 0, F, W, 810, true, Water::Calm, false},
-    {"Hiekka Järvi", 15, 3, 0, F, W, 750, true, Water::Calm, false},
-    {"Suo Järvi", 8, 7, 0, F, W, 810, true, Water::Calm, false},
-    {"Kivi Järvi", 11, 5, 0, F, W, 770, true, Water::Calm, false},
-    {"Kaisla Joki", 11, 1, 2, F, W, 800, true, Water::Calm, false},
-    {"Hiekka Joki", 14, 3, 4, F, W, 700, true, Water::Calm, false},
-    {"Kivi Joki", 10, 5, 6, F, W, 750, true, Water::Calm, false},
-    {"Suo Joki", 7, 7, 8, F, W, 810, true, Water::Calm, false},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Meri"), 9, 0, 0, F, W, 930, false, Water::Calm, true},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Kaisla Järvi"), 12, 1, 0, F, W, 810, true, Water::Calm, false},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Hiekka Järvi"), 15, 3, 0, F, W, 750, true, Water::Calm, false},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Suo Järvi"), 8, 7, 0, F, W, 810, true, Water::Calm, false},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Kivi Järvi"), 11, 5, 0, F, W, 770, true, Water::Calm, false},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Kaisla Joki"), 11, 1, 2, F, W, 800, true, Water::Calm, false},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Hiekka Joki"), 14, 3, 4, F, W, 700, true, Water::Calm, false},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Kivi Joki"), 10, 5, 6, F, W, 750, true, Water::Calm, false},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Suo Joki"), 7, 7, 8, F, W, 810, true, Water::Calm, false},
     // Brooks are narrow: the far shore comes close and long casts land on it.
-    {"Kaisla Puro", 11, 1, 2, 5100, N, 570, true, Water::Calm, false},
-    {"Hiekka Puro", 13, 3, 4, 5000, N, 450, true, Water::Calm, false},
-    {"Suo Puro", 8, 7, 8, 5000, N, 570, true, Water::Calm, false},
-    {"Kaisla Koski", 10, 1, 2, F, W, 400, true, Water::Rapids, false},
-    {"Kivi Koski", 8, 5, 6, F, W, 350, true, Water::Rapids, false},
-    {"Kaisla Poukama", 12, 9, 0, F, W, 810, true, Water::Calm, false},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Kaisla Puro"), 11, 1, 2, 5100, N, 570, true, Water::Calm, false},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Hiekka Puro"), 13, 3, 4, 5000, N, 450, true, Water::Calm, false},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Suo Puro"), 8, 7, 8, 5000, N, 570, true, Water::Calm, false},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Kaisla Koski"), 10, 1, 2, F, W, 400, true, Water::Rapids, false},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Kivi Koski"), 8, 5, 6, F, W, 350, true, Water::Rapids, false},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Kaisla Poukama"), 12, 9, 0, F, W, 810, true, Water::Calm, false},
 }};
 } // namespace
 

@@ -10,7 +10,7 @@ enum class Water { Calm, Rapids };
 
 struct Location
 {
-    const char *name;         // UTF-8, as the game shows it
+    const char *name;         // UTF-8, the Finnish name a save keeps (a marked wording)
     int temperature;          // °C
     int leftShore;            // shore picture under the angler, m1..m9 as 1..9; 0 = none (the sea)
     int farShore;             // shore picture on the right, 1..9; 0 = open water

@@ -1,8 +1,10 @@
 #pragma once
+#include "common/Say.h"
 #include "core/Item.h"
 #include "core/Locations.h"
 #include "core/SceneCue.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -43,9 +45,10 @@ struct TrollingState
     bool timersRunning = false; // the screen's two timers run (the view follows this)
     bool practice = false;    // a practice round: the clock does not run down, "Pois" leaves at once
     double kilo = 0;          // total caught in this competition, grams while playing
-    QString isoin = QStringLiteral("Isoin"); // species of the biggest fish of this competition
+    // Species of the biggest fish of this competition: a marked Finnish wording (the fish table's).
+    QString isoin = QString::fromUtf8(QT_TRANSLATE_NOOP("Kuhamo", "Isoin"));
     double isoinTag = 0;      // … and its weight, kg
-    QStringList lista;        // the catch list: "Hauki - 1234g"
+    QList<Say> lista;         // the catch list: "Hauki - 1234g", a species and grams
     bool listaVisible = false;
 
     // --- the two timers: intervals taken from the speed setting when the scene is prepared ---
@@ -53,7 +56,8 @@ struct TrollingState
     int clockIntervalMs = 0;     // Timer2: the competition clock, one clockTick() per timeout
 
     // --- the window and the scene of the location ---
-    QString caption = QStringLiteral("Uistelu Kilpailu"); // the window title: the location's name
+    // The window title: the location's name (a marked wording, or one with the name in it).
+    Say caption = Say(QT_TRANSLATE_NOOP("Kuhamo", "Uistelu Kilpailu"));
     int sceneWidth = Locations::kWideScene;
     Water water = Water::Calm;   // `vesi`
     int leftShore = 0;           // `ranta2`, shore picture m1..m9 under the angler
@@ -103,7 +107,7 @@ struct TrollingState
     bool fishDouble = false;     // the fish is shown at double size (a click on it)
     double fishLeft = 1200;
     double fishTop = 2040;
-    QString landingSpecies;      // `Text1`: species of the fish being landed
+    QString landingSpecies;      // `Text1`: species of the fish being landed (a marked wording)
     bool netVisible = false;     // `haavi`: the landing net, shown at a landing with the net
 
     // --- the speech bubble ---

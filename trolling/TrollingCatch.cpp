@@ -9,11 +9,16 @@
 // A fish landed: its species and weight, the catch list, the competition's biggest fish and the
 // species record; a briefcase pays instead.
 
-const QString TrollingGame::kEmptyBriefcase = QStringLiteral("Salkku oli tyhjä......");
+const QString TrollingGame::kEmptyBriefcase = QString::fromUtf8(QT_TRANSLATE_NOOP("Kuhamo", "Salkku oli tyhjä......"));
 
-QString TrollingGame::briefcaseMoney(int mk)
+Say TrollingGame::briefcaseMoney(int mk)
 {
-    return QStringLiteral("Löysit salkusta %1 mk Rahaa!!").arg(mk);
+    return Say(QT_TRANSLATE_NOOP("Kuhamo", "Löysit salkusta %1 mk Rahaa!!")).number(mk);
+}
+
+Say TrollingGame::catchLine(const QString &species, double grams)
+{
+    return Say(QT_TRANSLATE_NOOP("Kuhamo", "%1 - %2g")).text(species).number(grams);
 }
 
 
@@ -45,7 +50,7 @@ void TrollingGame::recordCatch()
 
     if (t.landingSpecies.isEmpty())
         return;
-    t.lista << t.landingSpecies + QStringLiteral(" - ") + numberToText(t.voima) + QStringLiteral("g");
+    t.lista << catchLine(t.landingSpecies, t.voima);
     t.kilo = whole(t.kilo) + whole(t.voima);
 
     const double kg = t.voima / 1000.0;

@@ -1,6 +1,7 @@
 #pragma once
-#include "core/Speed.h"
+#include "common/Say.h"
 #include "core/Item.h"
+#include "core/Speed.h"
 
 #include <QString>
 
@@ -31,7 +32,7 @@ public:
     struct FishClass
     {
         int fightValue;
-        const char *species;  // UTF-8
+        const char *species;  // UTF-8, a marked Finnish wording
         int baseGrams;
         int spanGrams;        // weight = base + a draw of 0..span-1
         int recordRow;        // row of the species in the record table, -1 for none
@@ -49,7 +50,9 @@ public:
     static const QString kFishSlipped;     // the fish dropped at a landing without the net
     static const QString kEmptyBriefcase;
     // "Löysit salkusta <mk> mk Rahaa!!"
-    static QString briefcaseMoney(int mk);
+    static Say briefcaseMoney(int mk);
+    // A line of the catch list: "Hauki - 1234g".
+    static Say catchLine(const QString &species, double grams);
 
     // Sets the scene up for `state.paikka`, shows the screen and starts its timers.
     void prepareScene();

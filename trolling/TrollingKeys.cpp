@@ -11,8 +11,8 @@
 
 using namespace SceneGeometry;
 
-const QString TrollingGame::kNoLure = QStringLiteral("Laita ensin uistin perustimeen!");
-const QString TrollingGame::kFishSlipped = QStringLiteral("Kala lipesi otteestasi vahingossa!!");
+const QString TrollingGame::kNoLure = QString::fromUtf8(QT_TRANSLATE_NOOP("Kuhamo", "Laita ensin uistin perustimeen!"));
+const QString TrollingGame::kFishSlipped = QString::fromUtf8(QT_TRANSLATE_NOOP("Kuhamo", "Kala lipesi otteestasi vahingossa!!"));
 
 namespace {
 constexpr double kOvercharged = 480;

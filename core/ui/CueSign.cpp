@@ -5,6 +5,7 @@
 #include "core/Game.h"
 
 #include <QAccessible>
+#include <QEvent>
 
 namespace {
 const QString kEnabledKey = QStringLiteral("cues/on");
@@ -32,12 +33,12 @@ CueSign::CueSign(Game &game, QRect twips, QWidget *parent)
 QString CueSign::words(Cue cue)
 {
     switch (cue) {
-    case Cue::Bite: return QStringLiteral("Kala tarttui!");
-    case Cue::AtBoat: return QStringLiteral("Nosta: ← tai →");
-    case Cue::LineStrained: return QStringLiteral("Siima kiristyy!");
-    case Cue::Escaped: return QStringLiteral("Kala karkasi!");
-    case Cue::LineBroke: return QStringLiteral("Siima katkesi!");
-    case Cue::SpearHit: return QStringLiteral("Osui!");
+    case Cue::Bite: return tr("Kala tarttui!");
+    case Cue::AtBoat: return tr("Nosta: ← tai →");
+    case Cue::LineStrained: return tr("Siima kiristyy!");
+    case Cue::Escaped: return tr("Kala karkasi!");
+    case Cue::LineBroke: return tr("Siima katkesi!");
+    case Cue::SpearHit: return tr("Osui!");
     case Cue::None: break;
     }
     return QString();
@@ -55,6 +56,14 @@ QString CueSign::sound(Cue cue)
     case Cue::None: break;
     }
     return QString();
+}
+
+void CueSign::changeEvent(QEvent *event)
+{
+    // A sign on show says its words again in the new language.
+    if (event->type() == QEvent::LanguageChange && m_current != Cue::None)
+        setText(words(m_current));
+    QLabel::changeEvent(event);
 }
 
 bool CueSign::enabled()

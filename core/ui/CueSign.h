@@ -39,6 +39,9 @@ public:
     // How long a sign stays, milliseconds.
     static constexpr int kShownMs = 2200;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void showCue(Cue cue);
 

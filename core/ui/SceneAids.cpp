@@ -1,6 +1,7 @@
 #include "core/ui/SceneAids.h"
 
 #include "common/ui/Comfort.h"
+#include "common/ui/Language.h"
 #include "common/ui/SceneClock.h"
 #include "common/ui/View.h"
 #include "core/ui/HelpWindow.h"
@@ -38,6 +39,12 @@ bool isPauseKey(int key)
 
 SceneAids::SceneAids(QWidget *window, QWidget *scene, SceneClock *clock, const QString &seenKey,
                      QList<HelpTexts::Line> legend, QRect legendArea, Qt::Alignment align)
+    : SceneAids(window, scene, clock, seenKey, [lines = std::move(legend)] { return lines; }, legendArea, align)
+{
+}
+
+SceneAids::SceneAids(QWidget *window, QWidget *scene, SceneClock *clock, const QString &seenKey,
+                     std::function<QList<HelpTexts::Line>()> legend, QRect legendArea, Qt::Alignment align)
     : QObject(window)
     , m_window(window)
     , m_scene(scene)
@@ -49,19 +56,17 @@ SceneAids::SceneAids(QWidget *window, QWidget *scene, SceneClock *clock, const Q
 {
     m_legend = new QFrame(scene);
     m_legend->setObjectName(QStringLiteral("legend"));
-    m_legend->setAccessibleName(HelpTexts::legendTitle());
     // Clicks go through to the scene, which they may start (and which hides the legend).
     m_legend->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_legend->hide();
 
     m_pause = new PauseVeil(window);
     m_pause->setObjectName(QStringLiteral("tauko"));
-    m_pause->setAccessibleName(HelpTexts::pauseTitle());
     m_pause->setFocusPolicy(Qt::NoFocus);
     auto *layout = new QVBoxLayout(m_pause);
-    m_pauseTitle = new QLabel(HelpTexts::pauseTitle(), m_pause);
+    m_pauseTitle = new QLabel(m_pause);
     m_pauseTitle->setObjectName(QStringLiteral("taukoTitle"));
-    m_pauseHint = new QLabel(HelpTexts::pauseHint(), m_pause);
+    m_pauseHint = new QLabel(m_pause);
     for (QLabel *label : {m_pauseTitle, m_pauseHint}) {
         label->setAlignment(Qt::AlignCenter);
         label->setStyleSheet(QStringLiteral("QLabel { color: #fff3d6; background: transparent; }"));
@@ -71,6 +76,7 @@ SceneAids::SceneAids(QWidget *window, QWidget *scene, SceneClock *clock, const Q
     layout->addWidget(m_pauseHint);
     layout->addStretch();
     m_pause->hide();
+    retranslate();
 
     // One filter on the application sees the scene's keys (also those the tackle box passes on),
     // the window's showing and hiding, and the clicks on this screen and on the windows it freezes.
@@ -96,6 +102,19 @@ SceneAids::SceneAids(QWidget *window, QWidget *scene, SceneClock *clock, const Q
         if (m_pause->isVisible())
             buildPauseSign();
     });
+}
+
+void SceneAids::retranslate()
+{
+    m_legend->setAccessibleName(Language::shown(HelpTexts::legendTitle()));
+    m_pause->setAccessibleName(Language::shown(HelpTexts::pauseTitle()));
+    m_pauseTitle->setText(Language::shown(HelpTexts::pauseTitle()));
+    m_pauseHint->setText(Language::shown(HelpTexts::pauseHint()));
+    // A legend already made is made again in the new words (and, on show, at once).
+    if (m_legendScale != 0) {
+        m_legendScale = 0;
+        buildLegend();
+    }
 }
 
 void SceneAids::alsoFreeze(QWidget *window)
@@ -160,24 +179,26 @@ void SceneAids::buildLegend()
     grid->setContentsMargins(pad, pad / 2, pad, pad / 2);
     grid->setHorizontalSpacing(View::px(120));
     grid->setVerticalSpacing(0);
-    auto *title = new QLabel(HelpTexts::legendTitle(), m_legend);
+    auto *title = new QLabel(Language::shown(HelpTexts::legendTitle()), m_legend);
     title->setObjectName(QStringLiteral("legendTitle"));
     title->setFont(View::font(9.75, true));
     grid->addWidget(title, 0, 0, 1, 2);
     int row = 1;
-    for (const HelpTexts::Line &line : m_lines) {
-        auto *keys = new QLabel(line.keys, m_legend);
+    for (const HelpTexts::Line &line : m_lines()) {
+        const QString shownKeys = Language::shown(line.keys);
+        const QString shownText = Language::shown(line.text);
+        auto *keys = new QLabel(shownKeys, m_legend);
         keys->setProperty("role", QStringLiteral("key"));
         keys->setFont(View::font(8.25, true));
-        auto *text = new QLabel(line.text, m_legend);
+        auto *text = new QLabel(shownText, m_legend);
         text->setFont(View::font(8.25));
         // Read as one line: "Ctrl: nostaa kalan ylös".
-        keys->setAccessibleName(line.keys + QStringLiteral(": ") + line.text);
+        keys->setAccessibleName(shownKeys + QStringLiteral(": ") + shownText);
         grid->addWidget(keys, row, 0);
         grid->addWidget(text, row, 1);
         ++row;
     }
-    auto *footer = new QLabel(HelpTexts::legendFooter(), m_legend);
+    auto *footer = new QLabel(Language::shown(HelpTexts::legendFooter()), m_legend);
     footer->setFont(View::font(6.75));
     footer->setWordWrap(true);
     grid->addWidget(footer, row, 0, 1, 2);
@@ -253,6 +274,10 @@ bool SceneAids::eventFilter(QObject *watched, QEvent *event)
             m_paused = false;
             follow();
         }
+        break;
+    case QEvent::LanguageChange:
+        if (watched == m_window)
+            retranslate();
         break;
     case QEvent::Resize:
         if (watched == m_window && m_pause->isVisible())

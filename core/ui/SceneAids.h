@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -25,6 +26,10 @@ public:
     // `align` inside `legendArea`, twips of the scene.
     SceneAids(QWidget *window, QWidget *scene, SceneClock *clock, const QString &seenKey,
               QList<HelpTexts::Line> legend, QRect legendArea, Qt::Alignment align);
+    // The same with the legend's lines read afresh whenever it is made (a new language, a new
+    // scale); shown through Language::shown.
+    SceneAids(QWidget *window, QWidget *scene, SceneClock *clock, const QString &seenKey,
+              std::function<QList<HelpTexts::Line>()> legend, QRect legendArea, Qt::Alignment align);
 
     // Another window that stands still with this screen (the tackle box beside it): no clicks reach
     // it while the screen is paused.
@@ -48,6 +53,7 @@ protected:
 
 private:
     void buildLegend();
+    void retranslate();
     void buildPauseSign();
     void follow();
 
@@ -55,7 +61,7 @@ private:
     QWidget *m_scene;
     SceneClock *m_clock;
     QString m_seenKey;
-    QList<HelpTexts::Line> m_lines;
+    std::function<QList<HelpTexts::Line>()> m_lines;
     QRect m_area;
     Qt::Alignment m_align;
     QList<QPointer<QWidget>> m_frozen;

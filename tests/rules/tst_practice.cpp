@@ -115,7 +115,7 @@ private slots:
         QVERIFY(!f.s().hubVisible);
         QVERIFY(!f.s().tackleBoxVisible);
         QCOMPARE(f.s().paikka, QStringLiteral("Kivi Joki"));
-        QCOMPARE(f.t().caption, QStringLiteral("Harjoittelu – Kivi Joki"));
+        QCOMPARE(f.t().caption.finnish(), QStringLiteral("Harjoittelu – Kivi Joki"));
         QVERIFY(f.t().farShoreVisible); // the river's own scene
         // Five minutes of clock: still all the time in the world, and the screen still running.
         for (int i = 0; i < 300; ++i)
@@ -169,7 +169,7 @@ private slots:
         while (f.t().lureTop >= 1850)
             f.press(TrollingGame::Key::Left);
         f.press(TrollingGame::Key::Ctrl);
-        QCOMPARE(f.t().lista, QStringList{QStringLiteral("Siika - 100g")});
+        QCOMPARE(finnish(f.t().lista), QStringList{QStringLiteral("Siika - 100g")});
         QCOMPARE(f.s().records.holder[1], QStringLiteral("Kuhamo"));
         // A briefcase landed at the boat pays 50 mk into the copy.
         f.t().lureVisible = true;

@@ -81,7 +81,7 @@ private slots:
         double grams = 0;
         double biggest = 0;
         QString biggestSpecies = QStringLiteral("Isoin");
-        for (const QString &l : t.lista) {
+        for (const QString &l : finnish(t.lista)) {
             const QRegularExpressionMatch m = line.match(l);
             QVERIFY2(m.hasMatch(), qPrintable(l));
             const double g = m.captured(2).toDouble();
@@ -97,7 +97,7 @@ private slots:
 
         // Golden figures of this seed.
         QCOMPARE(bot.casts, 45);
-        QCOMPARE(t.lista, (QStringList{"Lahna - 772g", "Ahven - 724g", "Lahna - 1344g", "Hauki - 764g",
+        QCOMPARE(finnish(t.lista), (QStringList{"Lahna - 772g", "Ahven - 724g", "Lahna - 1344g", "Hauki - 764g",
                                        "Hauki - 961g", "Hauki - 889g", "Hauki - 2709g", "Harjus - 1484g",
                                        "Hauki - 2187g", "Ahven - 1108g", "Ahven - 289g", "Ankerias - 1461g",
                                        "Särki - 92g", "Lahna - 632g", "Ahven - 757g", "Ankerias - 2115g",

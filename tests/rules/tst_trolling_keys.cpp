@@ -382,7 +382,7 @@ private slots:
             QCOMPARE(t.tahnaPortions, 2);
         } else {
             QVERIFY(f.dialogs.messages.isEmpty());
-            QCOMPARE(t.lista, QStringList{QStringLiteral("Hauki - 1234g")});
+            QCOMPARE(finnish(t.lista), QStringList{QStringLiteral("Hauki - 1234g")});
             QVERIFY(t.listaVisible);
             QCOMPARE(t.kilo, 1234.0);
             QVERIFY(t.pakkiVisible);
@@ -443,7 +443,7 @@ private slots:
         QFETCH(QString, message);
         QCOMPARE(f.dialogs.messages, QStringList{message});
         QTEST(s.raha, "money");
-        QCOMPARE(t.lista, QStringList{QStringLiteral("Salkku - 0g")});
+        QCOMPARE(finnish(t.lista), QStringList{QStringLiteral("Salkku - 0g")});
         QCOMPARE(t.kilo, 500.0);
         QCOMPARE(t.isoin, QString());
         QCOMPARE(t.isoinTag, 0.0);
@@ -460,7 +460,7 @@ private slots:
         f.atBoat(27);
         f.draws({drawing(1, 4, 1), drawing(30000, 60000, 0)});
         f.press(Key::Ctrl);
-        QCOMPARE(t.lista, QStringList{QStringLiteral("KänniKala - 100000g")});
+        QCOMPARE(finnish(t.lista), QStringList{QStringLiteral("KänniKala - 100000g")});
         QCOMPARE(t.kilo, 101000.0);
         QCOMPARE(t.isoin, QStringLiteral("KänniKala"));
         QCOMPARE(t.isoinTag, 100.0);
@@ -500,7 +500,7 @@ private slots:
         f.draws({drawing(2, 4, 1), drawing(grams - fc->baseGrams, fc->spanGrams, 0)});
         f.press(Key::Ctrl);
         QFETCH(QString, line);
-        QCOMPARE(f.t().lista, QStringList{line});
+        QCOMPARE(finnish(f.t().lista), QStringList{line});
         QCOMPARE(s.records.weight[size_t(row)], taken ? grams / 1000.0 : record);
         QCOMPARE(s.records.holder[size_t(row)], taken ? QStringLiteral("Kalle") : QStringLiteral("Vanha"));
     }
@@ -521,7 +521,7 @@ private slots:
         f.press(Key::Ctrl);
         QCOMPARE(t.isoin, QStringLiteral("Hauki"));
         QCOMPARE(t.isoinTag, 1.235);
-        QCOMPARE(t.lista, (QStringList{"Hauki - 1234g", "Hauki - 1235g"}));
+        QCOMPARE(finnish(t.lista), (QStringList{"Hauki - 1234g", "Hauki - 1235g"}));
         QCOMPARE(t.kilo, 2469.0);
     }
 };

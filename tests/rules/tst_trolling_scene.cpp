@@ -84,7 +84,7 @@ private slots:
             QCOMPARE(t.water, rapids ? Water::Rapids : Water::Calm);
             // Only the sea has the boat.
             QCOMPARE(t.boatVisible, atSea);
-            QCOMPARE(t.caption, paikka);
+            QCOMPARE(t.caption.finnish(), paikka);
         }
         // The tackle box reads the same temperatures for its lure colours.
         QTEST(TackleBox::waterTemperature(paikka), "temperature");
@@ -175,7 +175,7 @@ private slots:
         t.netVisible = true;
         t.bubbleVisible = true;
         t.listaVisible = true;
-        t.lista = QStringList{"Hauki - 1234g"};
+        t.lista = {TrollingGame::catchLine(QStringLiteral("Hauki"), 1234)};
         t.aika = 0;
         t.idleTicks = 40;
         t.barMode = BarMode::Charging;
@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(t.clockIntervalMs, 700);
         QVERIFY(t.temperatureVisible);
         QCOMPARE(t.temperature, 11);
-        QCOMPARE(t.caption, QStringLiteral("Kaisla Puro"));
+        QCOMPARE(t.caption.finnish(), QStringLiteral("Kaisla Puro"));
         QCOMPARE(t.aika, 200);
         QVERIFY(t.pakkiVisible);
         QCOMPARE(t.painoTag, 0);

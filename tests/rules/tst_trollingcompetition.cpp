@@ -530,7 +530,7 @@ private slots:
         s.hubVisible = false;
         s.trollingVisible = true;
         s.competition.results.shown = true;
-        s.trolling.lista = QStringList{QStringLiteral("Hauki - 1234g")};
+        s.trolling.lista = {TrollingGame::catchLine(QStringLiteral("Hauki"), 1234)};
         s.trolling.kilo = 1.234;
         s.records.uistimella = 31.5;
         s.kisa = 3;

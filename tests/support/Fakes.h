@@ -7,6 +7,15 @@
 #include <deque>
 #include <memory>
 
+// Texts of the game as they read in Finnish, one per line (a list of the state's Says).
+inline QStringList finnish(const QList<Say> &says)
+{
+    QStringList lines;
+    for (const Say &say : says)
+        lines << say.finnish();
+    return lines;
+}
+
 // Records every message and question; answers questions from a script (default: Kyllä).
 class FakeDialogs : public Dialogs
 {

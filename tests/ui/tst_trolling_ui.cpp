@@ -333,7 +333,8 @@ private slots:
         Screen sc;
         sc.open(QStringLiteral("Suo Järvi"));
         sc.holdTime();
-        sc.t().lista = QStringList{"Hauki - 1234g", "Ahven - 210g"};
+        sc.t().lista = {TrollingGame::catchLine(QStringLiteral("Hauki"), 1234),
+                         TrollingGame::catchLine(QStringLiteral("Ahven"), 210)};
         QTest::mouseClick(sc.window.saalisButton(), Qt::LeftButton);
         QVERIFY(sc.window.catchList()->isVisible());
         QCOMPARE(sc.window.catchList()->count(), 2);

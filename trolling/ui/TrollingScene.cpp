@@ -5,6 +5,7 @@
 #include "gear/Catalogue.h"
 #include "trolling/TrollingGame.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -71,7 +72,6 @@ public:
         , m_game(game)
     {
         setObjectName(QStringLiteral("fisu"));
-        setToolTip(QStringLiteral("Tarkastele kalaa lähemmin"));
         setCursor(Qt::CrossCursor);
     }
 
@@ -100,9 +100,22 @@ TrollingScene::TrollingScene(Game &game, QWidget *parent)
     // The angler passes clicks on to the scene; only his tooltip is his own.
     m_anglerSpot = new QWidget(this);
     m_anglerSpot->setObjectName(QStringLiteral("ukko"));
-    m_anglerSpot->setToolTip(QStringLiteral("Kuhamo, karu kalamies"));
     m_fishSpot = new FishSpot(game, this);
     m_fishSpot->hide();
+    retranslate();
+}
+
+void TrollingScene::retranslate()
+{
+    m_anglerSpot->setToolTip(tr("Kuhamo, karu kalamies"));
+    m_fishSpot->setToolTip(tr("Tarkastele kalaa lähemmin"));
+}
+
+void TrollingScene::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 QSizeF TrollingScene::twips() const

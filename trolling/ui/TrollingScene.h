@@ -53,6 +53,7 @@ public:
     void setKeyAct(KeyAct act) { m_keyAct = std::move(act); }
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -75,6 +76,8 @@ private:
     };
     // The scene's size in twips: the window's, whatever the water's width at this place.
     QSizeF twips() const;
+    // The tooltips in the player's language.
+    void retranslate();
 
     Frame read() const;
     std::vector<Still> stillLayers() const;

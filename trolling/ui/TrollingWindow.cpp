@@ -1,5 +1,6 @@
 #include "trolling/ui/TrollingWindow.h"
 
+#include "common/ui/Language.h"
 #include "common/ui/ListLines.h"
 #include "common/ui/Look.h"
 #include "common/ui/SceneClock.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,7 +35,7 @@ namespace {
 // What a screen reader hears of the clock: the number with the words painted around it.
 QString clockName(const QString &seconds)
 {
-    return QStringLiteral("Aika %1 Sek").arg(seconds);
+    return TrollingWindow::tr("Aika %1 Sek").arg(seconds);
 }
 
 QString art(const char *name)
@@ -72,8 +74,6 @@ public:
         : QWidget(parent)
     {
         setObjectName(QStringLiteral("punanen"));
-        setToolTip(QStringLiteral("Heiton voima tai siiman katkeamispiste"));
-        setAccessibleName(toolTip());
     }
     void setValue(double twips)
     {
@@ -108,8 +108,6 @@ public:
         : QWidget(parent)
     {
         setObjectName(QStringLiteral("mittari"));
-        setToolTip(QStringLiteral("Syvyys mittari"));
-        setAccessibleName(toolTip());
         m_marker = new QLabel(this);
         m_marker->setObjectName(QStringLiteral("syvyys"));
         m_marker->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -163,7 +161,6 @@ TrollingWindow::TrollingWindow(Game &game)
     , m_game(game)
 {
     setObjectName(QStringLiteral("kala"));
-    setWindowTitle(QStringLiteral("Uistelu Kilpailu"));
     View::setFixedTwips(this, kTwips.width(), kTwips.height());
     // The buttons are wooden boards like the hub's.
     setStyleSheet(Look::woodenButtons() + QStringLiteral(
@@ -185,13 +182,12 @@ TrollingWindow::TrollingWindow(Game &game)
     m_gauge->set(930, 0, false);
     m_gauge->hide();
 
-    m_aikaText = label(QStringLiteral("Aika"), scene, "Label2");
+    m_aikaText = label(QString(), scene, "Label2");
     View::place(m_aikaText, 480, 120, 480, 300);
     m_aika = label(QStringLiteral("200"), scene, "aika");
     m_aika->setAlignment(Qt::AlignCenter);
-    m_aika->setAccessibleName(clockName(m_aika->text()));
     View::place(m_aika, 960, 120, 420, 300);
-    m_sek = label(QStringLiteral("Sek"), scene, "Label2Sek");
+    m_sek = label(QString(), scene, "Label2Sek");
     View::place(m_sek, 1440, 120, 480, 300);
 
     m_bar = new Bar(scene);
@@ -199,10 +195,9 @@ TrollingWindow::TrollingWindow(Game &game)
 
     m_pituus = label(QStringLiteral("0"), scene, "pituus");
     m_pituus->setAlignment(Qt::AlignCenter);
-    m_pituus->setToolTip(QStringLiteral("Heiton pituus"));
     View::place(m_pituus, 4560, 120, 600, 300);
 
-    m_lampo2 = label(QStringLiteral(" +       'c"), scene, "lampo2");
+    m_lampo2 = label(QString(), scene, "lampo2");
     View::place(m_lampo2, 5400, 120, 840, 300);
     m_lampo = label(QStringLiteral("10"), scene, "lampo");
     m_lampo->setAlignment(Qt::AlignCenter);
@@ -258,16 +253,15 @@ TrollingWindow::TrollingWindow(Game &game)
         });
         return b;
     };
-    m_pakki = button(QStringLiteral("Pakki"), 2760, &TrollingGame::pressPakki);
+    m_pakki = button(QString(), 2760, &TrollingGame::pressPakki);
     m_pakki->setObjectName(QStringLiteral("Command8"));
-    m_saalis = button(QStringLiteral("Saalis"), 3120, &TrollingGame::pressSaalis);
+    m_saalis = button(QString(), 3120, &TrollingGame::pressSaalis);
     m_saalis->setObjectName(QStringLiteral("Command9"));
-    m_pois = button(QStringLiteral("Pois"), 3480, &TrollingGame::pressPois);
+    m_pois = button(QString(), 3480, &TrollingGame::pressPois);
     m_pois->setObjectName(QStringLiteral("Command7"));
 
     m_lista = new QListWidget(scene);
     m_lista->setObjectName(QStringLiteral("Lista"));
-    m_lista->setToolTip(QStringLiteral("Kokonais saalis"));
     m_lista->setFocusPolicy(Qt::NoFocus);
     m_lista->setFont(View::font(9, true));
     View::place(m_lista, 2160, 720, 2415, 1740);
@@ -291,11 +285,40 @@ TrollingWindow::TrollingWindow(Game &game)
     m_scene->setKeyAct(m_time->keyAct());
     // The legend lies in the sky on the right, clear of the angler, the bars and the catch list.
     m_aids = new SceneAids(this, m_scene, m_clock, QStringLiteral("legend/trolling"),
-                           HelpTexts::trollingLegend(), QRect(5400, 660, 5100, 2040),
+                           &HelpTexts::trollingLegend, QRect(5400, 660, 5100, 2040),
                            Qt::AlignTop | Qt::AlignRight);
     // Its own size (Plus, Minus, 0, F11): made after the aids, so their keys come to it first.
     m_screenScale = new ScreenScale(this, kTwips, QString::fromLatin1(kSizeKey));
     m_screenScale->setAfterResize([this] { m_game.notify(); });
+    retranslate();
+}
+
+void TrollingWindow::retranslate()
+{
+    m_aikaText->setText(tr("Aika"));
+    m_sek->setText(tr("Sek"));
+    m_aika->setAccessibleName(clockName(m_aika->text()));
+    m_bar->setToolTip(tr("Heiton voima tai siiman katkeamispiste"));
+    m_bar->setAccessibleName(m_bar->toolTip());
+    m_gauge->setToolTip(tr("Syvyys mittari"));
+    m_gauge->setAccessibleName(m_gauge->toolTip());
+    m_pituus->setToolTip(tr("Heiton pituus"));
+    // The degrees' frame: the number lies over the gap.
+    m_lampo2->setText(tr(" +       'c"));
+    m_pakki->setText(tr("Pakki"));
+    m_saalis->setText(tr("Saalis"));
+    m_pois->setText(tr("Pois"));
+    m_lista->setToolTip(tr("Kokonais saalis"));
+    // The title, the clock's number and the catch list come from the state.
+    setWindowTitle(Language::shown(m_game.state.trolling.caption));
+    sync();
+}
+
+void TrollingWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 std::vector<Sprites::Request> TrollingWindow::artAhead(const GameState &state)
@@ -377,10 +400,11 @@ void TrollingWindow::sync()
 
     if (s.trollingVisible && !isVisible())
         m_screenScale->enter();
-    if (windowTitle() != t.caption)
-        setWindowTitle(t.caption);
+    const QString title = Language::shown(t.caption);
+    if (windowTitle() != title)
+        setWindowTitle(title);
 
-    const QString seconds = QString::number(t.aika);
+    const QString seconds = Language::number(t.aika);
     if (m_aika->text() != seconds) {
         m_aika->setText(seconds);
         m_aika->setAccessibleName(clockName(seconds));
@@ -388,8 +412,8 @@ void TrollingWindow::sync()
     m_bar->setValue(t.bar);
     m_gauge->set(t.gaugeHeight, t.depth, t.depthVisible);
     m_gauge->setVisible(t.gaugeVisible);
-    m_pituus->setText(QString::number(t.castLength));
-    m_lampo->setText(QString::number(t.temperature));
+    m_pituus->setText(Language::number(t.castLength));
+    m_lampo->setText(Language::number(t.temperature));
     m_lampo->setVisible(t.temperatureVisible);
     m_lampo2->setVisible(t.temperatureVisible);
     m_paino->setItem(t.paino);
@@ -401,7 +425,11 @@ void TrollingWindow::sync()
         showPhrase(t.sanoo);
     m_hermo->setVisible(t.bubbleVisible);
     m_pakki->setVisible(t.pakkiVisible);
-    ListLines::show(m_lista, t.lista, ListLines::Scroll::ToEnd);
+    QStringList lines;
+    lines.reserve(t.lista.size());
+    for (const Say &line : t.lista)
+        lines << Language::shown(line);
+    ListLines::show(m_lista, lines, ListLines::Scroll::ToEnd);
     m_lista->setVisible(t.listaVisible);
 
     m_lastFollowChanged = m_scene->follow();

@@ -92,11 +92,14 @@ public:
     int animationTicks() const;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The screen's own words in the player's language.
+    void retranslate();
     void followTimers();
     void placeOnScreen();
     void placeTackleBox();
