@@ -1,4 +1,6 @@
 #pragma once
+#include "common/Say.h"
+
 #include <QList>
 #include <QString>
 
@@ -7,18 +9,28 @@
 // the rules. New advice goes into a section of sections() as one more line.
 namespace HelpTexts {
 
-// One line of help. A line with keys is shown as "keys — text" in a key table; a line without
-// them is a paragraph.
+// Every wording here is Finnish, marked for translation in the context Language::kContext; a view
+// shows it with Language::shown().
+
+// One line of a key legend: "keys — text".
 struct Line
 {
     QString keys;
     QString text;
 };
 
+// One line of the help. A line with keys is shown as "keys — text" in a key table; a line without
+// them is a paragraph. The text may carry values (names, figures) for its placeholders.
+struct Entry
+{
+    QString keys;
+    Say text;
+};
+
 struct Section
 {
     QString title;
-    QList<Line> lines;
+    QList<Entry> lines;
 };
 
 // What the advice for beginners promises, measured by the career simulator's coach, a bot that plays
@@ -36,7 +48,7 @@ Advice advice();
 QString windowTitle();                 // "Ohjeet"
 // The help window's contents in reading order.
 QList<Section> sections();
-// The whole help as plain text, one line per line, sections headed by their titles.
+// The whole help in Finnish as plain text, one line per line, sections headed by their titles.
 QString plainText();
 
 // The short legends that lie over a competition screen the first time it opens.

@@ -5,6 +5,7 @@
 #include "core/ui/CueSign.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -51,21 +52,21 @@ QString html()
 {
     QString out;
     for (const HelpTexts::Section &section : HelpTexts::sections()) {
-        out += QStringLiteral("<h3>%1</h3>").arg(section.title.toHtmlEscaped());
+        out += QStringLiteral("<h3>%1</h3>").arg(Language::shown(section.title).toHtmlEscaped());
         bool inTable = false;
-        for (const HelpTexts::Line &line : section.lines) {
+        for (const HelpTexts::Entry &line : section.lines) {
             if (line.keys.isEmpty()) {
                 if (inTable)
                     out += QStringLiteral("</table>");
                 inTable = false;
-                out += QStringLiteral("<p>%1</p>").arg(line.text.toHtmlEscaped());
+                out += QStringLiteral("<p>%1</p>").arg(Language::shown(line.text).toHtmlEscaped());
                 continue;
             }
             if (!inTable)
                 out += QStringLiteral("<table cellspacing='0' cellpadding='3' width='100%'>");
             inTable = true;
             out += QStringLiteral("<tr><td width='32%' class='key'><b>%1</b></td><td>%2</td></tr>")
-                       .arg(line.keys.toHtmlEscaped(), line.text.toHtmlEscaped());
+                       .arg(Language::shown(line.keys).toHtmlEscaped(), Language::shown(line.text).toHtmlEscaped());
         }
         if (inTable)
             out += QStringLiteral("</table>");
@@ -99,8 +100,6 @@ HelpWindow::HelpWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("ohjeet"));
-    setWindowTitle(HelpTexts::windowTitle());
-    setAccessibleName(HelpTexts::windowTitle());
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kPaper);
@@ -114,6 +113,7 @@ HelpWindow::HelpWindow()
         "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fffbe9, stop:0.5 #f8e6bd, stop:1 #e8c98c); }"
         "QPushButton:pressed {"
         "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #d9b77a, stop:1 #f0d9a8); }"
+        "QPushButton:checked { color: #fff3d6; background: #8a4b1c; border-color: #3b2412; }"
         "QCheckBox { color: #3b2412; }"
         "QTextBrowser { background: #fff6e6; color: #3b2412; border: 2px solid #8a4b1c; border-radius: 4px; }"));
 
@@ -125,7 +125,7 @@ HelpWindow::HelpWindow()
     bar->setPalette(barPal);
     auto *barLayout = new QHBoxLayout(bar);
     m_icon = new QLabel(bar);
-    m_title = new QLabel(HelpTexts::windowTitle(), bar);
+    m_title = new QLabel(bar);
     m_title->setObjectName(QStringLiteral("ohjeetTitle"));
     barLayout->addStretch();
     barLayout->addWidget(m_icon);
@@ -134,10 +134,9 @@ HelpWindow::HelpWindow()
 
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("ohjeetText"));
-    m_browser->setAccessibleName(HelpTexts::windowTitle());
     m_browser->setOpenLinks(false);
 
-    m_close = new QPushButton(QStringLiteral("Sulje"), this);
+    m_close = new QPushButton(this);
     m_close->setObjectName(QStringLiteral("ohjeetSulje"));
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
 
@@ -145,15 +144,43 @@ HelpWindow::HelpWindow()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(bar);
     // The cues of the competition screens, kept with the installation's other view choices.
-    m_cues = new QCheckBox(QStringLiteral("Vihjeet kisoissa: \"Kala tarttui!\", \"Siima kiristyy!\"…"), this);
+    m_cues = new QCheckBox(this);
     m_cues->setObjectName(QStringLiteral("vihjeet"));
     m_cues->setChecked(CueSign::enabled());
     connect(m_cues, &QCheckBox::toggled, this, [](bool on) { CueSign::setEnabled(on); });
+
+    // The language switch. Each language is named in its own words, so that a player who cannot
+    // read the language on the screen still finds his own.
+    m_finnish = new QPushButton(QStringLiteral("Suomi"), this);
+    m_finnish->setObjectName(QStringLiteral("kieliSuomi"));
+    m_finnish->setAccessibleName(QStringLiteral("Suomi"));
+    m_finnish->setToolTip(QStringLiteral("Pelaa suomeksi"));
+    m_english = new QPushButton(QStringLiteral("English"), this);
+    m_english->setObjectName(QStringLiteral("kieliEnglish"));
+    m_english->setAccessibleName(QStringLiteral("English"));
+    m_english->setToolTip(QStringLiteral("Play in English"));
+    auto *tongues = new QButtonGroup(this);
+    for (QPushButton *button : {m_finnish, m_english}) {
+        button->setCheckable(true);
+        tongues->addButton(button);
+    }
+    connect(m_finnish, &QPushButton::clicked, this, [this] {
+        Language::choose(Language::Tongue::Finnish);
+        // Every window is told by Qt in a moment; the one the player is looking at changes now.
+        retranslate();
+    });
+    connect(m_english, &QPushButton::clicked, this, [this] {
+        Language::choose(Language::Tongue::English);
+        retranslate();
+    });
 
     auto *body = new QVBoxLayout;
     body->addWidget(m_browser, 1);
     auto *foot = new QHBoxLayout;
     foot->addWidget(m_cues, 1);
+    foot->addWidget(m_finnish, 0);
+    foot->addWidget(m_english, 0);
+    foot->addSpacing(View::px(120));
     foot->addWidget(m_close, 0);
     body->addLayout(foot);
     layout->addLayout(body, 1);
@@ -163,6 +190,32 @@ HelpWindow::HelpWindow()
         if (isVisible())
             build();
     });
+    retranslate();
+}
+
+void HelpWindow::retranslate()
+{
+    const QString title = Language::shown(HelpTexts::windowTitle());
+    setWindowTitle(title);
+    setAccessibleName(title);
+    m_title->setText(title);
+    m_browser->setAccessibleName(title);
+    m_close->setText(tr("Sulje"));
+    m_cues->setText(tr("Vihjeet kisoissa: \"Kala tarttui!\", \"Siima kiristyy!\"…"));
+    const QString tongue = tr("Pelin kieli");
+    m_finnish->setAccessibleDescription(tongue);
+    m_english->setAccessibleDescription(tongue);
+    (Language::current() == Language::Tongue::English ? m_english : m_finnish)->setChecked(true);
+    // The text itself is made when the window first opens.
+    if (m_builtScale != 0)
+        m_browser->setHtml(html());
+}
+
+void HelpWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void HelpWindow::build()
@@ -176,6 +229,8 @@ void HelpWindow::build()
     const QSize icon = View::size(360, 360);
     m_icon->setPixmap(View::art(QStringLiteral(":/art/hub/icon_ohjeet.svg"), icon, this));
     m_close->setFont(View::font(9.75, true));
+    for (QPushButton *button : {m_finnish, m_english})
+        button->setFont(View::font(8.25, true));
     m_cues->setFont(View::font(8.25, true));
     m_close->setMinimumSize(View::size(1215, 375));
     m_browser->setFont(View::font(9));

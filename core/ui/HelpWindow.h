@@ -1,4 +1,6 @@
 #pragma once
+#include "common/ui/Language.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -25,6 +27,11 @@ public:
     QPushButton *closeButton() const { return m_close; }
     // The switch of the competition screens' cues.
     QCheckBox *cuesSwitch() const { return m_cues; }
+    // The language switch: "Suomi" and "English", each in its own language.
+    QPushButton *languageButton(Language::Tongue tongue) const
+    {
+        return tongue == Language::Tongue::English ? m_english : m_finnish;
+    }
     // The window the help was last opened for.
     QWidget *openedFor() const { return m_for; }
 
@@ -38,11 +45,14 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     HelpWindow();
     // Fonts, sizes and text at the current view scale.
     void build();
+    // Captions, names and the help's text in the current language.
+    void retranslate();
     void placeBeside(QWidget *window);
 
     QLabel *m_title = nullptr;
@@ -50,6 +60,8 @@ private:
     QTextBrowser *m_browser = nullptr;
     QPushButton *m_close = nullptr;
     QCheckBox *m_cues = nullptr;
+    QPushButton *m_finnish = nullptr;
+    QPushButton *m_english = nullptr;
     QPointer<QWidget> m_for;
     double m_builtScale = 0;
 };

@@ -17,9 +17,9 @@ QString lineOf(const QString &section, const QString &keys)
     for (const HelpTexts::Section &s : HelpTexts::sections()) {
         if (s.title != section)
             continue;
-        for (const HelpTexts::Line &line : s.lines) {
+        for (const HelpTexts::Entry &line : s.lines) {
             if (line.keys == keys)
-                return line.text;
+                return line.text.finnish();
         }
     }
     return {};

@@ -4,6 +4,8 @@
 #include "core/Speed.h"
 #include "support/Waits.h"
 #include "common/ui/Comfort.h"
+#include "common/ui/Language.h"
+#include "core/Ladders.h"
 #include "common/ui/SceneClock.h"
 #include "common/ui/View.h"
 #include "competition/Spear.h"
@@ -22,11 +24,14 @@
 #include "trolling/ui/TrollingWindow.h"
 
 #include <QAccessible>
+#include <QCheckBox>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include "gear/ui/ShopPanel.h"
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <functional>
 
@@ -59,6 +64,20 @@ void saveShot(QWidget *widget, const QString &name)
 HelpWindow *help()
 {
     return HelpWindow::instance();
+}
+
+// Everything a player reads in the help window.
+QStringList helpTexts()
+{
+    return {help()->windowTitle(), help()->findChild<QLabel *>(QStringLiteral("ohjeetTitle"))->text(),
+            help()->browser()->toPlainText(), help()->closeButton()->text(), help()->cuesSwitch()->text(),
+            readAloud(help())};
+}
+
+QByteArray keptChoices(const QString &folder)
+{
+    QFile ini(folder + QLatin1Char('/') + Comfort::kFileName);
+    return ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray();
 }
 
 // One run of the game over a game folder (kept between runs when given), with the hub, the tackle
@@ -136,6 +155,8 @@ class TestHelpUi : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { Language::choose(Language::Tongue::Finnish); }
+
     void f1OnEveryWindowOpensTheHelpNamingTheKeys_data()
     {
         QTest::addColumn<QString>("where");
@@ -183,6 +204,68 @@ private slots:
         QVERIFY(!help()->isVisible());
         QVERIFY(target->isVisible());
         QVERIFY(run.dialogs.messages.isEmpty());
+    }
+
+    // The player who cannot read Finnish finds "English" at the foot of the help: one click and the
+    // help speaks English; "Suomi" brings back the very same Finnish. The installation keeps it.
+    void theLanguageSwitchChangesTheHelpAtOnceAndIsKept()
+    {
+        QTemporaryDir dir;
+        Run run(dir.path());
+        QTest::mouseClick(run.hub.helpButton(), Qt::LeftButton);
+        QVERIFY(help()->isVisible());
+        QPushButton *finnish = help()->languageButton(Language::Tongue::Finnish);
+        QPushButton *english = help()->languageButton(Language::Tongue::English);
+        QVERIFY(finnish->isVisible() && english->isVisible());
+        QCOMPARE(finnish->accessibleName(), QStringLiteral("Suomi"));
+        QCOMPARE(english->accessibleName(), QStringLiteral("English"));
+        QVERIFY(finnish->isChecked() && !english->isChecked());
+        const QStringList inFinnish = helpTexts();
+        QVERIFY(inFinnish.at(2).contains(QStringLiteral("Suomi- ja English-napeilla")));
+
+        QTest::mouseClick(english, Qt::LeftButton);
+        // At once, with no event loop in between.
+        QCOMPARE(Language::current(), Language::Tongue::English);
+        QVERIFY(english->isChecked() && !finnish->isChecked());
+        QCOMPARE(help()->windowTitle(), QStringLiteral("Help"));
+        QCOMPARE(help()->closeButton()->text(), QStringLiteral("Close"));
+        QCOMPARE(english->accessibleDescription(), QStringLiteral("Game language"));
+        const QString text = help()->browser()->toPlainText();
+        for (const char *words : {"Trolling keys", "Left arrow ←", "→ and ← in turn", "Spear keys", "Snail",
+                                  "Advice for beginners", "the Suomi and English buttons", "Saving"})
+            QVERIFY2(text.contains(QString::fromUtf8(words)), words);
+        // Figures the English way.
+        QVERIFY(text.contains(QStringLiteral("about %1 kg").arg(HelpTexts::advice().kgWithNet)));
+        const Speed::Intervals snail = Speed::intervals(0);
+        QVERIFY(text.contains(QStringLiteral("a move every %1 ms, a clock second every %2 s")
+                                  .arg(snail.animationMs)
+                                  .arg(snail.clockMs / 1000.0)));
+        // No Finnish left but the language switch's own name. The series' names are the rules'
+        // (shown as Language has them).
+        QString heard = helpTexts().join(QLatin1Char('\n'));
+        for (int tier = 1; tier <= Ladders::kTrollingTiers; ++tier)
+            heard.remove(Language::shown(Ladders::nameOf(Ladders::trollingAt(tier))));
+        for (int tier = 1; tier <= Ladders::kSpearTiers; ++tier)
+            heard.remove(Language::shown(Ladders::nameOf(Ladders::spearAt(tier))));
+        for (const QChar c : {QChar(0xe4), QChar(0xf6), QChar(0xc4), QChar(0xd6)})
+            QVERIFY2(!heard.contains(c), qPrintable(heard));
+        for (const QString &finnishWord : {QStringLiteral("Ohjeet"), QStringLiteral("Sulje"), QStringLiteral("Vihjeet"),
+                                           QStringLiteral("Uistele"), QStringLiteral("Etana"), QStringLiteral("kisa")})
+            QVERIFY2(!heard.contains(finnishWord), qPrintable(finnishWord));
+        QVERIFY(keptChoices(dir.path()).contains("language=en"));
+        saveShot(help(), QStringLiteral("ohjeet-en"));
+
+        QTest::mouseClick(finnish, Qt::LeftButton);
+        QCOMPARE(Language::current(), Language::Tongue::Finnish);
+        QCOMPARE(helpTexts(), inFinnish);
+        QVERIFY(keptChoices(dir.path()).contains("language=fi"));
+
+        // Chosen anywhere else, the open help follows when Qt tells it.
+        Language::choose(Language::Tongue::English);
+        QTRY_COMPARE_WITH_TIMEOUT(help()->windowTitle(), QStringLiteral("Help"), kEventWait);
+        QVERIFY(english->isChecked());
+        Language::choose(Language::Tongue::Finnish);
+        QTRY_COMPARE_WITH_TIMEOUT(helpTexts(), inFinnish, kEventWait);
     }
 
     void theHubsHelpButtonStandsWhereNothingElseDoes()
