@@ -18,12 +18,12 @@ std::vector<double> listed(const Weights &weights)
 }
 } // namespace
 
-QString Placing::text() const
+Say Placing::text() const
 {
-    QString line = QStringLiteral("Sijoituksesi: %1./%2").arg(rank).arg(field);
-    if (shared)
-        line += QStringLiteral(" (jaettu)");
-    return line;
+    return Say(shared ? QT_TRANSLATE_NOOP("Kuhamo", "Sijoituksesi: %1./%2 (jaettu)")
+                      : QT_TRANSLATE_NOOP("Kuhamo", "Sijoituksesi: %1./%2"))
+        .number(rank)
+        .number(field);
 }
 
 Placing Placing::of(double own, const std::vector<double> &others)

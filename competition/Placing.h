@@ -1,4 +1,6 @@
 #pragma once
+#include "common/Say.h"
+
 #include <QString>
 #include <vector>
 
@@ -18,8 +20,8 @@ struct Placing
     bool shared = false; // someone else has the same weight
     int row = 0;         // the player's line in the list shown
 
-    // "Sijoituksesi: 7./11", and " (jaettu)" when the place is shared.
-    QString text() const;
+    // "Sijoituksesi: 7./11", or "Sijoituksesi: 7./11 (jaettu)" when the place is shared.
+    Say text() const;
 
     // The place of `own` among `others`: one more than the number of heavier ones.
     static Placing of(double own, const std::vector<double> &others);

@@ -1,6 +1,7 @@
 #include "competition/Practice.h"
 
 #include "common/Ports.h"
+#include "common/Say.h"
 #include "competition/TrollingCompetition.h"
 #include "core/Game.h"
 #include "core/Ladders.h"
@@ -16,7 +17,7 @@ bool Practice::running() const
 
 QString Practice::caption(const QString &location)
 {
-    return QStringLiteral("Harjoittelu – ") + location;
+    return Say(QT_TRANSLATE_NOOP("Kuhamo", "Harjoittelu – %1")).text(location).finnish();
 }
 
 bool Practice::start(const QString &location)

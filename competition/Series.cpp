@@ -8,14 +8,14 @@
 
 #include <algorithm>
 
-const QString Series::kPromotedTrolling = QStringLiteral("Onneksi olkoon sarjanousun kunniaksi.Bonuspalkinto:200 mk");
-const QString Series::kPromotedSpear = QStringLiteral("Onneksi olkoon sarjanousun kunniaksi.Bonuspalkinto:100 mk");
-const QString Series::kNotPromoted = QStringLiteral("Et noussut divisioonassasi...");
-const QString Series::kCompleted = QStringLiteral(
-    "PELI LÄPI!!! bonus 10.000 mk!!! Aivan mieletön suoritus, Olet kyllä todellinen Kuhamo!! Muistahan "
+const QString Series::kPromotedTrolling = QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Onneksi olkoon sarjanousun kunniaksi.Bonuspalkinto:200 mk"));
+const QString Series::kPromotedSpear = QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Onneksi olkoon sarjanousun kunniaksi.Bonuspalkinto:100 mk"));
+const QString Series::kNotPromoted = QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Et noussut divisioonassasi..."));
+const QString Series::kCompleted = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Kuhamo", "PELI LÄPI!!! bonus 10.000 mk!!! Aivan mieletön suoritus, Olet kyllä todellinen Kuhamo!! Muistahan "
     "käydä kaupassa katsomassa uusia tuotteita ja samalla voit miettiä mikä olet miehiäsi ja kirjoittaa "
-    "se nimeksesi, se nimittäin toimii aina, muista iso alkukirjain yhdyssanan alkuun. (Eli Sana+mies)");
-const QString Series::kSpearChampion = QStringLiteral("Olet atrainkalastuksen maailmanmestari!! Bonus 1000 mk");
+    "se nimeksesi, se nimittäin toimii aina, muista iso alkukirjain yhdyssanan alkuun. (Eli Sana+mies)"));
+const QString Series::kSpearChampion = QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Olet atrainkalastuksen maailmanmestari!! Bonus 1000 mk"));
 
 namespace {
 
@@ -79,19 +79,19 @@ double Series::accumulate(double total, double result)
 
 int Series::trollingTier() const
 {
-    return std::max(1, Ladders::trollingTier(m_game.state.sarja));
+    return std::clamp(m_game.state.sarjaTier, 1, Ladders::kTrollingTiers);
 }
 
 int Series::spearTier() const
 {
-    return std::max(1, Ladders::spearTier(m_game.state.sarja2));
+    return std::clamp(m_game.state.sarja2Tier, 1, Ladders::kSpearTiers);
 }
 
 int Series::trollingLevel() const
 {
     const GameState &s = m_game.state;
-    const int tier = Ladders::trollingTier(s.sarja);
-    if (tier == 0)
+    const int tier = s.sarjaTier;
+    if (tier < 1 || tier > Ladders::kTrollingTiers)
         return s.kisaTag;
     const Ladders::Tier &top = Ladders::trollingAt(Ladders::kTrollingTiers);
     if (tier == 1 && s.n == top.roster())
@@ -102,18 +102,18 @@ int Series::trollingLevel() const
 int Series::spearLevel() const
 {
     const GameState &s = m_game.state;
-    const int tier = Ladders::spearTier(s.sarja2);
-    return tier == 0 ? s.kisa2Tag : Ladders::spearAt(tier).level;
+    const int tier = s.sarja2Tier;
+    return tier < 1 || tier > Ladders::kSpearTiers ? s.kisa2Tag : Ladders::spearAt(tier).level;
 }
 
 bool Series::pikeShown() const
 {
-    return m_game.state.competition.spearPike || Ladders::spearTier(m_game.state.sarja2) >= 2;
+    return m_game.state.competition.spearPike || m_game.state.sarja2Tier >= 2;
 }
 
 bool Series::troutShown() const
 {
-    return m_game.state.competition.spearTrout || Ladders::spearTier(m_game.state.sarja2) >= 3;
+    return m_game.state.competition.spearTrout || m_game.state.sarja2Tier >= 3;
 }
 
 QStringList Series::trollingLines() const
@@ -153,7 +153,7 @@ void Series::endTrollingSeries()
     clearTotals();
     if (tier < Ladders::kTrollingTiers) {
         const Ladders::Tier &next = Ladders::trollingAt(tier + 1);
-        s.sarja = Ladders::nameOf(next);
+        s.sarjaTier = tier + 1;
         s.n = next.roster();
         s.kisa = next.competitions;
         s.kisaTag = next.level;
@@ -166,7 +166,7 @@ void Series::endTrollingSeries()
     s.raha = whole(s.raha) + 10000;
     // Back to the village series, but against the world's best: roster and level stay.
     const Ladders::Tier &first = Ladders::trollingAt(1);
-    s.sarja = Ladders::nameOf(first);
+    s.sarjaTier = 1;
     s.kisa = first.competitions;
     s.kisaTag = Ladders::trollingAt(Ladders::kTrollingTiers).level;
     s.sale(Item::Kingfisher) = true;
@@ -196,7 +196,7 @@ void Series::endSpearSeries()
     clearTotals();
     if (tier < Ladders::kSpearTiers) {
         const Ladders::Tier &next = Ladders::spearAt(tier + 1);
-        s.sarja2 = Ladders::nameOf(next);
+        s.sarja2Tier = tier + 1;
         s.d = next.roster();
         s.kisa2 = next.competitions;
         s.kisa2Tag = next.level;

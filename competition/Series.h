@@ -31,10 +31,10 @@ public:
     // A season total after one more result: the old total loses its fraction, the new keeps grams.
     static double accumulate(double total, double result);
 
-    // The tier of the current series; a name that is no tier counts as the first one.
+    // The tier of the current series; a tier off the ladder counts as the nearest one.
     int trollingTier() const;
     int spearTier() const;
-    // The opponents' level. Levels are not saved, so they come from the series name: a game opened
+    // The opponents' level. Levels are not saved, so they come from the series tier: a game opened
     // in a fresh run plays its series as strong as it was. The pass through the village series
     // after the ladder is completed is known by its world roster.
     int trollingLevel() const;

@@ -10,26 +10,24 @@
 
 #include <algorithm>
 
-const QString SpearGame::kTitle = QStringLiteral("Atrain Kilpailu");
-const QString SpearGame::kNoSpear = QStringLiteral("Sinulla ei ole atrainta!!");
-const QString SpearGame::kDynamiteTip = QStringLiteral("T.N.T:tä jäljellä :");
-const QString SpearGame::kPrize = QStringLiteral("Kisan voittosumma : ");
-const QString SpearGame::kWin = QStringLiteral("Sait suurimman kalasaaliin, Voitit kisan!! 50 mk");
-const QString SpearGame::kRecord = QStringLiteral("Rikoit kilomäärä ennätyksen atraimella!!");
-const QString SpearGame::kResultsTitle = QStringLiteral("Kisan Lopputulokset");
-const QString SpearGame::kStartPrompt = QStringLiteral("Napsauta vettä aloittaaksesi");
+const QString SpearGame::kTitle = QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Atrain Kilpailu"));
+const QString SpearGame::kNoSpear = QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Sinulla ei ole atrainta!!"));
+const QString SpearGame::kWin = QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Sait suurimman kalasaaliin, Voitit kisan!! 50 mk"));
+const QString SpearGame::kRecord = QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Rikoit kilomäärä ennätyksen atraimella!!"));
+const QString SpearGame::kResultsTitle = QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Kisan Lopputulokset"));
+const QString SpearGame::kStartPrompt = QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Napsauta vettä aloittaaksesi"));
 
 namespace {
 
 constexpr SpearGame::Fish kFish[6] = {
-    {"Ahven", 435, 195, true, 110, 50, 449},
-    {"Hauki", 840, 210, false, 150, 180, 1079},
-    {"Lahna", 375, 240, true, 120, 130, 679},
-    {"Särki", 405, 180, false, 130, 10, 259},
-    {"Taimen", 780, 210, true, 140, 150, 949},
-    {"Siika", 435, 240, false, 100, 70, 519},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Ahven"), 435, 195, true, 110, 50, 449},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Hauki"), 840, 210, false, 150, 180, 1079},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Lahna"), 375, 240, true, 120, 130, 679},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Särki"), 405, 180, false, 130, 10, 259},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Taimen"), 780, 210, true, 140, 150, 949},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Siika"), 435, 240, false, 100, 70, 519},
 };
-constexpr SpearGame::Fish kSalmon = {"Lohi", 405, 180, false, 130, 200, 1199};
+constexpr SpearGame::Fish kSalmon = {QT_TRANSLATE_NOOP("Kuhamo", "Lohi"), 405, 180, false, 130, 200, 1199};
 
 // Head pictures by blades − 1: size, and how far left of the shaft the head starts.
 struct Head
@@ -236,9 +234,9 @@ void SpearGame::dynamiteClick()
     sp.chargeTag = kBlastTicks;
 }
 
-QString SpearGame::dynamiteTooltip() const
+Say SpearGame::dynamiteTooltip() const
 {
-    return kDynamiteTip + QString::number(m_game.state.spear.tnt);
+    return Say(QT_TRANSLATE_NOOP("Kuhamo", "T.N.T:tä jäljellä :%1")).number(m_game.state.spear.tnt);
 }
 
 void SpearGame::catchListClick()
@@ -407,7 +405,7 @@ void SpearGame::end()
     sp.kilo = grams / 1000.0;
     // The message names what is paid: the whole markkas of the prize.
     const double paid = whole(prize);
-    m_game.dialogs().message(kPrize + numberToText(paid) + QStringLiteral(" Mk"));
+    m_game.dialogs().message(Say(QT_TRANSLATE_NOOP("Kuhamo", "Kisan voittosumma : %1 Mk")).number(paid));
     s.raha = whole(s.raha) + paid;
 
     sp.aika = kResultsClock;

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/Say.h"
+
 #include <QRect>
 #include <QString>
 #include <array>
@@ -38,8 +40,6 @@ public:
 
     static const QString kTitle;
     static const QString kNoSpear;
-    static const QString kDynamiteTip;
-    static const QString kPrize;
     static const QString kWin;
     static const QString kRecord;
     static const QString kResultsTitle;
@@ -64,7 +64,7 @@ public:
     static const QString kStartPrompt;
     void key(SpearKey key);
     void dynamiteClick();
-    QString dynamiteTooltip() const;
+    Say dynamiteTooltip() const;
     void catchListClick();
     // "Lopeta": the competition ends at the next clock tick; before the clock was started, at once
     // (there is no tick to wait for).

@@ -8,25 +8,24 @@
 
 #include <array>
 
-const QString Standings::kTooPoorForInfo = QStringLiteral("Täytyy olla melko köyhä ettei infoon ole varaa!!");
-const QString Standings::kSpearInfo = QStringLiteral(
-    "Atraimella pyydystäessä ei ole erityistä taktiikkaa, kunhan olet vain tarkka ja nopea.Dynamiitillä "
-    "saat lähes kaikki näkyvät kalat jähmettymään noukkimista varten.");
-const QString Standings::kClosingTip = QStringLiteral(
-    "Muista myös tarkkailla vieheenvalintaa veden lämpötilan mukaan. Punaiset ja oranssit ovat "
-    "lämpimille vesille, kun taas Sinertävät ja lilat ovat kylmille vesille.");
+const QString Standings::kTooPoorForInfo = QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Täytyy olla melko köyhä ettei infoon ole varaa!!"));
+const QString Standings::kSpearInfo = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Kuhamo", "Atraimella pyydystäessä ei ole erityistä taktiikkaa, kunhan olet vain tarkka ja nopea.Dynamiitillä "
+    "saat lähes kaikki näkyvät kalat jähmettymään noukkimista varten."));
+const QString Standings::kClosingTip = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Kuhamo", "Muista myös tarkkailla vieheenvalintaa veden lämpötilan mukaan. Punaiset ja oranssit ovat "
+    "lämpimille vesille, kun taas Sinertävät ja lilat ovat kylmille vesille."));
 const QString Standings::kAlreadyArmed =
-    QStringLiteral("Valitse yllä olevasta listasta kenen vastustajan vieheet sotket.");
+    QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Valitse yllä olevasta listasta kenen vastustajan vieheet sotket."));
 const QString Standings::kNotOnSpearTable =
-    QStringLiteral("Atrain kisaan et voi sabotoida toisen atrainta, valitse uhri uistelutaulukosta..");
+    QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Atrain kisaan et voi sabotoida toisen atrainta, valitse uhri uistelutaulukosta.."));
 const QString Standings::kArmFirst =
-    QStringLiteral("Valitse ensin sabotointi, niin voit valita kenen vieheet sotket seuraavaan kisaan.");
+    QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Valitse ensin sabotointi, niin voit valita kenen vieheet sotket seuraavaan kisaan."));
 const QString Standings::kOneVictim =
-    QStringLiteral("Et voi valita kuin yhden uhrin kisaa kohti,sabotoi ennen seuraavaa kilpailua lisää..");
-const QString Standings::kCannotAfford = QStringLiteral("Ei sinulla ole varaa");
-const QString Standings::kOwnLures = QStringLiteral("Kuka idiootti nyt sotkisi omat vieheensä??");
-const QString Standings::kTangled = QStringLiteral("Vieheitten sotkeminen suoritettu");
-const QString Standings::kSabotageButton = QStringLiteral("Sabotoi %1mk").arg(kSabotagePrice);
+    QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Et voi valita kuin yhden uhrin kisaa kohti,sabotoi ennen seuraavaa kilpailua lisää.."));
+const QString Standings::kCannotAfford = QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Ei sinulla ole varaa"));
+const QString Standings::kOwnLures = QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Kuka idiootti nyt sotkisi omat vieheensä??"));
+const QString Standings::kTangled = QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Vieheitten sotkeminen suoritettu"));
 
 namespace {
 
@@ -37,40 +36,40 @@ struct Place
     int group;
 };
 const std::array<Place, Ladders::kLocationCount> kPlaces = {{
-    {"Meri on viileä ja erittäin syvä vetouistelupaikka, jossa vaaput ovat kovaa huutoa.Lusikat hyrrät "
-     "ja vieheet ovat huonoja ja perhot surkeita!", 1},
-    {"Kaislajärvi on melko lämmin ja syvä viehepaikka jossa kaikilla tulee", 2},
-    {"Hiekkajärvi on lämmin ja melko syvä viehepaikka jossa kaikilla tulee", 2},
-    {"Suojärvi on viileä ja melko syvä viehepaikka jossa kaikilla tulee", 2},
-    {"Kivijärvi on viileä ja melko syvä viehepaikka jossa kaikilla tulee", 2},
-    {"Kaislajoki on melko lämmin ja keskisyvä viehepaikka jossa perhoillakin syö", 3},
-    {"Hiekkajoki on lämmin ja keskisyvä viehepaikka jossa perhoillakin syö", 3},
-    {"Kivijoki on melko viileä ja keskisyvä viehepaikka jossa perhoillakin syö", 3},
-    {"Suojoki on viileä ja melko keskisyvä viehepaikka jossa on perhoillakin syö", 3},
-    {"Kaislapuro on lämmin ja matala uistelupaikka jossa perhot ja ruohouistimet ovat hyödyllisiä. "
-     "Puroissa on hyvä olla luotain tarkkaillakseen uistimen syvyyttä vedessä.", 4},
-    {"Hiekkapuro on kuuma ja matala uistelupaikka jossa perhot ja ruohouistimet ovat hyödyllisiä. "
-     "Puroissa on hyvä olla luotain tarkkaillakseen uistimen syvyyttä vedessä.", 4},
-    {"Suopuro on melko viileä ja matala uistelupaikka jossa perhot ja ruohouistimet ovat hyödyllisiä. "
-     "Puroissa on hyvä olla luotain tarkkaillakseen uistimen syvyyttä vedessä.", 4},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Meri on viileä ja erittäin syvä vetouistelupaikka, jossa vaaput ovat kovaa huutoa.Lusikat hyrrät "
+     "ja vieheet ovat huonoja ja perhot surkeita!"), 1},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Kaislajärvi on melko lämmin ja syvä viehepaikka jossa kaikilla tulee"), 2},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Hiekkajärvi on lämmin ja melko syvä viehepaikka jossa kaikilla tulee"), 2},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Suojärvi on viileä ja melko syvä viehepaikka jossa kaikilla tulee"), 2},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Kivijärvi on viileä ja melko syvä viehepaikka jossa kaikilla tulee"), 2},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Kaislajoki on melko lämmin ja keskisyvä viehepaikka jossa perhoillakin syö"), 3},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Hiekkajoki on lämmin ja keskisyvä viehepaikka jossa perhoillakin syö"), 3},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Kivijoki on melko viileä ja keskisyvä viehepaikka jossa perhoillakin syö"), 3},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Suojoki on viileä ja melko keskisyvä viehepaikka jossa on perhoillakin syö"), 3},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Kaislapuro on lämmin ja matala uistelupaikka jossa perhot ja ruohouistimet ovat hyödyllisiä. "
+     "Puroissa on hyvä olla luotain tarkkaillakseen uistimen syvyyttä vedessä."), 4},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Hiekkapuro on kuuma ja matala uistelupaikka jossa perhot ja ruohouistimet ovat hyödyllisiä. "
+     "Puroissa on hyvä olla luotain tarkkaillakseen uistimen syvyyttä vedessä."), 4},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Suopuro on melko viileä ja matala uistelupaikka jossa perhot ja ruohouistimet ovat hyödyllisiä. "
+     "Puroissa on hyvä olla luotain tarkkaillakseen uistimen syvyyttä vedessä."), 4},
     // The rapids of "Kaisla Koski" are told of as a brook, as they always have been.
-    {"Kaislapuro on lämmin ja erittäin matala uistelupaikka jossa erityisesti perhot ovat hyviä. "
-     "Puroissa on hyvä olla luotain tarkkaillakseen uistimen syvyyttä vedessä.", 4},
-    {"Kivikoski on viileä ja erittäin matala uistelupaikka jossa erityisesti perhot ovat hyviä.Koskissa "
-     "on hyvä olla luotain tarkkaillakseen perhon syvyyttä vedessä.", 5},
-    {"Kaislapoukama on melko lämmin ja syvä viehepaikka jossa perhoillakin tulee", 5},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Kaislapuro on lämmin ja erittäin matala uistelupaikka jossa erityisesti perhot ovat hyviä. "
+     "Puroissa on hyvä olla luotain tarkkaillakseen uistimen syvyyttä vedessä."), 4},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Kivikoski on viileä ja erittäin matala uistelupaikka jossa erityisesti perhot ovat hyviä.Koskissa "
+     "on hyvä olla luotain tarkkaillakseen perhon syvyyttä vedessä."), 5},
+    {QT_TRANSLATE_NOOP("Kuhamo", "Kaislapoukama on melko lämmin ja syvä viehepaikka jossa perhoillakin tulee"), 5},
 }};
 
 const std::array<const char *, 5> kGroupTips = {
-    "Pikkuvaapulla madolla tai vihertahnalla saat paljon pientä kalaa,kun isolla vaapulla ja "
-    "toukilla/Punatahnalla vähemmän suurikokoisia vonkaleita,lusikatkin käytännöllisiä",
-    "Valitse vieheen väri oikein:Punaiset Vihreät uistimet vaikuttavat syöntiin,Punaiset isoihin "
-    "kaloihin,siniset ovat välimuotoja ja loput vaihtelevia, käytä lusikoissa mielummin tahnoja.",
-    "Lusikat,kumikalat,hyrrät ym vieheet hyviä, lisää paino mukaan niin saat kalastukseen lisää nopeutta.",
-    "Perho lisättynä heittokohoon syöttin kanssa ovat hyviä,Isot kalat ovat syvällä ja pienet "
-    "kalaparvet pinnalla.Vastaranta on lähellä joten kannattaa ottaa yksi ruohouistin matkaan",
-    "Perho lisättynä heittokohoon syöttin kanssa ovat parhaita,mutta muista varoa ettet säädä "
-    "heittokohoa liian matalalle.",
+    QT_TRANSLATE_NOOP("Kuhamo", "Pikkuvaapulla madolla tai vihertahnalla saat paljon pientä kalaa,kun isolla vaapulla ja "
+    "toukilla/Punatahnalla vähemmän suurikokoisia vonkaleita,lusikatkin käytännöllisiä"),
+    QT_TRANSLATE_NOOP("Kuhamo", "Valitse vieheen väri oikein:Punaiset Vihreät uistimet vaikuttavat syöntiin,Punaiset isoihin "
+    "kaloihin,siniset ovat välimuotoja ja loput vaihtelevia, käytä lusikoissa mielummin tahnoja."),
+    QT_TRANSLATE_NOOP("Kuhamo", "Lusikat,kumikalat,hyrrät ym vieheet hyviä, lisää paino mukaan niin saat kalastukseen lisää nopeutta."),
+    QT_TRANSLATE_NOOP("Kuhamo", "Perho lisättynä heittokohoon syöttin kanssa ovat hyviä,Isot kalat ovat syvällä ja pienet "
+    "kalaparvet pinnalla.Vastaranta on lähellä joten kannattaa ottaa yksi ruohouistin matkaan"),
+    QT_TRANSLATE_NOOP("Kuhamo", "Perho lisättynä heittokohoon syöttin kanssa ovat parhaita,mutta muista varoa ettet säädä "
+    "heittokohoa liian matalalle."),
 };
 
 } // namespace

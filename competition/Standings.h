@@ -24,8 +24,6 @@ public:
 
     static constexpr int kInfoPrice = 5;
     static constexpr int kSabotagePrice = 100;
-    // "Sabotoi 100mk": the button that buys a sabotage, with its price.
-    static const QString kSabotageButton;
 
     // The lines of the table shown.
     QStringList lines() const;

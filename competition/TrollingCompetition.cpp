@@ -16,20 +16,20 @@
 #include <utility>
 #include <vector>
 
-const QString TrollingCompetition::kNoLine = QStringLiteral("Sinulla ei ole Siimaa..");
-const QString TrollingCompetition::kNoReel = QStringLiteral("Ei sinulla ole edes virveliä!");
-const QString TrollingCompetition::kNoLures = QStringLiteral("Kannattaisi ostaa uistimia..");
-const QString TrollingCompetition::kDayCard =
-    QStringLiteral("Sinulla ei ole kalastuskorttia, Jouduit ostamaan kertakortin, %1 mk").arg(kDayCardFee);
-const QString TrollingCompetition::kCaught =
-    QStringLiteral("Jäit kiinni Sabotoinnista!!! %1 mk sakkoa ja kisasta diskaaminen!!").arg(kSabotageFine);
-const QString TrollingCompetition::kSharedCatch = QStringLiteral("Ja niin hän jakoi kalansa");
-const QString TrollingCompetition::kWon = QStringLiteral("Sait suurimman kalasaaliin, Voitit kisan!! 100 mk");
-const QString TrollingCompetition::kRecord = QStringLiteral("Rikoit ennätyksen suurimmalla saaliilla uistimella!!");
-const QString TrollingCompetition::kBiggestFish = QStringLiteral("Sait Kisan Suurimman kalan!! 50 mk");
-const QString TrollingCompetition::kBiggestTitle = QStringLiteral("Suurin kala:");
-const QString TrollingCompetition::kBiggestTie = QStringLiteral("Tasapeli Suurimman Kalan suhteen");
-const QString TrollingCompetition::kResultsTitle = QStringLiteral("Kilpailun lopputulokset");
+const QString TrollingCompetition::kNoLine = QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Sinulla ei ole Siimaa.."));
+const QString TrollingCompetition::kNoReel = QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Ei sinulla ole edes virveliä!"));
+const QString TrollingCompetition::kNoLures = QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Kannattaisi ostaa uistimia.."));
+const Say TrollingCompetition::kDayCard =
+    Say(QT_TRANSLATE_NOOP("Kuhamo", "Sinulla ei ole kalastuskorttia, Jouduit ostamaan kertakortin, %1 mk")).number(kDayCardFee);
+const Say TrollingCompetition::kCaught =
+    Say(QT_TRANSLATE_NOOP("Kuhamo", "Jäit kiinni Sabotoinnista!!! %1 mk sakkoa ja kisasta diskaaminen!!")).number(kSabotageFine);
+const QString TrollingCompetition::kSharedCatch = QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Ja niin hän jakoi kalansa"));
+const QString TrollingCompetition::kWon = QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Sait suurimman kalasaaliin, Voitit kisan!! 100 mk"));
+const QString TrollingCompetition::kRecord = QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Rikoit ennätyksen suurimmalla saaliilla uistimella!!"));
+const QString TrollingCompetition::kBiggestFish = QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Sait Kisan Suurimman kalan!! 50 mk"));
+const QString TrollingCompetition::kBiggestTitle = QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Suurin kala:"));
+const QString TrollingCompetition::kBiggestTie = QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Tasapeli Suurimman Kalan suhteen"));
+const QString TrollingCompetition::kResultsTitle = QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Kilpailun lopputulokset"));
 
 namespace {
 constexpr std::array<int, Ladders::kTrollingTiers> kPrizePerKg = {5, 7, 10, 12, 15, 17, 20};
@@ -46,33 +46,37 @@ void TrollingCompetition::install(Game &game)
     };
 }
 
-int TrollingCompetition::prizePerKg(const QString &sarja)
+int TrollingCompetition::prizePerKg(int tier)
 {
-    return kPrizePerKg[size_t(std::max(1, Ladders::trollingTier(sarja)) - 1)];
+    return kPrizePerKg[size_t(std::clamp(tier, 1, Ladders::kTrollingTiers) - 1)];
 }
 
 QString TrollingCompetition::duelSpecies(int kg, int level)
 {
-    static const char *const small[] = {"Ahven", "Lahna", "Taimen", "Hauki", "Taimen", "Harjus",
-                                        "Made", "Lohi", "Hauki", "KirjoLohi", "Hauki"};
+    static const char *const small[] = {
+        QT_TRANSLATE_NOOP("Kuhamo", "Ahven"),     QT_TRANSLATE_NOOP("Kuhamo", "Lahna"),
+        QT_TRANSLATE_NOOP("Kuhamo", "Taimen"),    QT_TRANSLATE_NOOP("Kuhamo", "Hauki"),
+        QT_TRANSLATE_NOOP("Kuhamo", "Taimen"),    QT_TRANSLATE_NOOP("Kuhamo", "Harjus"),
+        QT_TRANSLATE_NOOP("Kuhamo", "Made"),      QT_TRANSLATE_NOOP("Kuhamo", "Lohi"),
+        QT_TRANSLATE_NOOP("Kuhamo", "Hauki"),     QT_TRANSLATE_NOOP("Kuhamo", "KirjoLohi"),
+        QT_TRANSLATE_NOOP("Kuhamo", "Hauki")};
     if (kg <= 12)
         return QString::fromUtf8(small[std::clamp(kg, 2, 12) - 2]);
     // The sea's big ones swim only in the Nordic series and above.
     if (level < 12)
-        return QStringLiteral("MeriLohi");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "MeriLohi"));
     switch (kg) {
-    case 13: return QStringLiteral("MeriLohi");
-    case 14: return QStringLiteral("Rausku");
-    case 15: return QStringLiteral("Monni");
-    case 16: return QStringLiteral("Hai");
-    default: return QStringLiteral("Miekkakala");
+    case 13: return QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "MeriLohi"));
+    case 14: return QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Rausku"));
+    case 15: return QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Monni"));
+    case 16: return QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Hai"));
+    default: return QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "Miekkakala"));
     }
 }
 
-QString TrollingCompetition::endMessage(double kg, int prize)
+Say TrollingCompetition::endMessage(double kg, int prize)
 {
-    return QStringLiteral("Kisa päättyi,Saalis : ") + numberToText(kg) + QStringLiteral(" Kg, Palkintosi on : ")
-           + QString::number(prize) + QStringLiteral(" mk");
+    return Say(QT_TRANSLATE_NOOP("Kuhamo", "Kisa päättyi,Saalis : %1 Kg, Palkintosi on : %2 mk")).number(kg).number(prize);
 }
 
 bool TrollingCompetition::start()
@@ -136,7 +140,7 @@ void TrollingCompetition::end()
     // Grams to kilograms, and the prize counted in whole grams so no rounding noise can cost a markka.
     const long long grams = std::llround(s.trolling.kilo);
     double kilo = double(grams) / 1000;
-    const int prize = int((grams * prizePerKg(s.sarja)) / 1000);
+    const int prize = int((grams * prizePerKg(s.sarjaTier)) / 1000);
     if (Settings(m_game).walksOnWater()) {
         m_game.dialogs().message(kSharedCatch);
         kilo = whole(kilo) * 10;

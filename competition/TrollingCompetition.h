@@ -1,4 +1,6 @@
 #pragma once
+#include "common/Say.h"
+
 #include <QString>
 #include <optional>
 
@@ -25,8 +27,8 @@ public:
     static const QString kNoLine;
     static const QString kNoReel;
     static const QString kNoLures;
-    static const QString kDayCard;
-    static const QString kCaught;
+    static const Say kDayCard;
+    static const Say kCaught;
     static const QString kSharedCatch;
     static const QString kWon;
     static const QString kRecord;
@@ -40,12 +42,12 @@ public:
     // Draws of the biggest-fish duel before it gives up on the opponents.
     static constexpr int kDuelDraws = 1000;
 
-    // Prize per kilogram of the series; a name that is no series pays as the first one.
-    static int prizePerKg(const QString &sarja);
+    // Prize per kilogram of the series tier; a tier off the ladder pays as the nearest one.
+    static int prizePerKg(int tier);
     // The opponent's duel fish by its whole kilograms and the series level.
     static QString duelSpecies(int kg, int level);
     // The end message.
-    static QString endMessage(double kg, int prize);
+    static Say endMessage(double kg, int prize);
 
     struct DuelFish
     {

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/Say.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -11,7 +13,7 @@ struct TrollingResultsState
     QStringList list2;        // the eleven result lines, in text order
     QStringList suurin;       // the biggest-fish duel: four lines, one line on a tie, or none
     std::array<double, 10> z{}; // the opponents' results of this competition, kg
-    QString prizeText;        // what the end message said about the catch and the prize
+    Say prizeText;            // what the end message said about the catch and the prize
 };
 
 // The hub's standings panel: which table it shows and whether a sabotage waits for its victim.

@@ -126,7 +126,7 @@ struct GameState
     QString nimi = QStringLiteral("Kuhamo");
 
     // --- trolling series ---
-    QString sarja = QStringLiteral("Kylä Sarja");
+    int sarjaTier = 1;        // the trolling series: its tier on the ladder, 1-based
     int kisa = 6;
     int kisaTag = 0;          // level of the trolling series
     QString paikka = QStringLiteral("Meri");
@@ -137,7 +137,7 @@ struct GameState
     bool sabotageAvailable = true;
 
     // --- spear series ---
-    QString sarja2 = QStringLiteral("Paikallinen Sarja");
+    int sarja2Tier = 1;       // the spear series: its tier on the ladder, 1-based
     int kisa2 = 6;
     int kisa2Tag = 0;
     double d0Tag = 0;         // the player's spear total, kg

@@ -2,18 +2,20 @@
 
 #include "core/Locations.h"
 
+#include <QtGlobal>
+
 namespace Ladders {
 
 const std::array<Tier, kTrollingTiers> &trolling()
 {
     static const std::array<Tier, kTrollingTiers> tiers = {{
-        {"Kylä Sarja", 6, 0, &Rosters::village},
-        {"Piirimestaruus", 8, 2, &Rosters::district},
-        {"Läänimestaruus", 10, 5, &Rosters::province},
-        {"Suomenmestaruus", 12, 8, &Rosters::national},
-        {"Scandinavian Fishingtournament", 14, 12, &Rosters::nordic},
-        {"European Fishing Cup", 16, 15, &Rosters::european},
-        {"World Fishing Championship", 18, 18, &Rosters::world},
+        {QT_TRANSLATE_NOOP("Kuhamo", "Kylä Sarja"), 6, 0, &Rosters::village},
+        {QT_TRANSLATE_NOOP("Kuhamo", "Piirimestaruus"), 8, 2, &Rosters::district},
+        {QT_TRANSLATE_NOOP("Kuhamo", "Läänimestaruus"), 10, 5, &Rosters::province},
+        {QT_TRANSLATE_NOOP("Kuhamo", "Suomenmestaruus"), 12, 8, &Rosters::national},
+        {QT_TRANSLATE_NOOP("Kuhamo", "Scandinavian Fishingtournament"), 14, 12, &Rosters::nordic},
+        {QT_TRANSLATE_NOOP("Kuhamo", "European Fishing Cup"), 16, 15, &Rosters::european},
+        {QT_TRANSLATE_NOOP("Kuhamo", "World Fishing Championship"), 18, 18, &Rosters::world},
     }};
     return tiers;
 }
@@ -21,11 +23,11 @@ const std::array<Tier, kTrollingTiers> &trolling()
 const std::array<Tier, kSpearTiers> &spear()
 {
     static const std::array<Tier, kSpearTiers> tiers = {{
-        {"Paikallinen Sarja", 6, 0, &Rosters::spearLocal},
-        {"Suomenmestaruus", 8, 3, &Rosters::national},
-        {"Scandinavian Atraintournament", 10, 6, &Rosters::nordic},
-        {"European Atrain Cup", 12, 8, &Rosters::european},
-        {"World Atrain Championship", 14, 11, &Rosters::world},
+        {QT_TRANSLATE_NOOP("Kuhamo", "Paikallinen Sarja"), 6, 0, &Rosters::spearLocal},
+        {QT_TRANSLATE_NOOP("Kuhamo", "Suomenmestaruus"), 8, 3, &Rosters::national},
+        {QT_TRANSLATE_NOOP("Kuhamo", "Scandinavian Atraintournament"), 10, 6, &Rosters::nordic},
+        {QT_TRANSLATE_NOOP("Kuhamo", "European Atrain Cup"), 12, 8, &Rosters::european},
+        {QT_TRANSLATE_NOOP("Kuhamo", "World Atrain Championship"), 14, 11, &Rosters::world},
     }};
     return tiers;
 }
@@ -75,6 +77,16 @@ const Tier &trollingAt(int tier)
 const Tier &spearAt(int tier)
 {
     return spear()[size_t(qBound(1, tier, kSpearTiers) - 1)];
+}
+
+QString trollingName(int tier)
+{
+    return nameOf(trollingAt(tier));
+}
+
+QString spearName(int tier)
+{
+    return nameOf(spearAt(tier));
 }
 
 const std::array<QString, kLocationCount> &locations()

@@ -10,7 +10,7 @@ namespace Ladders {
 
 struct Tier
 {
-    const char *name;         // the series name as the game shows it (UTF-8)
+    const char *name;         // the series name in Finnish (UTF-8), as a save stores it; a marked wording
     int competitions;         // competitions in one series of this tier
     int level;                // how much stronger the opponents are
     Roster (*roster)();       // the ten opponents of the tier
@@ -22,7 +22,8 @@ constexpr int kSpearTiers = 5;
 const std::array<Tier, kTrollingTiers> &trolling();
 const std::array<Tier, kSpearTiers> &spear();
 
-// The tier 1 … 7 (trolling) or 1 … 5 (spear) of a series name; 0 when the name is none of them.
+// The tier 1 … 7 (trolling) or 1 … 5 (spear) of a Finnish series name, as a save stores it; 0 when
+// the name is none of them.
 int trollingTier(const QString &sarja);
 int spearTier(const QString &sarja2);
 bool isTrollingTier(const QString &sarja);
@@ -31,7 +32,10 @@ bool isSpearTier(const QString &sarja2);
 // The tier's entry, 1-based.
 const Tier &trollingAt(int tier);
 const Tier &spearAt(int tier);
+// The Finnish name, the wording the views translate.
 QString nameOf(const Tier &tier);
+QString trollingName(int tier);
+QString spearName(int tier);
 
 // The fifteen trolling locations in the order the next one is drawn.
 constexpr int kLocationCount = 15;

@@ -52,7 +52,7 @@ void Hub::startUp()
     }
     s.hubVisible = true;
     s.box.wide = false;
-    s.sarja = QStringLiteral("Kylä Sarja");
+    s.sarjaTier = 1;
     s.n = Rosters::village();
     s.d = Rosters::spearLocal();
     Records(m_game).load();

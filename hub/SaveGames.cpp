@@ -143,8 +143,9 @@ QStringList SaveGames::toLines() const
 {
     const GameState &s = m_game.state;
     QStringList l;
-    l << numberToText(s.raha) << s.nimi << s.sarja << s.sarja2 << s.paikka
-      << QString::number(s.kisa) << QString::number(s.kisa2);
+    // The series by their Finnish names, whatever the language.
+    l << numberToText(s.raha) << s.nimi << Ladders::trollingName(s.sarjaTier) << Ladders::spearName(s.sarja2Tier)
+      << s.paikka << QString::number(s.kisa) << QString::number(s.kisa2);
     for (Item item : kFlagItems)
         l << TextFile::flagLine(s.sale(item));
     l << TextFile::flagLine(s.rajaEnabled) << TextFile::numberLine(s.rajaValue);
@@ -272,8 +273,9 @@ void SaveGames::apply(const QStringList &lines)
     s.raha = numberAt(lines, kRaha);
     // A change of the name: a hidden name works again here, after the money is in.
     Settings(m_game).setName(line(kNimi));
-    s.sarja = line(kSarja);
-    s.sarja2 = line(kSarja2);
+    // Checked above: both names are tiers of their ladders.
+    s.sarjaTier = Ladders::trollingTier(line(kSarja));
+    s.sarja2Tier = Ladders::spearTier(line(kSarja2));
     s.paikka = line(kPaikka);
     s.kisa = intAt(lines, kKisa);
     s.kisa2 = intAt(lines, kKisa2);

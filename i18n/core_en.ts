@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Siima kiristyy!</source>
-        <translation>Line's straining!</translation>
+        <translation>Line&apos;s straining!</translation>
     </message>
     <message>
         <source>Kala karkasi!</source>
@@ -173,6 +173,50 @@
     <message>
         <source>Uistelu Kilpailu</source>
         <translation>Trolling Competition</translation>
+    </message>
+    <message>
+        <source>Kylä Sarja</source>
+        <translation>Village Series</translation>
+    </message>
+    <message>
+        <source>Piirimestaruus</source>
+        <translation>District Championship</translation>
+    </message>
+    <message>
+        <source>Läänimestaruus</source>
+        <translation>Provincial Championship</translation>
+    </message>
+    <message>
+        <source>Suomenmestaruus</source>
+        <translation>Finnish Championship</translation>
+    </message>
+    <message>
+        <source>Scandinavian Fishingtournament</source>
+        <translation>Scandinavian Fishing Tournament</translation>
+    </message>
+    <message>
+        <source>European Fishing Cup</source>
+        <translation>European Fishing Cup</translation>
+    </message>
+    <message>
+        <source>World Fishing Championship</source>
+        <translation>World Fishing Championship</translation>
+    </message>
+    <message>
+        <source>Paikallinen Sarja</source>
+        <translation>Local Series</translation>
+    </message>
+    <message>
+        <source>Scandinavian Atraintournament</source>
+        <translation>Scandinavian Spear Tournament</translation>
+    </message>
+    <message>
+        <source>European Atrain Cup</source>
+        <translation>European Spear Cup</translation>
+    </message>
+    <message>
+        <source>World Atrain Championship</source>
+        <translation>World Spear Championship</translation>
     </message>
 </context>
 </TS>

@@ -302,7 +302,7 @@ bool Career::playTrolling()
     GameState &s = m_game.state;
     CompetitionLog c;
     c.ladder = Ladder::Trolling;
-    c.tier = std::max(1, Ladders::trollingTier(s.sarja));
+    c.tier = Series(m_game).trollingTier();
     c.worldRoster = Series(m_game).trollingLevel() != Ladders::trollingAt(c.tier).level;
     c.moneyBefore = s.raha;
     const int luresBefore = luresInBox();
@@ -323,11 +323,11 @@ bool Career::playTrolling()
     c.lineLost = hadLine && s.siima1Tag == 0;
 
     phase(Phase::TrollingClose);
-    const QString sarja = s.sarja;
+    const int sarja = s.sarjaTier;
     const bool trophy = s.pokaali1;
     c.seriesEnded = s.kisa < 1;
     TrollingCompetition(m_game).close();
-    c.promoted = c.seriesEnded && (s.sarja != sarja || (s.pokaali1 && !trophy));
+    c.promoted = c.seriesEnded && (s.sarjaTier != sarja || (s.pokaali1 && !trophy));
     c.moneyAfter = s.raha;
     c.minutes = minutesOf(200, m_config.hidas);
     m_log.minutes += c.minutes;
@@ -353,7 +353,7 @@ bool Career::playSpear()
     GameState &s = m_game.state;
     CompetitionLog c;
     c.ladder = Ladder::Spear;
-    c.tier = std::max(1, Ladders::spearTier(s.sarja2));
+    c.tier = Series(m_game).spearTier();
     c.moneyBefore = s.raha;
 
     phase(Phase::SpearStart);
@@ -368,12 +368,12 @@ bool Career::playSpear()
     c.won = std::all_of(sp.z.begin(), sp.z.end(), [&c](double z) { return c.kg > z; });
 
     phase(Phase::SpearClose);
-    const QString sarja2 = s.sarja2;
+    const int sarja2 = s.sarja2Tier;
     const bool trophy = s.pokaali2;
     c.seriesEnded = s.kisa2 - 1 < 1;
     SpearGame(m_game).closeResults();
     Hub(m_game).watch();
-    c.promoted = c.seriesEnded && (s.sarja2 != sarja2 || (s.pokaali2 && !trophy));
+    c.promoted = c.seriesEnded && (s.sarja2Tier != sarja2 || (s.pokaali2 && !trophy));
     c.moneyAfter = s.raha;
     c.minutes = minutesOf(60, m_config.hidas);
     m_log.minutes += c.minutes;

@@ -1,8 +1,10 @@
 #include "competition/ui/OwnLine.h"
 
+#include "common/ui/Language.h"
 #include "common/ui/View.h"
 #include "competition/Placing.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -41,7 +43,7 @@ public:
 
 namespace OwnLine {
 
-const QString kSpoken = QStringLiteral("Sinun rivisi");
+const QString kSpoken = QStringLiteral(QT_TRANSLATE_NOOP("OwnLine", "Sinun rivisi"));
 
 void mark(QListWidget *list, int row, const QColor &band)
 {
@@ -51,12 +53,18 @@ void mark(QListWidget *list, int row, const QColor &band)
     for (int i = 0; i < list->count(); ++i) {
         QListWidgetItem *item = list->item(i);
         const bool own = i == row;
-        if (item->data(kOwnRole).toBool() != own) {
+        if (item->data(kOwnRole).toBool() != own)
             item->setData(kOwnRole, own);
-            // The line reads as it stands; the description says whose it is.
-            item->setData(Qt::AccessibleDescriptionRole, own ? QVariant(kSpoken) : QVariant());
-        }
+        // The line reads as it stands; the description says whose it is, in the player's language.
+        const QVariant description = own ? QVariant(spoken()) : QVariant();
+        if (item->data(Qt::AccessibleDescriptionRole) != description)
+            item->setData(Qt::AccessibleDescriptionRole, description);
     }
+}
+
+QString spoken()
+{
+    return QCoreApplication::translate("OwnLine", kSpoken.toUtf8().constData());
 }
 
 int marked(const QListWidget *list)
@@ -84,7 +92,7 @@ PlacingLabel::PlacingLabel(QWidget *parent, QRect twips, double points, const QC
 
 void PlacingLabel::showPlacing(const Placing &placing)
 {
-    const QString words = placing.text();
+    const QString words = Language::shown(placing.text());
     if (text() != words) {
         setText(words);
         setAccessibleName(words);

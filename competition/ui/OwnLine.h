@@ -16,8 +16,10 @@ void mark(QListWidget *list, int row, const QColor &band);
 // The row marked, -1 when none.
 int marked(const QListWidget *list);
 
-// The description assistive technology gives the player's line.
+// The description assistive technology gives the player's line: in Finnish, and as the player
+// reads it.
 extern const QString kSpoken;
+QString spoken();
 
 } // namespace OwnLine
 

@@ -3,6 +3,7 @@
 #include "common/ui/View.h"
 #include "core/Game.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -31,7 +32,7 @@ PracticeGuide::PracticeGuide(Game &game, QWidget *scene)
     m_title->setObjectName(QStringLiteral("opasTitle"));
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("opasVaihe"));
-    m_footer = new QLabel(QStringLiteral("Pois: takaisin, kaikki kuten ennen"), this);
+    m_footer = new QLabel(this);
     m_footer->setObjectName(QStringLiteral("opasPois"));
     for (QLabel *label : {m_title, m_text, m_footer})
         label->setTextFormat(Qt::PlainText);
@@ -47,19 +48,29 @@ PracticeGuide::PracticeGuide(Game &game, QWidget *scene)
         m_footer->setFont(View::font(6.75));
     });
     View::place(this, kPlace.x(), kPlace.y(), kPlace.width(), kPlace.height());
+    m_footer->setText(tr("Pois: takaisin, kaikki kuten ennen"));
     hide();
+}
+
+void PracticeGuide::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_footer->setText(tr("Pois: takaisin, kaikki kuten ennen"));
+        if (m_step >= 0)
+            showStep(m_step);
+    }
+    QFrame::changeEvent(event);
 }
 
 QStringList PracticeGuide::steps()
 {
-    return {QStringLiteral("Avaa Pakki ja laita viehe siimaan"), QStringLiteral("Pidä ← pohjassa: lataa heitto"),
-            QStringLiteral("→ heittää"),                        QStringLiteral("Vuorottele → ja ←: kelaa"),
-            QStringLiteral("Nosta kala: ← tai →"),               QStringLiteral("Ctrl: haaviin")};
+    return {tr("Avaa Pakki ja laita viehe siimaan"), tr("Pidä ← pohjassa: lataa heitto"), tr("→ heittää"),
+            tr("Vuorottele → ja ←: kelaa"),          tr("Nosta kala: ← tai →"),            tr("Ctrl: haaviin")};
 }
 
 QString PracticeGuide::doneText()
 {
-    return QStringLiteral("Hienoa, osaat sen! Harjoittele vapaasti.");
+    return tr("Hienoa, osaat sen! Harjoittele vapaasti.");
 }
 
 int PracticeGuide::nextStep()
@@ -111,10 +122,10 @@ void PracticeGuide::showStep(int step)
     m_step = step;
     const QStringList all = steps();
     if (step >= all.size()) {
-        m_title->setText(QStringLiteral("Harjoittelu"));
+        m_title->setText(tr("Harjoittelu"));
         m_text->setText(doneText());
     } else {
-        m_title->setText(QStringLiteral("Harjoittelu – vaihe %1/%2").arg(step + 1).arg(all.size()));
+        m_title->setText(tr("Harjoittelu – vaihe %1/%2").arg(step + 1).arg(all.size()));
         m_text->setText(all[step]);
     }
 }

@@ -27,6 +27,9 @@ public:
 
     void sync();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     int nextStep();
     void showStep(int step);

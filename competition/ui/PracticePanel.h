@@ -2,6 +2,7 @@
 #include "core/ui/PanelFrame.h"
 
 class Game;
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -23,10 +24,17 @@ public:
     QPushButton *startButton() const { return m_start; }
     QPushButton *closeButton() const { return m_close; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void startRound();
+    // The fixed texts and the places' names, in the player's language.
+    void retranslate();
 
     Game &m_game;
+    QLabel *m_about = nullptr;
+    QLabel *m_pick = nullptr;
     QListWidget *m_places = nullptr;
     QPushButton *m_start = nullptr;
     QPushButton *m_close = nullptr;

@@ -1,12 +1,15 @@
 #include "competition/ui/ResultsPanel.h"
 
+#include "common/ui/Language.h"
 #include "common/ui/ListLines.h"
 #include "common/ui/View.h"
 #include "competition/Placing.h"
 #include "competition/TrollingCompetition.h"
 #include "competition/ui/OwnLine.h"
+#include "competition/ui/ShownLines.h"
 #include "core/Game.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -15,11 +18,10 @@
 namespace {
 const QColor kOwnBand(0xff, 0xd2, 0x6e);
 
-QListWidget *readOnlyList(const QString &name, const QString &tooltip, QRect twips, QWidget *parent)
+QListWidget *readOnlyList(const QString &name, QRect twips, QWidget *parent)
 {
     auto *list = new QListWidget(parent);
     list->setObjectName(name);
-    list->setToolTip(tooltip);
     list->setFont(View::font(9, true));
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setFocusPolicy(Qt::NoFocus);
@@ -41,7 +43,7 @@ ResultsPanel::ResultsPanel(Game &game, QWidget *parent)
     setLineWidth(2);
     View::place(this, kTwips.x(), kTwips.y(), kTwips.width(), kTwips.height());
 
-    m_title = new QLabel(TrollingCompetition::kResultsTitle, this);
+    m_title = new QLabel(this);
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setFont(View::font(12, true));
     m_title->setAutoFillBackground(true);
@@ -51,10 +53,8 @@ ResultsPanel::ResultsPanel(Game &game, QWidget *parent)
     m_title->setPalette(pal);
     View::place(m_title, 0, 0, kTwips.width(), 420);
 
-    m_results = readOnlyList(QStringLiteral("List2"), QStringLiteral("Kilpailun tulokset"),
-                             QRect(180, 600, 3300, 2880), this);
-    m_biggest = readOnlyList(QStringLiteral("suurin"), QStringLiteral("Kisan suurin kala"),
-                             QRect(3660, 600, 2280, 1260), this);
+    m_results = readOnlyList(QStringLiteral("List2"), QRect(180, 600, 3300, 2880), this);
+    m_biggest = readOnlyList(QStringLiteral("suurin"), QRect(3660, 600, 2280, 1260), this);
 
     m_prize = new QLabel(this);
     m_prize->setObjectName(QStringLiteral("palkinto"));
@@ -66,7 +66,7 @@ ResultsPanel::ResultsPanel(Game &game, QWidget *parent)
         " border: 2px solid #5a3a1c; border-radius: 6px; padding: 4px; }"));
     View::place(m_prize, 3660, 1980, 2280, 900);
 
-    m_close = new QPushButton(QStringLiteral("Sulje"), this);
+    m_close = new QPushButton(this);
     m_close->setFont(View::font(9, true));
     m_close->setStyleSheet(QStringLiteral(
         "QPushButton { color: #3b2412; border: 2px solid #5a3a1c; border-radius: 6px;"
@@ -79,6 +79,25 @@ ResultsPanel::ResultsPanel(Game &game, QWidget *parent)
         m_game.act([this] { TrollingCompetition(m_game).close(); });
     });
     hide();
+    retranslate();
+}
+
+void ResultsPanel::retranslate()
+{
+    m_title->setText(Language::shown(TrollingCompetition::kResultsTitle));
+    m_results->setToolTip(tr("Kilpailun tulokset"));
+    m_biggest->setToolTip(tr("Kisan suurin kala"));
+    m_close->setText(tr("Sulje"));
+}
+
+void ResultsPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        // The lists and the prize are the state's: shown again in the new language.
+        sync();
+    }
+    QFrame::changeEvent(event);
 }
 
 void ResultsPanel::sync()
@@ -87,12 +106,12 @@ void ResultsPanel::sync()
     // Put away, it reads the lists again as it comes up.
     if (!r.shown && isHidden())
         return;
-    ListLines::show(m_results, r.list2);
+    ListLines::show(m_results, ShownLines::results(r.list2));
     const Placing placing = Placing::trollingResults(m_game);
     OwnLine::mark(m_results, r.shown ? placing.row : -1, kOwnBand);
     m_placing->showPlacing(placing);
-    ListLines::show(m_biggest, r.suurin);
-    m_prize->setText(r.prizeText);
+    ListLines::show(m_biggest, ShownLines::biggest(r.suurin));
+    m_prize->setText(Language::shown(r.prizeText));
     if (r.shown != isVisible()) {
         setVisible(r.shown);
         if (r.shown)

@@ -30,8 +30,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // The fixed captions and tooltips, in the player's language.
+    void retranslate();
+
     Game &m_game;
     QLabel *m_title;
     QListWidget *m_results;

@@ -1,5 +1,6 @@
 #include "competition/ui/SpearWindow.h"
 
+#include "common/ui/Language.h"
 #include "common/ui/ListLines.h"
 #include "common/ui/Look.h"
 #include "common/ui/SceneClock.h"
@@ -9,6 +10,7 @@
 #include "competition/Placing.h"
 #include "competition/Spear.h"
 #include "competition/ui/OwnLine.h"
+#include "competition/ui/ShownLines.h"
 #include "competition/ui/SpearField.h"
 #include "core/Game.h"
 #include "core/HelpTexts.h"
@@ -17,6 +19,7 @@
 #include "core/ui/SceneTime.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -66,7 +69,6 @@ SpearWindow::SpearWindow(Game &game)
     , m_game(game)
 {
     setObjectName(QStringLiteral("atrain"));
-    setWindowTitle(SpearGame::kTitle);
     View::setFixedTwips(this, SpearGame::kWidth, SpearGame::kHeight);
 
     m_field = new SpearField(game, this);
@@ -78,7 +80,7 @@ SpearWindow::SpearWindow(Game &game)
     m_clock = m_time->clock();
     m_field->setKeyAct(m_time->keyAct());
 
-    m_lopeta = new QPushButton(QStringLiteral("Lopeta"), this);
+    m_lopeta = new QPushButton(this);
     m_lopeta->setFont(View::font(9.75, true));
     m_lopeta->setStyleSheet(Look::woodenButtons());
     m_lopeta->setFocusPolicy(Qt::NoFocus);
@@ -89,7 +91,8 @@ SpearWindow::SpearWindow(Game &game)
     });
 
     // "Aika  60  Sek": the seconds sit between the two words of the label behind them.
-    auto *clockBack = new QLabel(QStringLiteral("Aika") + QString(10, QLatin1Char(' ')) + QStringLiteral("Sek"), this);
+    auto *clockBack = new QLabel(this);
+    m_clockBack = clockBack;
     clockBack->setFont(View::font(12, true));
     clockBack->setAlignment(Qt::AlignCenter);
     clockBack->setAutoFillBackground(true);
@@ -105,7 +108,7 @@ SpearWindow::SpearWindow(Game &game)
 
     // Until the first click the screen stands still; this says what starts it. Clicks pass through
     // to the water below.
-    m_prompt = new QLabel(SpearGame::kStartPrompt, this);
+    m_prompt = new QLabel(this);
     m_prompt->setObjectName(QStringLiteral("aloitus"));
     m_prompt->setFont(View::font(12, true));
     m_prompt->setAlignment(Qt::AlignCenter);
@@ -128,7 +131,6 @@ SpearWindow::SpearWindow(Game &game)
         m_tnt->setIcon(QIcon(View::art(SpearField::chargeArt(), icon, this)));
         m_tnt->setIconSize(icon);
     });
-    m_tnt->setAccessibleName(QStringLiteral("T.N.T"));
     m_tnt->hide();
     connect(m_tnt, &QToolButton::clicked, this, [this] {
         m_game.act([&] { SpearGame(m_game).dynamiteClick(); });
@@ -141,7 +143,6 @@ SpearWindow::SpearWindow(Game &game)
     m_saalis->setFocusPolicy(Qt::NoFocus);
     m_saalis->setStyleSheet(QStringLiteral("QListWidget { background: #ffc0e0; color: #3b2412; }"));
     placed(m_saalis, kCatchList);
-    m_saalis->setAccessibleName(QStringLiteral("Saalis"));
     m_saalis->viewport()->installEventFilter(this);
     m_saalis->hide();
 
@@ -156,7 +157,8 @@ SpearWindow::SpearWindow(Game &game)
     pal.setColor(QPalette::WindowText, QColor(0x1e, 0x3a, 0x1e));
     m_results->setPalette(pal);
     placed(m_results, kResults);
-    auto *title = new QLabel(SpearGame::kResultsTitle, m_results);
+    auto *title = new QLabel(m_results);
+    m_resultsTitle = title;
     title->setFont(View::font(11, true));
     title->setAlignment(Qt::AlignCenter);
     View::place(title, 120, 30, 3735, 285);
@@ -166,7 +168,6 @@ SpearWindow::SpearWindow(Game &game)
     m_list2->setObjectName(QStringLiteral("List2"));
     m_list2->setFocusPolicy(Qt::NoFocus);
     m_list2->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list2->setAccessibleName(SpearGame::kResultsTitle);
     m_list2->setStyleSheet(QStringLiteral(
         "QListWidget { background: #f4fff0; border: 1px solid #5a7a4a; }"
         "QListWidget::item { padding: 0px; margin: 0px; }"));
@@ -174,7 +175,7 @@ SpearWindow::SpearWindow(Game &game)
     m_list2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     View::place(m_list2, 180, 315, 3615, 1740);
     fitRows(m_list2, kResultRows, 7.5);
-    m_sulje = new QPushButton(QStringLiteral("Sulje"), m_results);
+    m_sulje = new QPushButton(m_results);
     m_sulje->setFont(View::font(9.75, true));
     m_sulje->setStyleSheet(Look::woodenButtons());
     m_sulje->setFocusPolicy(Qt::NoFocus);
@@ -199,6 +200,35 @@ SpearWindow::SpearWindow(Game &game)
     // The clock's board, the catch list and the results hide the water under them.
     m_field->setCovers({clockBack, m_saalis, m_results});
     m_field->setFocus();
+    retranslate();
+}
+
+void SpearWindow::retranslate()
+{
+    setWindowTitle(Language::shown(SpearGame::kTitle));
+    m_lopeta->setText(tr("Lopeta"));
+    // The seconds stand in the gap between the words.
+    m_clockBack->setText(tr("Aika          Sek"));
+    m_prompt->setText(Language::shown(SpearGame::kStartPrompt));
+    m_tnt->setAccessibleName(tr("T.N.T"));
+    m_saalis->setAccessibleName(tr("Saalis"));
+    m_resultsTitle->setText(Language::shown(SpearGame::kResultsTitle));
+    m_list2->setAccessibleName(Language::shown(SpearGame::kResultsTitle));
+    m_sulje->setText(tr("Sulje"));
+    // The texts that come from the state follow at once, also while the screen is hidden.
+    m_aika->clear();
+    m_tnt->setToolTip(QString());
+    ListLines::show(m_saalis, ShownLines::caught(m_game.state.spear.saalis), ListLines::Scroll::ToEnd);
+    ListLines::show(m_list2, ShownLines::results(m_game.state.spear.list2));
+}
+
+void SpearWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        sync();
+    }
+    QWidget::changeEvent(event);
 }
 
 SpearWindow::~SpearWindow() = default;
@@ -232,18 +262,18 @@ void SpearWindow::sync()
     if (m_aika->text() != seconds) {
         m_aika->setText(seconds);
         // The painted words around the number are another label; a screen reader hears all three.
-        m_aika->setAccessibleName(QStringLiteral("Aika %1 Sek").arg(seconds));
+        m_aika->setAccessibleName(tr("Aika %1 Sek").arg(seconds));
     }
     m_prompt->setVisible(SpearGame(m_game).waitingForStart());
     m_tnt->setVisible(sp.tntVisible);
-    const QString tip = SpearGame(m_game).dynamiteTooltip();
+    const QString tip = Language::shown(SpearGame(m_game).dynamiteTooltip());
     if (m_tnt->toolTip() != tip)
         m_tnt->setToolTip(tip);
 
-    ListLines::show(m_saalis, sp.saalis, ListLines::Scroll::ToEnd);
+    ListLines::show(m_saalis, ShownLines::caught(sp.saalis), ListLines::Scroll::ToEnd);
     m_saalis->setVisible(sp.saalisVisible);
 
-    ListLines::show(m_list2, sp.list2);
+    ListLines::show(m_list2, ShownLines::results(sp.list2));
     const Placing placing = Placing::spearResults(m_game);
     OwnLine::mark(m_list2, sp.resultsVisible ? placing.row : -1, QColor(0xb8, 0xf0, 0x8c));
     m_placing->showPlacing(placing);

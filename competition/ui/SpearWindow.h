@@ -63,10 +63,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The fixed captions, tooltips and names, in the player's language.
+    void retranslate();
+
     Game &m_game;
+    QLabel *m_clockBack = nullptr;
+    QLabel *m_resultsTitle = nullptr;
     QPointer<QWidget> m_home;
     SpearField *m_field = nullptr;
     SceneTime *m_time = nullptr;

@@ -1,12 +1,16 @@
 #include "competition/ui/TablesPanel.h"
 
+#include "common/ui/Language.h"
 #include "common/ui/ListLines.h"
 #include "common/ui/View.h"
 #include "competition/Placing.h"
 #include "competition/Standings.h"
 #include "competition/ui/OwnLine.h"
+#include "competition/ui/ShownLines.h"
 #include "core/Game.h"
+#include "core/Ladders.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -29,7 +33,7 @@ QLabel *text(const QString &caption, QRect twips, QWidget *parent)
 } // namespace
 
 TablesPanel::TablesPanel(Game &game, QWidget *parent)
-    : PanelFrame(HubPanel::Tables, QStringLiteral("Kylä Sarja"), kPanel, QRect(3000, 600, 3495, 4695), parent)
+    : PanelFrame(HubPanel::Tables, QString(), kPanel, QRect(3000, 600, 3495, 4695), parent)
     , m_game(game)
 {
     setObjectName(QStringLiteral("taulukko"));
@@ -40,12 +44,9 @@ TablesPanel::TablesPanel(Game &game, QWidget *parent)
 
     m_location = text(QString(), QRect(120, 480, 1680, 300), this);
     m_location->setObjectName(QStringLiteral("paikka"));
-    m_location->setToolTip(QStringLiteral("Seuraava uistelu paikka."));
-    auto *left = text(QStringLiteral("Kisoja Jäljellä"), QRect(1800, 480, 1200, 300), this);
-    left->setToolTip(QStringLiteral("Kisoja jäljellä"));
+    m_left = text(QString(), QRect(1800, 480, 1200, 300), this);
     m_count = text(QString(), QRect(3000, 480, 375, 300), this);
     m_count->setObjectName(QStringLiteral("kisa"));
-    m_count->setToolTip(QStringLiteral("Kisoja jäljellä"));
     m_count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_location->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
@@ -65,21 +66,41 @@ TablesPanel::TablesPanel(Game &game, QWidget *parent)
         m_game.act([&] { Standings(m_game).clickLine(row); });
     });
 
-    m_info = addButton(QStringLiteral("Info 5mk"), QRect(120, 3300, 1530, 495), [this] {
+    m_info = addButton(QString(), QRect(120, 3300, 1530, 495), [this] {
         m_game.act([this] { Standings(m_game).info(); });
     });
-    m_info->setToolTip(QStringLiteral("Kertoo seuraavan kalastuspaikan informaatiota"));
-    m_table = addButton(QStringLiteral("Atrain taulu"), QRect(1725, 3300, 1530, 495), [this] {
+    m_table = addButton(QString(), QRect(1725, 3300, 1530, 495), [this] {
         m_game.act([this] { Standings(m_game).switchTable(); });
     });
-    m_table->setToolTip(QStringLiteral("Vaihtaa taulukkoa"));
-    m_sabotage = addButton(Standings::kSabotageButton, QRect(120, 4005, 1530, 495), [this] {
+    m_sabotage = addButton(QString(), QRect(120, 4005, 1530, 495), [this] {
         m_game.act([this] { Standings(m_game).sabotage(); });
     });
-    m_sabotage->setToolTip(QStringLiteral("Voit valita taulukosta kilpailijan jonka vieheet sotket!"));
-    addButton(QStringLiteral("Sulje"), QRect(1725, 4005, 1530, 495), [this] {
+    m_close = addButton(QString(), QRect(1725, 4005, 1530, 495), [this] {
         m_game.act([this] { Standings(m_game).close(); });
     });
+    retranslate();
+}
+
+void TablesPanel::retranslate()
+{
+    m_location->setToolTip(tr("Seuraava uistelu paikka."));
+    m_left->setText(tr("Kisoja Jäljellä"));
+    m_left->setToolTip(tr("Kisoja jäljellä"));
+    m_count->setToolTip(tr("Kisoja jäljellä"));
+    m_info->setText(tr("Info %1mk").arg(Language::number(Standings::kInfoPrice)));
+    m_info->setToolTip(tr("Kertoo seuraavan kalastuspaikan informaatiota"));
+    m_table->setToolTip(tr("Vaihtaa taulukkoa"));
+    m_sabotage->setToolTip(tr("Voit valita taulukosta kilpailijan jonka vieheet sotket!"));
+    m_close->setText(tr("Sulje"));
+}
+
+void TablesPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        sync();
+    }
+    PanelFrame::changeEvent(event);
 }
 
 void TablesPanel::sync()
@@ -89,13 +110,14 @@ void TablesPanel::sync()
     const bool spear = panel.spearTable;
 
     // In the spear table the spear series covers the trolling one.
-    setTitle(spear ? s.sarja2 : s.sarja);
-    titleLabel()->setToolTip(spear ? QStringLiteral("Sarja jossa uistelet") : QStringLiteral("Sarja jossa kalastat"));
+    setTitle(Language::shown(spear ? Ladders::spearName(s.sarja2Tier) : Ladders::trollingName(s.sarjaTier)));
+    titleLabel()->setToolTip(spear ? tr("Sarja jossa uistelet") : tr("Sarja jossa kalastat"));
     titleLabel()->setFont(View::fittingFont(titleLabel()->text(), 10, true, titleLabel()->width() - View::px(120)));
     m_location->setVisible(!spear);
-    m_location->setText(s.paikka);
+    const QString place = Language::shown(s.paikka);
+    m_location->setText(place);
     // The long location names shrink to read whole.
-    m_location->setFont(View::fittingFont(s.paikka, 9, true, m_location->width()));
+    m_location->setFont(View::fittingFont(place, 9, true, m_location->width()));
     m_count->setText(QString::number(spear ? s.kisa2 : s.kisa));
 
     // The colour tells the player which table is on. The hub's style sheet reaches this list, so the
@@ -104,12 +126,13 @@ void TablesPanel::sync()
                               .arg((spear ? kSpearList : kTrollingList).name(), kInk.name());
     if (m_list->styleSheet() != sheet)
         m_list->setStyleSheet(sheet);
-    ListLines::show(m_list, Standings(m_game).lines());
+    ListLines::show(m_list, ShownLines::results(Standings(m_game).lines()));
     const Placing placing = Placing::shownStandings(m_game);
     OwnLine::mark(m_list, placing.row, spear ? kSpearBand : kTrollingBand);
     m_placing->showPlacing(placing);
 
-    m_table->setText(spear ? QStringLiteral("Uistelu taulu") : QStringLiteral("Atrain taulu"));
-    m_sabotage->setText(panel.sabotageArmed ? QStringLiteral("Valitse uhri") : Standings::kSabotageButton);
+    m_table->setText(spear ? tr("Uistelu taulu") : tr("Atrain taulu"));
+    m_sabotage->setText(panel.sabotageArmed ? tr("Valitse uhri")
+                                            : tr("Sabotoi %1mk").arg(Language::number(Standings::kSabotagePrice)));
     m_sabotage->setEnabled(s.sabotageAvailable);
 }

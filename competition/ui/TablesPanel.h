@@ -26,8 +26,16 @@ public:
     QPushButton *sabotageButton() const { return m_sabotage; }
     PlacingLabel *placing() const { return m_placing; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The fixed captions and tooltips, in the player's language.
+    void retranslate();
+
     Game &m_game;
+    QLabel *m_left;
+    QPushButton *m_close;
     QLabel *m_location;
     QLabel *m_count;
     QListWidget *m_list;

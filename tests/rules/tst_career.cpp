@@ -122,7 +122,7 @@ void TestCareer::careerKeepsTheInvariants()
     RecordTable recordsBefore = Records::shipped();
     bool recordsKnown = false;
     int trollingInSeries = 0, spearInSeries = 0;
-    QString sarjaBefore = s.sarja, sarja2Before = s.sarja2;
+    int sarjaBefore = s.sarjaTier, sarja2Before = s.sarja2Tier;
     int kisaBefore = 0, kisa2Before = 0;
 
     const auto boughtCount = [&career](Item item) {
@@ -199,16 +199,16 @@ void TestCareer::careerKeepsTheInvariants()
 
     // The standings agree with the ladder table and with the competitions played in the series.
     const auto checkStandings = [&](const QString &where) {
-        const int tier = Ladders::trollingTier(s.sarja);
-        if (tier < 1) {
-            fault(where + QStringLiteral(": no trolling tier ") + s.sarja);
+        const int tier = s.sarjaTier;
+        if (tier < 1 || tier > Ladders::kTrollingTiers) {
+            fault(where + QStringLiteral(": no trolling tier %1").arg(tier));
             return;
         }
         const Ladders::Tier &t = Ladders::trollingAt(tier);
         const Ladders::Tier &world = Ladders::trollingAt(Ladders::kTrollingTiers);
         const bool afterWorld = tier == 1 && s.pokaali1;
         if (s.kisaTag != (afterWorld ? world.level : t.level) || s.n != (afterWorld ? world.roster() : t.roster()))
-            fault(where + QStringLiteral(": trolling level or roster not of ") + s.sarja);
+            fault(where + QStringLiteral(": trolling level or roster not of tier %1").arg(tier));
         if (s.kisa < 1 || s.kisa > t.competitions || t.competitions - s.kisa != trollingInSeries)
             fault(where + QStringLiteral(": %1 trolling competitions left after %2 played").arg(s.kisa).arg(trollingInSeries));
         const QStringList lines = Series(c.game).trollingLines();
@@ -218,15 +218,15 @@ void TestCareer::careerKeepsTheInvariants()
             if (lines[k] != numberToText(s.b[size_t(k - 1)]) + QStringLiteral(" - ") + s.n[size_t(k - 1)])
                 fault(where + QStringLiteral(": trolling standings line %1").arg(k));
 
-        const int tier2 = Ladders::spearTier(s.sarja2);
-        if (tier2 < 1) {
-            fault(where + QStringLiteral(": no spear tier ") + s.sarja2);
+        const int tier2 = s.sarja2Tier;
+        if (tier2 < 1 || tier2 > Ladders::kSpearTiers) {
+            fault(where + QStringLiteral(": no spear tier %1").arg(tier2));
             return;
         }
         const Ladders::Tier &t2 = Ladders::spearAt(tier2);
         const int series2 = s.pokaali2 && tier2 == Ladders::kSpearTiers ? Series::kChampionSeries : t2.competitions;
         if (s.kisa2Tag != t2.level || s.d != t2.roster())
-            fault(where + QStringLiteral(": spear level or roster not of ") + s.sarja2);
+            fault(where + QStringLiteral(": spear level or roster not of tier %1").arg(tier2));
         if (s.kisa2 < 1 || s.kisa2 > series2 || series2 - s.kisa2 != spearInSeries)
             fault(where + QStringLiteral(": %1 spear competitions left after %2 played").arg(s.kisa2).arg(spearInSeries));
         const QStringList lines2 = Series(c.game).spearLines();
@@ -250,7 +250,7 @@ void TestCareer::careerKeepsTheInvariants()
             // The scene of the location, then the sabotage draw.
             const Location *place = Locations::find(s.paikka);
             c.rnd.script((place && place->depthDrawn ? 1 : 0) + 6 + 1);
-            sarjaBefore = s.sarja;
+            sarjaBefore = s.sarjaTier;
             kisaBefore = s.kisa;
             break;
         }
@@ -263,7 +263,7 @@ void TestCareer::careerKeepsTheInvariants()
             break;
         case Phase::SpearStart:
             c.rnd.script(8); // four fish placed: left and top each
-            sarja2Before = s.sarja2;
+            sarja2Before = s.sarja2Tier;
             kisa2Before = s.kisa2;
             break;
         case Phase::SpearClose:
@@ -278,7 +278,7 @@ void TestCareer::careerKeepsTheInvariants()
                 fault(where + QStringLiteral(": the trolling series ended off its count"));
             if (last.ladder == Ladder::Spear && last.seriesEnded != (kisa2Before == 1))
                 fault(where + QStringLiteral(": the spear series ended off its count"));
-            if (last.promoted && (s.sarja == sarjaBefore) && (s.sarja2 == sarja2Before) && !s.pokaali1 && !s.pokaali2)
+            if (last.promoted && (s.sarjaTier == sarjaBefore) && (s.sarja2Tier == sarja2Before) && !s.pokaali1 && !s.pokaali2)
                 fault(where + QStringLiteral(": promoted without a new series"));
             checkRecords(where);
             checkStandings(where);

@@ -1,6 +1,7 @@
 // The help says what the rules do: the speeds, the lures that dive, the prizes and the fee.
 #include "competition/TrollingCompetition.h"
 #include "core/HelpTexts.h"
+#include "core/Ladders.h"
 #include "core/Speed.h"
 #include "gear/Catalogue.h"
 #include "hub/SaveGames.h"
@@ -106,8 +107,8 @@ private slots:
     void prizesAndFeeAreTheCompetitionsOwn()
     {
         const QString help = HelpTexts::plainText();
-        const int low = TrollingCompetition::prizePerKg(QStringLiteral("Kylä Sarja"));
-        const int high = TrollingCompetition::prizePerKg(QStringLiteral("World Fishing Championship"));
+        const int low = TrollingCompetition::prizePerKg(1);
+        const int high = TrollingCompetition::prizePerKg(Ladders::kTrollingTiers);
         QVERIFY(help.contains(QStringLiteral("%1–%2 mk").arg(low).arg(high)));
         QVERIFY(help.contains(QStringLiteral("maksaa %1 mk").arg(TrollingCompetition::kDayCardFee)));
     }

@@ -1,4 +1,5 @@
 // The hub: start-up, the game folder, the main buttons' panels, quitting and the watch.
+#include "core/Ladders.h"
 #include "gear/Shop.h"
 #include "hub/Records.h"
 #include "hub/About.h"
@@ -84,14 +85,14 @@ private slots:
     void startUpSetsSeriesRostersAndRecords()
     {
         GameFixture f;
-        f.game->state.sarja = QStringLiteral("x");
+        f.game->state.sarjaTier = 5;
         f.game->state.box.wide = true;
         QVERIFY(TextFile::write(f.path(QStringLiteral("enkat.dat")),
                                 QStringList(18, QStringLiteral("1,5")) + QStringList(18, QStringLiteral("Pekka"))
                                     + QStringList{"20,25", "Liisa", "3", "Olli"}));
         Hub(*f.game).startUp();
         const GameState &s = f.game->state;
-        QCOMPARE(s.sarja, QStringLiteral("Kylä Sarja"));
+        QCOMPARE(Ladders::trollingName(s.sarjaTier), QStringLiteral("Kylä Sarja"));
         QVERIFY(!s.box.wide);
         QCOMPARE(s.n, Rosters::village());
         QCOMPARE(s.d, Rosters::spearLocal());

@@ -60,7 +60,7 @@ private slots:
         QFETCH(double, own);
         QFETCH(Weights, others);
         QFETCH(QString, text);
-        QCOMPARE(Placing::of(own, others).text(), text);
+        QCOMPARE(Placing::of(own, others).text().finnish(), text);
     }
 
     void trollingResultsMarkTheLineWhereThePlayerStands_data()
@@ -99,7 +99,7 @@ private slots:
         TrollingCompetition(*f.game).end();
 
         const Placing placing = Placing::trollingResults(*f.game);
-        QCOMPARE(placing.text(), text);
+        QCOMPARE(placing.text().finnish(), text);
         QCOMPARE(placing.row, row);
         QCOMPARE(s.competition.results.list2.at(placing.row),
                  numberToText(grams / 1000.0) + QStringLiteral("kg - Kuhamo"));
@@ -112,7 +112,7 @@ private slots:
         s.spear.kilo = 4.2;
         s.spear.z = {7.5, 3.5, 0, 0, 4.2, 0, 0, 0, 0.7, 6.993};
         const Placing placing = Placing::spearResults(*f.game);
-        QCOMPARE(placing.text(), QStringLiteral("Sijoituksesi: 3./11 (jaettu)"));
+        QCOMPARE(placing.text().finnish(), QStringLiteral("Sijoituksesi: 3./11 (jaettu)"));
         QCOMPARE(placing.row, 0);
     }
 
@@ -124,14 +124,14 @@ private slots:
         s.b = {19.5, 0, 0, 7.25, 0, 0, 0, 0, 0, 12.345};
         s.d0Tag = 0;
         s.dTag[1] = 3.5;
-        QCOMPARE(Placing::shownStandings(*f.game).text(), QStringLiteral("Sijoituksesi: 2./11 (jaettu)"));
+        QCOMPARE(Placing::shownStandings(*f.game).text().finnish(), QStringLiteral("Sijoituksesi: 2./11 (jaettu)"));
         QCOMPARE(Placing::shownStandings(*f.game).row, 0);
         s.competition.standings.spearTable = true;
-        QCOMPARE(Placing::shownStandings(*f.game).text(), QStringLiteral("Sijoituksesi: 2./11 (jaettu)"));
+        QCOMPARE(Placing::shownStandings(*f.game).text().finnish(), QStringLiteral("Sijoituksesi: 2./11 (jaettu)"));
         s.dTag[1] = 0;
-        QCOMPARE(Placing::shownStandings(*f.game).text(), QStringLiteral("Sijoituksesi: 1./11 (jaettu)"));
+        QCOMPARE(Placing::shownStandings(*f.game).text().finnish(), QStringLiteral("Sijoituksesi: 1./11 (jaettu)"));
         s.d0Tag = 0.001;
-        QCOMPARE(Placing::shownStandings(*f.game).text(), QStringLiteral("Sijoituksesi: 1./11"));
+        QCOMPARE(Placing::shownStandings(*f.game).text().finnish(), QStringLiteral("Sijoituksesi: 1./11"));
         QCOMPARE(Placing::shownStandings(*f.game).row, 0);
     }
 };

@@ -3,6 +3,7 @@
 #include "hub/SaveGames.h"
 #include "hub/Hub.h"
 #include "common/TextFile.h"
+#include "core/Ladders.h"
 #include "gear/Catalogue.h"
 #include "support/Fakes.h"
 
@@ -27,8 +28,8 @@ void setKnownState(GameState &s)
 {
     s.raha = 1234;
     s.nimi = QStringLiteral("Äijä");
-    s.sarja = QStringLiteral("Kylä Sarja");
-    s.sarja2 = QStringLiteral("Paikallinen Sarja");
+    s.sarjaTier = 1;
+    s.sarja2Tier = 1;
     s.paikka = QStringLiteral("Kivi Joki");
     s.kisa = 3;
     s.kisa2 = 5;
@@ -390,6 +391,54 @@ private slots:
         // And it saves back to what the game writes.
         QVERIFY(SaveGames(*f.game).save());
         QVERIFY(SaveGames(*f.game).open());
+    }
+
+    // A series is held by its tier and written by its Finnish name: at every tier of both ladders
+    // the file reads the name, opens back at the same tier, and is written again byte for byte.
+    void seriesTiersRoundTripByteForByte_data()
+    {
+        QTest::addColumn<int>("trolling");
+        QTest::addColumn<int>("spear");
+        QTest::addColumn<QString>("trollingName");
+        QTest::addColumn<QString>("spearName");
+        const char *trolling[] = {"Kylä Sarja", "Piirimestaruus", "Läänimestaruus", "Suomenmestaruus",
+                                  "Scandinavian Fishingtournament", "European Fishing Cup",
+                                  "World Fishing Championship"};
+        const char *spear[] = {"Paikallinen Sarja", "Suomenmestaruus", "Scandinavian Atraintournament",
+                               "European Atrain Cup", "World Atrain Championship"};
+        for (int i = 0; i < Ladders::kTrollingTiers; ++i) {
+            const int j = i % Ladders::kSpearTiers;
+            QTest::addRow("trolling %d, spear %d", i + 1, j + 1)
+                << i + 1 << j + 1 << QString::fromUtf8(trolling[i]) << QString::fromUtf8(spear[j]);
+        }
+    }
+    void seriesTiersRoundTripByteForByte()
+    {
+        QFETCH(int, trolling);
+        QFETCH(int, spear);
+        QFETCH(QString, trollingName);
+        QFETCH(QString, spearName);
+        GameFixture f;
+        setKnownState(f.game->state);
+        f.game->state.sarjaTier = trolling;
+        f.game->state.sarja2Tier = spear;
+        QVERIFY(SaveGames(*f.game).save());
+        const QByteArray written = f.readFile(QStringLiteral("Save.kuh"));
+        // The known file with these two names, and not a byte else.
+        QStringList lines = knownLines();
+        lines[2] = trollingName;
+        lines[3] = spearName;
+        QCOMPARE(written, *TextFile::encode(lines));
+
+        GameFixture g;
+        g.writeFile(QStringLiteral("Save.kuh"), written);
+        g.game->state.sarjaTier = 3;
+        g.game->state.sarja2Tier = 4;
+        QVERIFY2(SaveGames(*g.game).open(), qPrintable(g.dialogs.messages.join(QLatin1Char('|'))));
+        QCOMPARE(g.game->state.sarjaTier, trolling);
+        QCOMPARE(g.game->state.sarja2Tier, spear);
+        QVERIFY(SaveGames(*g.game).save());
+        QCOMPARE(g.readFile(QStringLiteral("Save.kuh")), written);
     }
 
     // A name under the game folder that leads out of it is neither written through nor opened.

@@ -18,7 +18,7 @@ namespace {
 void atTrollingTier(GameState &s, int tier)
 {
     const Ladders::Tier &t = Ladders::trollingAt(tier);
-    s.sarja = Ladders::nameOf(t);
+    s.sarjaTier = tier;
     s.n = t.roster();
     s.kisaTag = t.level;
     s.kisa = 0;
@@ -27,7 +27,7 @@ void atTrollingTier(GameState &s, int tier)
 void atSpearTier(GameState &s, int tier)
 {
     const Ladders::Tier &t = Ladders::spearAt(tier);
-    s.sarja2 = Ladders::nameOf(t);
+    s.sarja2Tier = tier;
     s.d = t.roster();
     s.kisa2Tag = t.level;
     s.kisa2 = 0;
@@ -206,7 +206,7 @@ private slots:
         s.sale(Item::Kalakortti) = false;
         Series(*f.game).endTrollingSeries();
         QCOMPARE(f.dialogs.messages.first(), rises ? Series::kPromotedTrolling : Series::kNotPromoted);
-        QCOMPARE(s.sarja, rises ? QStringLiteral("Piirimestaruus") : QStringLiteral("Kylä Sarja"));
+        QCOMPARE(Ladders::trollingName(s.sarjaTier), rises ? QStringLiteral("Piirimestaruus") : QStringLiteral("Kylä Sarja"));
         QCOMPARE(s.kisa, rises ? 8 : 6);
         QCOMPARE(s.raha, rises ? 700.0 : 500.0);
         QCOMPARE(s.pisteet, 0.0);
@@ -249,7 +249,7 @@ private slots:
         s.b.fill(29.9);
         Series(*f.game).endTrollingSeries();
         QCOMPARE(f.dialogs.messages, QStringList{Series::kPromotedTrolling});
-        QCOMPARE(s.sarja, sarja);
+        QCOMPARE(Ladders::trollingName(s.sarjaTier), sarja);
         QCOMPARE(s.kisa, kisa);
         QCOMPARE(s.kisaTag, level);
         QCOMPARE(Series(*f.game).trollingLevel(), level);
@@ -280,7 +280,7 @@ private slots:
         Series(*f.game).endTrollingSeries();
         QCOMPARE(f.dialogs.messages, QStringList{Series::kNotPromoted});
         QCOMPARE(s.kisa, kisa);
-        QCOMPARE(Ladders::trollingTier(s.sarja), tier);
+        QCOMPARE(s.sarjaTier, tier);
         QVERIFY(s.n == before);
         QCOMPARE(s.b[9], 0.0);
     }
@@ -295,7 +295,7 @@ private slots:
         Series(*f.game).endTrollingSeries();
         QCOMPARE(f.dialogs.messages, (QStringList{Series::kPromotedTrolling, Series::kCompleted}));
         QCOMPARE(s.raha, 10212.0);
-        QCOMPARE(s.sarja, QStringLiteral("Kylä Sarja"));
+        QCOMPARE(Ladders::trollingName(s.sarjaTier), QStringLiteral("Kylä Sarja"));
         QCOMPARE(s.kisa, 6);
         QVERIFY(s.n == Rosters::world());
         QCOMPARE(Series(*f.game).trollingLevel(), 18);
@@ -308,7 +308,7 @@ private slots:
         f.dialogs.messages.clear();
         s.pisteet = 50;
         Series(*f.game).endTrollingSeries();
-        QCOMPARE(s.sarja, QStringLiteral("Piirimestaruus"));
+        QCOMPARE(Ladders::trollingName(s.sarjaTier), QStringLiteral("Piirimestaruus"));
         QVERIFY(s.n == Rosters::district());
         QCOMPARE(Series(*f.game).trollingLevel(), 2);
         QCOMPARE(f.dialogs.messages, QStringList{Series::kPromotedTrolling});
@@ -345,7 +345,7 @@ private slots:
         Series(*f.game).endSpearSeries();
         QCOMPARE(f.dialogs.messages, QStringList{Series::kPromotedSpear});
         QCOMPARE(s.raha, 600.0);
-        QCOMPARE(s.sarja2, sarja2);
+        QCOMPARE(Ladders::spearName(s.sarja2Tier), sarja2);
         QCOMPARE(s.kisa2, kisa2);
         QCOMPARE(s.kisa2Tag, level);
         QVERIFY(s.d == roster);
@@ -354,7 +354,7 @@ private slots:
         QCOMPARE(s.d0Tag, 0.0);
         QCOMPARE(s.dTag[0], 0.0);
         // The trolling series and the season card are not the spear ladder's business.
-        QCOMPARE(s.sarja, QStringLiteral("Kylä Sarja"));
+        QCOMPARE(Ladders::trollingName(s.sarjaTier), QStringLiteral("Kylä Sarja"));
     }
 
     void spearChampionPlaysLongerSeries()
@@ -367,7 +367,7 @@ private slots:
         QCOMPARE(f.dialogs.messages, (QStringList{Series::kPromotedSpear, Series::kSpearChampion}));
         QCOMPARE(s.raha, 1600.0);
         QCOMPARE(s.kisa2, 20);
-        QCOMPARE(s.sarja2, QStringLiteral("World Atrain Championship"));
+        QCOMPARE(Ladders::spearName(s.sarja2Tier), QStringLiteral("World Atrain Championship"));
         QVERIFY(s.d == Rosters::world());
         QCOMPARE(Series(*f.game).spearLevel(), 11);
         QVERIFY(s.pokaali2);
@@ -409,7 +409,7 @@ private slots:
         QFETCH(int, level);
         GameFixture f;
         GameState &s = f.game->state;
-        s.sarja = sarja;
+        s.sarjaTier = Ladders::trollingTier(sarja);
         s.n = roster;
         s.kisaTag = runningLevel;
         QCOMPARE(Series(*f.game).trollingLevel(), level);
@@ -441,7 +441,7 @@ private slots:
         // The last competition of the series, then its end: on to the European cup.
         t.kisa = 0;
         series.endTrollingSeries();
-        QCOMPARE(t.sarja, QStringLiteral("European Fishing Cup"));
+        QCOMPARE(Ladders::trollingName(t.sarjaTier), QStringLiteral("European Fishing Cup"));
         QCOMPARE(series.trollingLevel(), 15);
     }
 };

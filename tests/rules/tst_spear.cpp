@@ -1,6 +1,7 @@
 // The spear-fishing competition: start, controls, the spear tick, the clock and the results.
 #include "competition/Spear.h"
 #include "core/Game.h"
+#include "core/Ladders.h"
 #include "hub/Installation.h"
 #include "support/Fakes.h"
 
@@ -177,7 +178,7 @@ private slots:
         t.f.rnd.push({0, 0, 0, 0, 0, 0, 0, 0});
         QVERIFY(t.game().start());
         QVERIFY(t.sp().tntVisible);
-        QCOMPARE(t.game().dynamiteTooltip(), QStringLiteral("T.N.T:tä jäljellä :1"));
+        QCOMPARE(t.game().dynamiteTooltip().finnish(), QStringLiteral("T.N.T:tä jäljellä :1"));
         t.game().dynamiteClick();
         QVERIFY(!t.sp().tntVisible);
         QCOMPARE(t.sp().tnt, 0);
@@ -256,7 +257,7 @@ private slots:
         QVERIFY(!t.game().waitingForStart());
         QCOMPARE(t.sp().list2.size(), 11);
         QCOMPARE(t.sp().list2.first(), QStringLiteral("0kg - Kuhamo"));
-        QVERIFY(t.f.dialogs.messages.first().startsWith(SpearGame::kPrize));
+        QVERIFY(t.f.dialogs.messages.first().startsWith(QStringLiteral("Kisan voittosumma : ")));
         QCOMPARE(s.raha, 100.0);
         QCOMPARE(t.f.rnd.queue.size(), size_t(0));
         // Over means over: no second scoring, and a click no longer starts the clock.
@@ -631,7 +632,7 @@ private slots:
     void swimmingFishWrapOutOfSight()
     {
         Spear t;
-        t.f.game->state.sarja2 = QStringLiteral("Suomenmestaruus"); // level 3
+        t.f.game->state.sarja2Tier = Ladders::spearTier(QStringLiteral("Suomenmestaruus")); // level 3
         t.game().playfieldClick();
         t.fish(0).left = 7200;
         t.fish(3).left = 100;
@@ -674,7 +675,7 @@ private slots:
         GameFixture f;
         GameState &s = f.game->state;
         s.spearHead = Item::Yksipiikki;
-        s.sarja2 = series;
+        s.sarja2Tier = Ladders::spearTier(series);
         s.kisa2 = kisa2;
         f.rnd.push({0, 0, 0, 0, 0, 0, 0, 0});
         QVERIFY(SpearGame(*f.game).start());
@@ -745,7 +746,7 @@ private slots:
         Spear t;
         GameState &s = t.f.game->state;
         s.nimi = QStringLiteral("Eero");
-        s.sarja2 = QStringLiteral("Suomenmestaruus"); // level 3
+        s.sarja2Tier = Ladders::spearTier(QStringLiteral("Suomenmestaruus")); // level 3
         s.d0Tag = 2.75;
         s.dTag.fill(1.5);
         t.game().playfieldClick();
@@ -814,7 +815,7 @@ private slots:
         t.game().closeResults();
         QCOMPARE(t.f.dialogs.messages,
                  QStringList{QStringLiteral("Onneksi olkoon sarjanousun kunniaksi.Bonuspalkinto:100 mk")});
-        QCOMPARE(s.sarja2, QStringLiteral("Suomenmestaruus"));
+        QCOMPARE(Ladders::spearName(s.sarja2Tier), QStringLiteral("Suomenmestaruus"));
         QCOMPARE(s.kisa2, 8);
         QVERIFY(t.game().shown(1));
         QVERIFY(!t.game().shown(4));

@@ -210,7 +210,7 @@ private slots:
         GameFixture f;
         GameState &s = f.game->state;
         rigged(s);
-        s.sarja = sarja;
+        s.sarjaTier = Ladders::trollingTier(sarja);
         s.raha = 10.5;
         s.trolling.kilo = grams;
         s.trolling.painoTag = 3;
@@ -225,14 +225,14 @@ private slots:
         QCOMPARE(s.trolling.painoTag, 0);
         QVERIFY(s.competition.results.shown);
         QCOMPARE(s.raha, 10 + prize);
-        QCOMPARE(f.dialogs.messages.first(), TrollingCompetition::endMessage(grams / 1000, int(prize)));
+        QCOMPARE(f.dialogs.messages.first(), TrollingCompetition::endMessage(grams / 1000, int(prize)).finnish());
         QVERIFY(f.rnd.queue.empty());
     }
 
     void endMessageText()
     {
-        QCOMPARE(TrollingCompetition::endMessage(0, 0), QStringLiteral("Kisa päättyi,Saalis : 0 Kg, Palkintosi on : 0 mk"));
-        QCOMPARE(TrollingCompetition::endMessage(29.782, 148),
+        QCOMPARE(TrollingCompetition::endMessage(0, 0).finnish(), QStringLiteral("Kisa päättyi,Saalis : 0 Kg, Palkintosi on : 0 mk"));
+        QCOMPARE(TrollingCompetition::endMessage(29.782, 148).finnish(),
                  QStringLiteral("Kisa päättyi,Saalis : 29,782 Kg, Palkintosi on : 148 mk"));
     }
 
@@ -509,7 +509,7 @@ private slots:
         GameFixture f;
         GameState &s = f.game->state;
         rigged(s);
-        s.sarja = QStringLiteral("World Fishing Championship");
+        s.sarjaTier = Ladders::trollingTier(QStringLiteral("World Fishing Championship"));
         s.kisaTag = 0;   // as after opening a save in a fresh run
         f.rnd.push({0.9});
         for (int k = 1; k <= 10; ++k)
@@ -548,7 +548,7 @@ private slots:
         QCOMPARE(lines->value(36), QStringLiteral("31,5"));
         QVERIFY(f.dialogs.messages.isEmpty());
         QCOMPARE(s.kisa, 3);
-        QCOMPARE(s.sarja, QStringLiteral("Kylä Sarja"));
+        QCOMPARE(Ladders::trollingName(s.sarjaTier), QStringLiteral("Kylä Sarja"));
     }
 
     void musicAsTheHubsButtonSays_data()
@@ -720,7 +720,7 @@ private slots:
             f.rnd.push({0.5});
             TrollingCompetition(*f.game).close();
         }
-        QCOMPARE(s.sarja, QStringLiteral("Piirimestaruus"));
+        QCOMPARE(Ladders::trollingName(s.sarjaTier), QStringLiteral("Piirimestaruus"));
         QCOMPARE(s.kisa, 8);
         QVERIFY(f.dialogs.messages.contains(Series::kPromotedTrolling));
         QVERIFY(f.rnd.queue.empty());

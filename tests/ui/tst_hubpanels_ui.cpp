@@ -1,6 +1,7 @@
 // The settings, records and phrase panels, used as a player would: typing and clicking.
 // KUHAMO_SCREENSHOTS=<folder> also saves a picture of each panel there.
 #include "app/GameRoot.h"
+#include "core/Ladders.h"
 #include "hub/SaveGames.h"
 #include "hub/Records.h"
 #include "hub/Hub.h"
@@ -163,7 +164,7 @@ private slots:
         const QString longName = QStringLiteral("Kuhamo Kalamies");
         s.nimi = longName;
         s.raha = 1234567;
-        s.sarja = QStringLiteral("Scandinavian Fishingtournament");
+        s.sarjaTier = Ladders::trollingTier(QStringLiteral("Scandinavian Fishingtournament"));
         QVERIFY(SaveGames(*h.f.game).save());
         for (QString &holder : s.records.holder)
             holder = longName;

@@ -7,6 +7,7 @@
 #include "competition/ui/OwnLine.h"
 #include "competition/ui/ResultsPanel.h"
 #include "competition/ui/TablesPanel.h"
+#include "core/Ladders.h"
 #include "core/Rosters.h"
 #include "hub/Hub.h"
 #include "hub/ui/HubWindow.h"
@@ -186,7 +187,7 @@ private slots:
         QCOMPARE(panel->tableButton()->text(), QStringLiteral("Atrain taulu"));
 
         // The longest series name reads whole in the title.
-        s.sarja = QStringLiteral("Scandinavian Fishingtournament");
+        s.sarjaTier = Ladders::trollingTier(QStringLiteral("Scandinavian Fishingtournament"));
         h.window.sync();
         QLabel *title = panel->titleLabel();
         QVERIFY(QFontMetrics(title->font()).horizontalAdvance(title->text()) <= title->width());
@@ -282,7 +283,7 @@ private slots:
         pushSceneDraws(h.f.rnd, h.f.game->state.paikka);
         h.f.rnd.push({0.9});
         QTest::mouseClick(h.window.button(5), Qt::LeftButton);
-        QCOMPARE(h.f.dialogs.messages, QStringList{TrollingCompetition::kDayCard});
+        QCOMPARE(h.f.dialogs.messages, QStringList{TrollingCompetition::kDayCard.finnish()});
         QVERIFY(!h.window.isVisible());
         QVERIFY(s.trollingVisible);
         QVERIFY(h.root.trolling()->isVisible());
