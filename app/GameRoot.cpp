@@ -82,7 +82,7 @@ void GameRoot::build()
     Comfort::setFolder(game.folder());
     // A trouble with the comfort file is told as the saves' and records' are, once the event loop
     // runs: it may be found in the middle of a key or a window's showing.
-    Comfort::setTeller([&game](const QString &text) {
+    Comfort::setTeller([&game](const Say &text) {
         QTimer::singleShot(0, &game, [&game, text] { game.dialogs().message(text); });
     });
     // Each main screen is drawn at its own size.

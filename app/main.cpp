@@ -28,8 +28,8 @@ int main(int argc, char *argv[])
     if (SelfCheck::requested())
         new SelfCheck(root);
     if (!prepared)
-        dialogs.message(QStringLiteral("Pelikansiota ") + folder
-                        + QStringLiteral(" ei voitu valmistella. Peli toimii, mutta tallennukset ja "
-                                         "ennätykset eivät välttämättä säily."));
+        dialogs.message(Say(QT_TRANSLATE_NOOP("Kuhamo", "Pelikansiota %1 ei voitu valmistella. Peli toimii, mutta "
+                                                        "tallennukset ja ennätykset eivät välttämättä säily."))
+                            .own(folder));
     return app.exec();
 }

@@ -187,15 +187,15 @@ QString leftAloneReason(ReadError why)
     case ReadError::Missing:
         return {};
     case ReadError::NotAFile:
-        return QStringLiteral("se ei ole tavallinen tiedosto vaan esimerkiksi kansio");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "se ei ole tavallinen tiedosto vaan esimerkiksi kansio"));
     case ReadError::TooBig:
-        return QStringLiteral("se on aivan liian suuri ollakseen pelin tiedosto");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "se on aivan liian suuri ollakseen pelin tiedosto"));
     case ReadError::BadEncoding:
-        return QStringLiteral("sen merkit ovat rikki");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "sen merkit ovat rikki"));
     case ReadError::Failed:
         break;
     }
-    return QStringLiteral("sitä ei voitu lukea");
+    return QStringLiteral(QT_TRANSLATE_NOOP("Kuhamo", "sitä ei voitu lukea"));
 }
 
 bool isTemporaryName(const QString &fileName)

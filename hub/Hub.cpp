@@ -11,24 +11,24 @@
 #include "hub/SaveGames.h"
 #include "hub/Settings.h"
 
-const QString Hub::kChampion = QStringLiteral(
+const QString Hub::kChampion = QT_TRANSLATE_NOOP("Kuhamo", 
     "Olet todellinen Kuhamo, selvittämällä Atrain kalastuksen maailmanmestaruuden sekä Uistelun "
     "maailmanmestaruuden! Selvittämällä pelin voit kokeilla vaihtaa nimesi tilalle "
     "esim:Valkovaha,Jättilä,Tenavasti,Lumpeiko,Vorsuhan,Siipiveikko,Kuppiloi,ja muita sopivia nimiä "
     "saat Catch a Fish vieheen, jolla voit nostaa järvestä vaikka kunnon kännikalan!!!");
 
-const QString Hub::kSaveFirstTo = QStringLiteral(
+const QString Hub::kSaveFirstTo = QT_TRANSLATE_NOOP("Kuhamo", 
     "Pelitilanne on muuttunut sen jälkeen, kun viimeksi tallensit tai avasit sen. Tallennetaanko se "
     "ensin tiedostoon %1? Ei lopettaa tallentamatta.");
-const QString Hub::kSaveFirst = QStringLiteral(
+const QString Hub::kSaveFirst = QT_TRANSLATE_NOOP("Kuhamo", 
     "Tätä pelitilannetta ei ole tallennettu. Tallennetaanko se ensin? Kyllä avaa Säädöt, joissa "
     "tallennat Tallenna-napilla; Ei lopettaa tallentamatta.");
 
 namespace {
-const QString kQuitQuestion = QStringLiteral("Pelaaminen ei kiinnosta, oletko varma?");
-const QString kQuitTitle = QStringLiteral("Lopeta Kuhamo");
-const QString kMusicOffCaption = QStringLiteral("Musiikki Päälle");
-const QString kMusicOnCaption = QStringLiteral("Musiikki Pois");
+const QString kQuitQuestion = QT_TRANSLATE_NOOP("Kuhamo", "Pelaaminen ei kiinnosta, oletko varma?");
+const QString kQuitTitle = QT_TRANSLATE_NOOP("Kuhamo", "Lopeta Kuhamo");
+const QString kMusicOffCaption = QT_TRANSLATE_NOOP("Kuhamo", "Musiikki Päälle");
+const QString kMusicOnCaption = QT_TRANSLATE_NOOP("Kuhamo", "Musiikki Pois");
 }
 
 bool Hub::musicWanted(const QString &folder)
@@ -102,7 +102,7 @@ bool Hub::pressQuit()
     if (!saveBeforeQuitting())
         return false;
     m_game.sound().stopMusic();
-    m_game.dialogs().message(About::kCredits);
+    m_game.dialogs().message(About::credits());
     return true;
 }
 
@@ -112,7 +112,7 @@ bool Hub::saveBeforeQuitting()
     if (!saves.changedSinceSaved())
         return true;
     const QString file = m_game.state.savePanel.savedAs;
-    if (!m_game.dialogs().ask(file.isEmpty() ? kSaveFirst : kSaveFirstTo.arg(file), kQuitTitle))
+    if (!m_game.dialogs().ask(file.isEmpty() ? Say(kSaveFirst) : Say(kSaveFirstTo).own(file), kQuitTitle))
         return true;
     if (!file.isEmpty()) {
         m_game.state.savePanel.saveName = file;

@@ -9,12 +9,12 @@
 #include <optional>
 
 const QString Installation::kFileName = QStringLiteral("Tallessa.dat");
-const QString Installation::kLeftAlone = QStringLiteral(
+const QString Installation::kLeftAlone = QT_TRANSLATE_NOOP("Kuhamo", 
     "Tiedosto Tallessa.dat jätettiin ennalleen: %1. Dynamiitit, pokaalit, atraimen saalis, "
     "sabotaasi, nopeus ja viimeisin tallennus alkavat nyt kuin ensimmäisellä kerralla, eikä niitä "
     "tallenneta sen päälle. Siirrä tai poista tiedosto, niin ne tallentuvat taas seuraavan "
     "muutoksen jälkeen.");
-const QString Installation::kWriteFailed = QStringLiteral(
+const QString Installation::kWriteFailed = QT_TRANSLATE_NOOP("Kuhamo", 
     "Tiedostoon Tallessa.dat ei voitu tallentaa: kansioon ei voi kirjoittaa tai levy on täynnä. "
     "Aiempi tiedosto jäi ennalleen. Dynamiitit, pokaalit, nopeus ja muut ovat yhä tallessa "
     "pelissä, ja ne yritetään tallentaa uudelleen seuraavan muutoksen jälkeen.");
@@ -114,7 +114,7 @@ void Installation::load()
     s.keptFile = KeptFileState();
     if (!lines && why != TextFile::ReadError::Missing) {
         s.keptFile.leftAlone = true;
-        tell(kLeftAlone.arg(TextFile::leftAloneReason(why)));
+        tell(Say(kLeftAlone).text(TextFile::leftAloneReason(why)));
     }
     s.tntTag = k.tnt;
     s.pokaali1 = k.pokaali1;
@@ -150,7 +150,7 @@ void Installation::keep()
     if (why == TextFile::ReadError::Missing)
         s.keptFile.leftAlone = false;
     else if (why != TextFile::ReadError::None)
-        return tell(kLeftAlone.arg(TextFile::leftAloneReason(why)));
+        return tell(Say(kLeftAlone).text(TextFile::leftAloneReason(why)));
     else if (s.keptFile.leftAlone)
         return;
     if (!TextFile::write(path, toLines(now)))
@@ -158,11 +158,12 @@ void Installation::keep()
     s.keptFile.told.clear();
 }
 
-void Installation::tell(const QString &text)
+void Installation::tell(const Say &text)
 {
+    // Known by its Finnish text: the same trouble in another language is still the same.
     QString &told = m_game.state.keptFile.told;
-    if (told == text)
+    if (told == text.finnish())
         return;
-    told = text;
+    told = text.finnish();
     m_game.dialogs().message(text);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/Say.h"
 #include "core/GameState.h"
 
 #include <QString>
@@ -43,7 +44,7 @@ public:
 
 private:
     // Tells the player, unless this is the trouble told last.
-    void tell(const QString &text);
+    void tell(const Say &text);
 
     Game &m_game;
 };

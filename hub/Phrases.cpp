@@ -7,13 +7,13 @@
 #include <optional>
 #include "core/Game.h"
 
-const QString Phrases::kEmptyWord = QStringLiteral("Kirjoita ensin sana");
-const QString Phrases::kClearQuestion = QStringLiteral("Koko sanavarasto tyhjäksi?");
-const QString Phrases::kClearTitle = QStringLiteral("Tyhjennä koko sanavarasto");
+const QString Phrases::kEmptyWord = QT_TRANSLATE_NOOP("Kuhamo", "Kirjoita ensin sana");
+const QString Phrases::kClearQuestion = QT_TRANSLATE_NOOP("Kuhamo", "Koko sanavarasto tyhjäksi?");
+const QString Phrases::kClearTitle = QT_TRANSLATE_NOOP("Kuhamo", "Tyhjennä koko sanavarasto");
 
 namespace {
 const QString kFileName = QStringLiteral("Sanat.dat");
-const QString kOddLetters = QStringLiteral(
+const QString kOddLetters = QT_TRANSLATE_NOOP("Kuhamo", 
     "Kalajutussa on merkki, jota peli ei osaa tallentaa. Kirjoita se ilman sitä.");
 
 // The count of a phrase file: a whole number, not below 0.
@@ -27,9 +27,9 @@ std::optional<double> countOf(const QString &line)
 }
 } // namespace
 
-const QString Phrases::kSaveFailed = QStringLiteral(
+const QString Phrases::kSaveFailed = QT_TRANSLATE_NOOP("Kuhamo", 
     "Kalajuttuja ei voitu tallentaa tiedostoon Sanat.dat; vanha tiedosto jäi ennalleen.");
-const QString Phrases::kNotOverwritten = QStringLiteral(
+const QString Phrases::kNotOverwritten = QT_TRANSLATE_NOOP("Kuhamo", 
     "Kalajuttuja ei tallennettu: tiedostoa Sanat.dat ei voitu lukea, joten peli ei kirjoittanut sen "
     "päälle. Korjaa tai poista tiedosto, niin kalajutut tallentuvat taas.");
 

@@ -7,22 +7,22 @@
 
 #include <QFile>
 
-const QString Records::kNoRecord = QStringLiteral("Ei ennätystä");
-const QString Records::kClearQuestion = QStringLiteral("Menetät kaikki ennätykset, oletko ihan varma?");
-const QString Records::kClearTitle = QStringLiteral("Tyjennä ennätyslista");
-const QString Records::kWriteFailed = QStringLiteral(
+const QString Records::kNoRecord = QT_TRANSLATE_NOOP("Kuhamo", "Ei ennätystä");
+const QString Records::kClearQuestion = QT_TRANSLATE_NOOP("Kuhamo", "Menetät kaikki ennätykset, oletko ihan varma?");
+const QString Records::kClearTitle = QT_TRANSLATE_NOOP("Kuhamo", "Tyjennä ennätyslista");
+const QString Records::kWriteFailed = QT_TRANSLATE_NOOP("Kuhamo", 
     "Ennätyksiä ei voitu tallentaa tiedostoon Enkat.dat: kansioon ei voi kirjoittaa tai levy on "
     "täynnä. Ne ovat yhä tallessa pelissä, ja ne yritetään tallentaa uudelleen, kun ennätyslista "
     "suljetaan tai kilpailu päättyy.");
-const QString Records::kNotOverwritten = QStringLiteral(
+const QString Records::kNotOverwritten = QT_TRANSLATE_NOOP("Kuhamo", 
     "Ennätyksiä ei tallennettu: tiedostoa Enkat.dat ei voitu lukea, joten sen päälle ei kirjoitettu. "
     "Ennätykset ovat yhä tallessa pelissä. Siirrä tai poista tiedosto, niin ne tallentuvat, kun "
     "ennätyslista seuraavan kerran suljetaan.");
-const QString Records::kNotAFile = QStringLiteral(
+const QString Records::kNotAFile = QT_TRANSLATE_NOOP("Kuhamo", 
     "Ennätyksiä ei tallennettu: Enkat.dat ei ole tavallinen tiedosto vaan esimerkiksi kansio, joten "
     "peli ei kirjoittanut sen tilalle. Ennätykset ovat yhä tallessa pelissä. Siirrä tai poista se, "
     "niin ne tallentuvat, kun ennätyslista seuraavan kerran suljetaan.");
-const QString Records::kTooBig = QStringLiteral(
+const QString Records::kTooBig = QT_TRANSLATE_NOOP("Kuhamo", 
     "Ennätyksiä ei tallennettu: Enkat.dat on aivan liian suuri ollakseen ennätyslista, joten peli ei "
     "kirjoittanut sen päälle. Ennätykset ovat yhä tallessa pelissä. Siirrä tai poista tiedosto, niin "
     "ne tallentuvat, kun ennätyslista seuraavan kerran suljetaan.");
@@ -191,6 +191,6 @@ void Records::showTrophy(int which)
 
 void Records::trophyClicked(int which)
 {
-    m_game.dialogs().message(which == 2 ? QStringLiteral("Atraimen maailmanmestaruus pokaali")
-                                        : QStringLiteral("Uistelun maailmanmestaruus pokaali"));
+    m_game.dialogs().message(which == 2 ? QT_TRANSLATE_NOOP("Kuhamo", "Atraimen maailmanmestaruus pokaali")
+                                        : QT_TRANSLATE_NOOP("Kuhamo", "Uistelun maailmanmestaruus pokaali"));
 }

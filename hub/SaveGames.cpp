@@ -14,41 +14,41 @@
 #include <algorithm>
 #include <cmath>
 
-const QString SaveGames::kHelp = QStringLiteral(
+const QString SaveGames::kHelp = QT_TRANSLATE_NOOP("Kuhamo", 
     "Muista käyttää aina nimen perässä .kuh loppua eikä nimi saa ylittää 8 merkkiä!. Lisäksi, jos "
     "olet juuri hakenut uusimman päivityksen Kuhamosta, vanhemman version tilanteesi eivät toimi "
     "välttämättä täysin uudessa versiossa avatessa");
 const QString SaveGames::kTooLong =
-    QStringLiteral("Nimessä ei saa olla yli 8 merkkiä ja .kuh on oltava lauseen lopussa!");
-const QString SaveGames::kSaved = QStringLiteral("Tilanne tallennettu");
-const QString SaveGames::kOpened = QStringLiteral("Tilanne avattu");
-const QString SaveGames::kSelectFirst = QStringLiteral("Valitse ensin avattava kohde");
+    QT_TRANSLATE_NOOP("Kuhamo", "Nimessä ei saa olla yli 8 merkkiä ja .kuh on oltava lauseen lopussa!");
+const QString SaveGames::kSaved = QT_TRANSLATE_NOOP("Kuhamo", "Tilanne tallennettu");
+const QString SaveGames::kOpened = QT_TRANSLATE_NOOP("Kuhamo", "Tilanne avattu");
+const QString SaveGames::kSelectFirst = QT_TRANSLATE_NOOP("Kuhamo", "Valitse ensin avattava kohde");
 
 namespace {
 
-const QString kNoName = QStringLiteral("Kirjoita ensin tallennuksen nimi, esimerkiksi Save.kuh");
-const QString kBadName = QStringLiteral(
+const QString kNoName = QT_TRANSLATE_NOOP("Kuhamo", "Kirjoita ensin tallennuksen nimi, esimerkiksi Save.kuh");
+const QString kBadName = QT_TRANSLATE_NOOP("Kuhamo", 
     "Nimessä ei saa olla kauttaviivaa, kahta pistettä peräkkäin eikä pistettä alussa: tallennukset "
     "pysyvät aina pelin omassa kansiossa.");
-const QString kOddLetters = QStringLiteral(
+const QString kOddLetters = QT_TRANSLATE_NOOP("Kuhamo", 
     "Tilannetta ei tallennettu: nimessäsi on merkki, jota tallennustiedosto ei osaa pitää. Vaihda "
     "nimeä Säädöissä ja yritä uudelleen.");
-const QString kWriteFailed = QStringLiteral(
+const QString kWriteFailed = QT_TRANSLATE_NOOP("Kuhamo", 
     "Tilannetta ei voitu tallentaa tiedostoon %1: kansioon ei voi kirjoittaa tai levy on täynnä. "
     "Aiempi samanniminen tallennus jäi ennalleen.");
-const QString kMissing = QStringLiteral("Tiedostoa %1 ei löydy, joten mitään ei avattu.");
-const QString kNotAFile = QStringLiteral("%1 ei ole tallennustiedosto, joten mitään ei avattu.");
-const QString kTooBig = QStringLiteral(
+const QString kMissing = QT_TRANSLATE_NOOP("Kuhamo", "Tiedostoa %1 ei löydy, joten mitään ei avattu.");
+const QString kNotAFile = QT_TRANSLATE_NOOP("Kuhamo", "%1 ei ole tallennustiedosto, joten mitään ei avattu.");
+const QString kTooBig = QT_TRANSLATE_NOOP("Kuhamo", 
     "Tiedosto %1 on aivan liian suuri ollakseen tallennus, joten mitään ei avattu.");
-const QString kUnreadable = QStringLiteral("Tiedostoa %1 ei voitu lukea, joten mitään ei avattu.");
-const QString kLinkOutSave = QStringLiteral(
+const QString kUnreadable = QT_TRANSLATE_NOOP("Kuhamo", "Tiedostoa %1 ei voitu lukea, joten mitään ei avattu.");
+const QString kLinkOutSave = QT_TRANSLATE_NOOP("Kuhamo", 
     "Tilannetta ei tallennettu: %1 on linkki pelin kansion ulkopuolelle, eikä peli kirjoita sen "
     "läpi. Valitse tallennukselle toinen nimi.");
-const QString kLinkOutOpen = QStringLiteral(
+const QString kLinkOutOpen = QT_TRANSLATE_NOOP("Kuhamo", 
     "%1 on linkki pelin kansion ulkopuolelle, joten mitään ei avattu.");
-const QString kShort = QStringLiteral(
+const QString kShort = QT_TRANSLATE_NOOP("Kuhamo", 
     "Tiedosto on vajaa: siinä on %1 riviä, tallennuksessa pitää olla 82. Mitään ei avattu.");
-const QString kBadLine = QStringLiteral(
+const QString kBadLine = QT_TRANSLATE_NOOP("Kuhamo", 
     "Tiedosto on rikki: rivi %1 ei ole sitä mitä pitäisi (%2). Mitään ei avattu.");
 
 constexpr int kMaxPlayerName = 15;
@@ -169,12 +169,12 @@ QStringList SaveGames::toLines() const
     return l;
 }
 
-std::optional<QString> SaveGames::problem(const QStringList &lines)
+std::optional<Say> SaveGames::problem(const QStringList &lines)
 {
     if (lines.size() < kLines)
-        return kShort.arg(lines.size());
+        return Say(kShort).number(double(lines.size()));
     const auto bad = [&](int lineNo, const char *what) {
-        return std::optional<QString>(kBadLine.arg(lineNo).arg(QString::fromUtf8(what)));
+        return std::optional<Say>(Say(kBadLine).number(lineNo).text(Say(what)));
     };
     const auto line = [&](int lineNo) -> const QString & { return lines[lineNo - 1]; };
 
@@ -182,28 +182,28 @@ std::optional<QString> SaveGames::problem(const QStringList &lines)
     // later save.
     for (int no = 1; no <= kLines; ++no) {
         if (TextFile::hasControl(line(no)))
-            return bad(no, "rivillä on ohjausmerkki, jota peli ei koskaan kirjoita");
+            return bad(no, QT_TRANSLATE_NOOP("Kuhamo", "rivillä on ohjausmerkki, jota peli ei koskaan kirjoita"));
         // Only from a file saved elsewhere as UTF-8: the game could not save it again.
         if (!TextFile::encode({line(no)}))
-            return bad(no, "rivillä on merkki, jota tallennustiedosto ei osaa pitää");
+            return bad(no, QT_TRANSLATE_NOOP("Kuhamo", "rivillä on merkki, jota tallennustiedosto ei osaa pitää"));
     }
     if (!isWholeAmount(line(kRaha)))
-        return bad(kRaha, "rahan pitää olla kokonainen markkamäärä nollasta biljoonaan");
+        return bad(kRaha, QT_TRANSLATE_NOOP("Kuhamo", "rahan pitää olla kokonainen markkamäärä nollasta biljoonaan"));
     if (line(kNimi).size() > kMaxPlayerName)
-        return bad(kNimi, "pelaajan nimessä saa olla enintään 15 merkkiä");
+        return bad(kNimi, QT_TRANSLATE_NOOP("Kuhamo", "pelaajan nimessä saa olla enintään 15 merkkiä"));
     if (!Ladders::isTrollingTier(line(kSarja)))
-        return bad(kSarja, "uistelusarjaa ei ole olemassa");
+        return bad(kSarja, QT_TRANSLATE_NOOP("Kuhamo", "uistelusarjaa ei ole olemassa"));
     if (!Ladders::isSpearTier(line(kSarja2)))
-        return bad(kSarja2, "atrainsarjaa ei ole olemassa");
+        return bad(kSarja2, QT_TRANSLATE_NOOP("Kuhamo", "atrainsarjaa ei ole olemassa"));
     if (!Locations::find(line(kPaikka)))
-        return bad(kPaikka, "kisapaikkaa ei ole olemassa");
+        return bad(kPaikka, QT_TRANSLATE_NOOP("Kuhamo", "kisapaikkaa ei ole olemassa"));
     if (!wholeIn(line(kKisa), 0, longestTrollingSeries()))
-        return bad(kKisa, "kisoja voi olla jäljellä enintään pisimmän sarjan verran");
+        return bad(kKisa, QT_TRANSLATE_NOOP("Kuhamo", "kisoja voi olla jäljellä enintään pisimmän sarjan verran"));
     if (!wholeIn(line(kKisa2), 0, kMaxKisa2))
-        return bad(kKisa2, "atrainkisoja voi olla jäljellä enintään 20");
+        return bad(kKisa2, QT_TRANSLATE_NOOP("Kuhamo", "atrainkisoja voi olla jäljellä enintään 20"));
     for (int no = kFlags; no <= kRajaEnabled; ++no) {
         if (!TextFile::parseFlagLine(line(no)))
-            return bad(no, "pitää olla True tai False");
+            return bad(no, QT_TRANSLATE_NOOP("Kuhamo", "pitää olla True tai False"));
     }
     // In a group of alternatives the one off sale is the one owned: one at most. The second one
     // owned is the line named.
@@ -216,15 +216,15 @@ std::optional<QString> SaveGames::problem(const QStringList &lines)
         return 0;
     };
     if (const int no = secondOwned(kFlags, 3))
-        return bad(no, "atraimia voi olla vain yksi");
+        return bad(no, QT_TRANSLATE_NOOP("Kuhamo", "atraimia voi olla vain yksi"));
     if (const int no = secondOwned(kFlags + 4, 3))
-        return bad(no, "siimoja voi olla vain yksi");
+        return bad(no, QT_TRANSLATE_NOOP("Kuhamo", "siimoja voi olla vain yksi"));
     if (!wholeIn(line(kRajaValue), 0, 1))
-        return bad(kRajaValue, "kalarajan pitää olla 0 tai 1");
+        return bad(kRajaValue, QT_TRANSLATE_NOOP("Kuhamo", "kalarajan pitää olla 0 tai 1"));
     for (int no : {kB, kDTag}) {
         for (int i = 0; i < 10; ++i) {
             if (!isAmount(line(no + i)))
-                return bad(no + i, "saaliin pitää olla luku, ei alle nollan");
+                return bad(no + i, QT_TRANSLATE_NOOP("Kuhamo", "saaliin pitää olla luku, ei alle nollan"));
         }
     }
     const auto codeOk = [&](Kind kind, int no) {
@@ -234,34 +234,34 @@ std::optional<QString> SaveGames::problem(const QStringList &lines)
     };
     for (int i = 0; i < int(kLureSlots.size()); ++i) {
         if (!codeOk(Kind::Lure, kLureCodes + i))
-            return bad(kLureCodes + i, "tuntematon vieheen koodi");
+            return bad(kLureCodes + i, QT_TRANSLATE_NOOP("Kuhamo", "tuntematon vieheen koodi"));
     }
     for (int i = 0; i < int(kWeightSlots.size()); ++i) {
         if (!codeOk(Kind::Weight, kWeightCodes + i))
-            return bad(kWeightCodes + i, "tuntematon painon koodi");
+            return bad(kWeightCodes + i, QT_TRANSLATE_NOOP("Kuhamo", "tuntematon painon koodi"));
     }
     for (int i = 0; i < int(kBaitSlots.size()); ++i) {
         if (!codeOk(Kind::Bait, kBaitCodes + i))
-            return bad(kBaitCodes + i, "tuntematon syötin koodi");
+            return bad(kBaitCodes + i, QT_TRANSLATE_NOOP("Kuhamo", "tuntematon syötin koodi"));
     }
     if (!wholeIn(line(kSiima1Tag), 0, 3))
-        return bad(kSiima1Tag, "siiman pitää olla 0, 1, 2 tai 3");
+        return bad(kSiima1Tag, QT_TRANSLATE_NOOP("Kuhamo", "siiman pitää olla 0, 1, 2 tai 3"));
     const auto vir = TextFile::parseNumberLine(line(kVir));
     if (!vir || !isReelPower(*vir))
-        return bad(kVir, "millään kelalla ei ole sellaista voimaa");
+        return bad(kVir, QT_TRANSLATE_NOOP("Kuhamo", "millään kelalla ei ole sellaista voimaa"));
     for (int i = 0; i < 2; ++i) {
         Holder bait;
         Catalogue::fromCode(Kind::Bait, intAt(lines, kBaitCodes + i), bait);
         const auto uses = baitUses(line(kP6Tag + i));
         if (!uses || *uses < 0 || *uses > mostUses(bait))
-            return bad(kP6Tag + i, "syöttejä ei voi olla enempää kuin yhdestä ostoksesta saa");
+            return bad(kP6Tag + i, QT_TRANSLATE_NOOP("Kuhamo", "syöttejä ei voi olla enempää kuin yhdestä ostoksesta saa"));
     }
     for (int no : {kLuotainTag, kKalakorttiTag, kPakTag}) {
         if (!wholeIn(line(no), 0, 1))
-            return bad(no, "pitää olla 0 tai 1");
+            return bad(no, QT_TRANSLATE_NOOP("Kuhamo", "pitää olla 0 tai 1"));
     }
     if (!isAmount(line(kPisteet)))
-        return bad(kPisteet, "pisteiden pitää olla luku, ei alle nollan");
+        return bad(kPisteet, QT_TRANSLATE_NOOP("Kuhamo", "pisteiden pitää olla luku, ei alle nollan"));
     return std::nullopt;
 }
 
@@ -442,11 +442,11 @@ bool SaveGames::save()
     // Writing replaces a link rather than following it, but a link out of the folder is most
     // likely a trap or a mistake: say so and leave it.
     if (GameFolder::leadsOutside(m_game.folder(), path())) {
-        dialogs.message(kLinkOutSave.arg(panel().saveName));
+        dialogs.message(Say(kLinkOutSave).own(panel().saveName));
         return false;
     }
     if (!TextFile::write(path(), lines)) {
-        dialogs.message(kWriteFailed.arg(panel().saveName));
+        dialogs.message(Say(kWriteFailed).own(panel().saveName));
         return false;
     }
     m_game.state.shown(HubPanel::Shop) = false;
@@ -465,7 +465,7 @@ bool SaveGames::open()
         return false;
     }
     if (GameFolder::leadsOutside(m_game.folder(), path())) {
-        dialogs.message(kLinkOutOpen.arg(panel().saveName));
+        dialogs.message(Say(kLinkOutOpen).own(panel().saveName));
         return false;
     }
     TextFile::ReadError readError = TextFile::ReadError::None;
@@ -475,7 +475,7 @@ bool SaveGames::open()
                              : readError == TextFile::ReadError::NotAFile ? kNotAFile
                              : readError == TextFile::ReadError::TooBig   ? kTooBig
                                                                           : kUnreadable;
-        dialogs.message(why.arg(panel().saveName));
+        dialogs.message(Say(why).own(panel().saveName));
         return false;
     }
     // The whole file is checked before anything of the game changes.

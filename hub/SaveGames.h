@@ -1,4 +1,5 @@
 #pragma once
+#include "common/Say.h"
 #include "core/GameState.h"
 
 #include <QString>
@@ -51,7 +52,7 @@ public:
     // The 82 lines of the current game, as they go to the file.
     QStringList toLines() const;
     // Why the lines cannot be opened, or nothing when every line is of its kind.
-    static std::optional<QString> problem(const QStringList &lines);
+    static std::optional<Say> problem(const QStringList &lines);
 
 private:
     std::optional<QString> nameProblem() const;

@@ -9,23 +9,23 @@
 #include <algorithm>
 #include <initializer_list>
 
-const QString Settings::kSoundWarning = QStringLiteral(
+const QString Settings::kSoundWarning = QT_TRANSLATE_NOOP("Kuhamo", 
     "Huom!!! Kuhamo soittaa äänet mk-ohjelmalla, joka on asennettu kuhamon viereen. Jos ääniä ei "
     "kuulu tai peli sammuu kesken, poista seuraavalla kerralla äänet...");
 
-const QString Settings::kMusicNotKept = QStringLiteral(
+const QString Settings::kMusicNotKept = QT_TRANSLATE_NOOP("Kuhamo", 
     "Musiikin valintaa ei voitu tallentaa tiedostoon Sound.dat: se on voimassa vain tämän pelin ajan.");
 
-const QString Settings::kSpeedTooltip = QStringLiteral(
+const QString Settings::kSpeedTooltip = QT_TRANSLATE_NOOP("Kuhamo", 
     "Sairaan Hidas,Hidas,Normaali,Nopea,Sairaan Nopee! (Tehty Hitaille ja nopeille koneille säädöksi.)");
 
 namespace {
-const QString kCigarettes = QStringLiteral("Ikuiset nortit valittuna, Savurenkaat on aina savurenkaat");
-const QString kWater = QStringLiteral("Ja niin hän kävelee nokian kumisaappailla vetten päällä");
-const QString kStrong = QStringLiteral("Heitto ja kelaus vahvistettu Jaloviinan voimalla");
-const QString kBat = QStringLiteral("Lepakko uistin valittuna");
-const QString kGiant = QStringLiteral("Kasvuhormoonit käytettynä");
-const QString kSmall = QStringLiteral("Pikku Kuhamo käytössä");
+const QString kCigarettes = QT_TRANSLATE_NOOP("Kuhamo", "Ikuiset nortit valittuna, Savurenkaat on aina savurenkaat");
+const QString kWater = QT_TRANSLATE_NOOP("Kuhamo", "Ja niin hän kävelee nokian kumisaappailla vetten päällä");
+const QString kStrong = QT_TRANSLATE_NOOP("Kuhamo", "Heitto ja kelaus vahvistettu Jaloviinan voimalla");
+const QString kBat = QT_TRANSLATE_NOOP("Kuhamo", "Lepakko uistin valittuna");
+const QString kGiant = QT_TRANSLATE_NOOP("Kuhamo", "Kasvuhormoonit käytettynä");
+const QString kSmall = QT_TRANSLATE_NOOP("Kuhamo", "Pikku Kuhamo käytössä");
 
 bool isOneOf(const QString &name, std::initializer_list<const char *> names)
 {
@@ -132,13 +132,15 @@ void Settings::setSpeed(int hidas)
 
 QString Settings::speedName(int hidas)
 {
-    static const char *const names[] = {"Etana", "Hidas", "Normaali", "Nopea", "Turbo!"};
+    static const char *const names[] = {QT_TRANSLATE_NOOP("Kuhamo", "Etana"), QT_TRANSLATE_NOOP("Kuhamo", "Hidas"),
+                                         QT_TRANSLATE_NOOP("Kuhamo", "Normaali"), QT_TRANSLATE_NOOP("Kuhamo", "Nopea"),
+                                         QT_TRANSLATE_NOOP("Kuhamo", "Turbo!")};
     return QString::fromUtf8(names[std::clamp(hidas, 0, 4)]);
 }
 
 void Settings::showInfo()
 {
-    m_game.dialogs().message(About::kCredits);
+    m_game.dialogs().message(About::credits());
 }
 
 void Settings::openPhrases()

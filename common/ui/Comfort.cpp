@@ -9,11 +9,11 @@
 
 namespace Comfort {
 
-const QString kLeftAlone = QStringLiteral(
+const QString kLeftAlone = QT_TRANSLATE_NOOP("Kuhamo", 
     "Tiedosto Kuhamo.ini jätettiin ennalleen: %1. Ikkunoiden koko ja nähdyt näppäinohjeet alkavat "
     "kuin ensimmäisellä kerralla, eikä niitä tallenneta sen päälle. Siirrä tai poista tiedosto, "
     "niin valinnat tallentuvat taas seuraavan muutoksen jälkeen.");
-const QString kWriteFailed = QStringLiteral(
+const QString kWriteFailed = QT_TRANSLATE_NOOP("Kuhamo", 
     "Tiedostoon Kuhamo.ini ei voitu tallentaa: kansioon ei voi kirjoittaa tai levy on täynnä. "
     "Aiempi tiedosto jäi ennalleen. Ikkunoiden koko ja nähdyt näppäinohjeet pysyvät tämän "
     "pelikerran, ja ne yritetään tallentaa uudelleen seuraavan muutoksen jälkeen.");
@@ -24,9 +24,9 @@ struct State
     QString path;                  // empty: no folder, nothing kept
     QMap<QString, QString> values; // "group/key" → value as written
     bool leftAlone = false;        // there at the start, not read: not written over while there
-    QString pending;               // a trouble found before there was anyone to tell
-    QString told;                  // the trouble told last
-    std::function<void(const QString &)> teller;
+    Say pending;                   // a trouble found before there was anyone to tell
+    Say told;                      // the trouble told last
+    std::function<void(const Say &)> teller;
 };
 
 State &state()
@@ -35,7 +35,7 @@ State &state()
     return s;
 }
 
-void tell(const QString &text)
+void tell(const Say &text)
 {
     State &s = state();
     if (s.told == text || s.pending == text)
@@ -83,14 +83,14 @@ void write()
     if (why == TextFile::ReadError::Missing)
         s.leftAlone = false;
     else if (why != TextFile::ReadError::None)
-        return tell(kLeftAlone.arg(TextFile::leftAloneReason(why)));
+        return tell(Say(kLeftAlone).text(TextFile::leftAloneReason(why)));
     else if (s.leftAlone)
         return;
     // A temporary file renamed over the name: a kill leaves the old file whole, and the next start
     // removes the temporary one (GameFolder::removeLeftovers). No lock file is needed for that.
     if (!TextFile::writeBytes(s.path, toBytes(s.values)))
         return tell(kWriteFailed);
-    s.told.clear();
+    s.told = Say();
 }
 } // namespace
 
@@ -99,15 +99,15 @@ void setFolder(const QString &folder)
     State &s = state();
     s.values.clear();
     s.leftAlone = false;
-    s.pending.clear();
-    s.told.clear();
+    s.pending = Say();
+    s.told = Say();
     s.path = folder.isEmpty() ? QString() : TextFile::pathIn(folder, kFileName);
     if (s.path.isEmpty())
         return;
     const TextFile::ReadError why = look(s.path, &s.values);
     if (why != TextFile::ReadError::None && why != TextFile::ReadError::Missing) {
         s.leftAlone = true;
-        tell(kLeftAlone.arg(TextFile::leftAloneReason(why)));
+        tell(Say(kLeftAlone).text(TextFile::leftAloneReason(why)));
     }
 }
 
@@ -116,13 +116,13 @@ bool active()
     return !state().path.isEmpty();
 }
 
-void setTeller(std::function<void(const QString &)> teller)
+void setTeller(std::function<void(const Say &)> teller)
 {
     State &s = state();
     s.teller = std::move(teller);
     if (s.teller && !s.pending.isEmpty()) {
-        const QString waiting = s.pending;
-        s.pending.clear();
+        const Say waiting = s.pending;
+        s.pending = Say();
         tell(waiting);
     }
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/Say.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QString>
@@ -22,7 +24,7 @@ bool active();
 
 // Where a trouble with the file is told (the game's message boxes). A trouble found before it is
 // set waits for it; each trouble is told once, until a write succeeds. Empty: told nowhere.
-void setTeller(std::function<void(const QString &)> tell);
+void setTeller(std::function<void(const Say &)> tell);
 
 // A choice read strictly: a flag is "true" or "false", a number plain digits with at most one
 // point, with nothing else on the line. Anything else, or a line with a control character, is the

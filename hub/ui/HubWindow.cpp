@@ -1,6 +1,6 @@
 #include "hub/ui/HubWindow.h"
 
-#include "common/Numbers.h"
+#include "common/ui/Language.h"
 #include "common/ui/Look.h"
 #include "common/ui/ScreenScale.h"
 #include "common/ui/Sprites.h"
@@ -17,6 +17,7 @@
 #include "hub/ui/SettingsPanel.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -27,6 +28,22 @@
 #include <QToolButton>
 
 namespace {
+
+// The main buttons' captions and tooltips, top down.
+struct MainCaption
+{
+    const char *caption;
+    const char *tooltip;
+};
+constexpr MainCaption kMainCaptions[] = {
+    {QT_TRANSLATE_NOOP("HubWindow", "Kauppa"), QT_TRANSLATE_NOOP("HubWindow", "Kalastuskauppa")},
+    {QT_TRANSLATE_NOOP("HubWindow", "Taulukko"), QT_TRANSLATE_NOOP("HubWindow", "Taulukot")},
+    {QT_TRANSLATE_NOOP("HubWindow", "Säädöt"), QT_TRANSLATE_NOOP("HubWindow", "Säädöt ja talletus")},
+    {QT_TRANSLATE_NOOP("HubWindow", "Ennätykset"), QT_TRANSLATE_NOOP("HubWindow", "Ennätys kalat")},
+    {QT_TRANSLATE_NOOP("HubWindow", "Atrain kisa"), QT_TRANSLATE_NOOP("HubWindow", "Atrain kisa")},
+    {QT_TRANSLATE_NOOP("HubWindow", "Uisteleen"), QT_TRANSLATE_NOOP("HubWindow", "Uistelu kisa")},
+    {QT_TRANSLATE_NOOP("HubWindow", "Harjoittelu"), QT_TRANSLATE_NOOP("HubWindow", "Harjoittele uistelua ilman kisaa")},
+};
 
 QLabel *moneyText(const QString &text, Qt::Alignment align, QWidget *parent)
 {
@@ -42,7 +59,6 @@ HubWindow::HubWindow(Game &game)
                            | Qt::WindowCloseButtonHint)
     , m_game(game)
 {
-    setWindowTitle(About::kTitle);
     // Buttons look like painted wooden boards rather than grey office buttons.
     setStyleSheet(Look::woodenButtons({QStringLiteral("QToolButton"), QStringLiteral("QPushButton")}));
     View::setFixedTwips(this, kTwips.width(), kTwips.height());
@@ -50,13 +66,12 @@ HubWindow::HubWindow(Game &game)
         move(View::centredOn(size(), screen->availableGeometry(), screen->availableGeometry()));
 
     // Money: "Rahat :" … value … "Mk".
-    auto *rahat = moneyText(QStringLiteral("Rahat :"), Qt::AlignLeft, this);
+    auto *rahat = m_rahat = moneyText(QString(), Qt::AlignLeft, this);
     View::place(rahat, 3600, 120, 1080, 375);
-    auto *mk = moneyText(QStringLiteral("Mk"), Qt::AlignLeft, this);
+    auto *mk = m_mk = moneyText(QString(), Qt::AlignLeft, this);
     View::place(mk, 5595, 120, 660, 375);
     m_money = moneyText(QString(), Qt::AlignHCenter, this);
     m_money->setObjectName(QStringLiteral("raha"));
-    m_money->setToolTip(QStringLiteral("Rahatilanteesi"));
     m_money->setAutoFillBackground(true);
     m_money->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     QPalette pal = m_money->palette();
@@ -74,33 +89,25 @@ HubWindow::HubWindow(Game &game)
             m_game.act([&] { (Hub(m_game).*action)(); });
         };
     };
-    connect(addMainButton(QStringLiteral("Kauppa"), QStringLiteral("Kalastuskauppa"),
-                          QStringLiteral("icon_kauppa"), 120),
+    connect(addMainButton(QStringLiteral("icon_kauppa"), 120),
             &QToolButton::clicked, this, hubAction(&Hub::pressShop));
-    connect(addMainButton(QStringLiteral("Taulukko"), QStringLiteral("Taulukot"),
-                          QStringLiteral("icon_taulukko"), 840),
+    connect(addMainButton(QStringLiteral("icon_taulukko"), 840),
             &QToolButton::clicked, this, hubAction(&Hub::pressTables));
-    connect(addMainButton(QStringLiteral("Säädöt"), QStringLiteral("Säädöt ja talletus"),
-                          QStringLiteral("icon_saadot"), 1560),
+    connect(addMainButton(QStringLiteral("icon_saadot"), 1560),
             &QToolButton::clicked, this, hubAction(&Hub::pressSettings));
-    connect(addMainButton(QStringLiteral("Ennätykset"), QStringLiteral("Ennätys kalat"),
-                          QStringLiteral("icon_ennatykset"), 2280),
+    connect(addMainButton(QStringLiteral("icon_ennatykset"), 2280),
             &QToolButton::clicked, this, hubAction(&Hub::pressRecords));
-    connect(addMainButton(QStringLiteral("Atrain kisa"), QStringLiteral("Atrain kisa"),
-                          QStringLiteral("icon_atrain"), 3000),
+    connect(addMainButton(QStringLiteral("icon_atrain"), 3000),
             &QToolButton::clicked, this, &HubWindow::spearRequested);
-    connect(addMainButton(QStringLiteral("Uisteleen"), QStringLiteral("Uistelu kisa"),
-                          QStringLiteral("icon_uistelu"), 3720),
+    connect(addMainButton(QStringLiteral("icon_uistelu"), 3720),
             &QToolButton::clicked, this, &HubWindow::trollingRequested);
     // Our own practice pond, under the column of the game's buttons where nothing of the hub stands.
-    m_practice = addMainButton(QStringLiteral("Harjoittelu"), QStringLiteral("Harjoittele uistelua ilman kisaa"),
-                               QStringLiteral("icon_harjoittelu"), 4440);
+    m_practice = addMainButton(QStringLiteral("icon_harjoittelu"), 4440);
     m_practice->setObjectName(QStringLiteral("harjoittelu"));
     connect(m_practice, &QToolButton::clicked, this, &HubWindow::practiceRequested);
 
     m_quit = new QToolButton(this);
     m_quit->setObjectName(QStringLiteral("lopeta"));
-    m_quit->setText(QStringLiteral("Lopeta peli"));
     m_quit->setFont(View::font(8.25, true));
     m_quit->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     View::onScale(m_quit, [this] { showIcon(m_quit, QStringLiteral(":/art/hub/icon_lopeta.svg"), View::size(360, 360)); });
@@ -117,8 +124,6 @@ HubWindow::HubWindow(Game &game)
     // Our own help, in the evening sky of the top right corner where nothing of the hub stands.
     m_help = new QToolButton(this);
     m_help->setObjectName(QStringLiteral("ohjeet"));
-    m_help->setText(QStringLiteral("Ohjeet"));
-    m_help->setToolTip(QStringLiteral("Ohjeet (F1)"));
     m_help->setFont(View::font(8.25, true));
     m_help->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     View::onScale(m_help, [this] { showIcon(m_help, QStringLiteral(":/art/hub/icon_ohjeet.svg"), View::size(300, 300)); });
@@ -150,6 +155,33 @@ HubWindow::HubWindow(Game &game)
     zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
     // The competition screens have sizes of their own; coming back, the hub takes its own again.
     m_screenScale = new ScreenScale(this);
+    retranslate();
+}
+
+void HubWindow::retranslate()
+{
+    setWindowTitle(Language::shown(About::title()));
+    m_rahat->setText(tr("Rahat :"));
+    m_mk->setText(tr("Mk"));
+    m_money->setToolTip(tr("Rahatilanteesi"));
+    for (int i = 0; i < m_buttons.size() && i < int(std::size(kMainCaptions)); ++i) {
+        m_buttons[i]->setText(tr(kMainCaptions[i].caption));
+        m_buttons[i]->setToolTip(tr(kMainCaptions[i].tooltip));
+    }
+    m_quit->setText(tr("Lopeta peli"));
+    m_help->setText(tr("Ohjeet"));
+    m_help->setToolTip(tr("Ohjeet (F1)"));
+}
+
+void HubWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        // The money is a number written the reader's way.
+        if (isVisible())
+            sync();
+    }
 }
 
 QRect HubWindow::availableScreen() const
@@ -188,12 +220,9 @@ QPoint HubWindow::tackleBoxPlace() const
 
 HubWindow::~HubWindow() = default;
 
-QToolButton *HubWindow::addMainButton(const QString &caption, const QString &tooltip,
-                                      const QString &icon, int top)
+QToolButton *HubWindow::addMainButton(const QString &icon, int top)
 {
     auto *button = new QToolButton(this);
-    button->setText(caption);
-    button->setToolTip(tooltip);
     button->setFont(View::font(8.25, true));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     View::onScale(button, [this, button, icon] {
@@ -271,7 +300,7 @@ void HubWindow::sync()
         return;
     if (s.hubVisible && !isVisible())
         m_screenScale->enter();
-    m_money->setText(numberToText(s.raha));
+    m_money->setText(Language::number(s.raha));
     for (const PanelPlace &place : m_panels) {
         const bool shown = s.shown(place.which);
         // A panel never shown is not made: the first frame has none.

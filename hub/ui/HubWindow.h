@@ -79,6 +79,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QRect availableScreen() const;
@@ -97,11 +98,15 @@ private:
     static void paintTitle(QPainter &painter, const Title &title);
     // A button's icon at the view scale; after the first, a new size comes from the worker.
     void showIcon(QToolButton *button, const QString &picture, QSize size);
-    QToolButton *addMainButton(const QString &caption, const QString &tooltip, const QString &icon,
-                               int top);
+    // A main button; its caption and tooltip are set by retranslate(), in the order made.
+    QToolButton *addMainButton(const QString &icon, int top);
+    // The fixed texts in the current language.
+    void retranslate();
 
     Game &m_game;
     QLabel *m_money = nullptr;
+    QLabel *m_rahat = nullptr;
+    QLabel *m_mk = nullptr;
     QList<QToolButton *> m_buttons;
     QToolButton *m_quit = nullptr;
     QToolButton *m_help = nullptr;

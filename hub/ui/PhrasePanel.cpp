@@ -5,13 +5,14 @@
 #include "core/Game.h"
 #include "hub/Phrases.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
 
 PhrasePanel::PhrasePanel(Game &game, QWidget *parent)
-    : PanelFrame(HubPanel::Phrases, QStringLiteral("Puhekuplan kalajutut"), QColor(0xe8, 0xe8, 0xe8), QRect(2640, 1200, 3015, 3135), parent)
+    : PanelFrame(HubPanel::Phrases, QString(), QColor(0xe8, 0xe8, 0xe8), QRect(2640, 1200, 3015, 3135), parent)
     , m_game(game)
 {
     setTitleColours(QColor(0xf0, 0xf0, 0xf0), QColor(0x40, 0x40, 0x40));
@@ -35,11 +36,29 @@ PhrasePanel::PhrasePanel(Game &game, QWidget *parent)
     });
     connect(m_word, &QLineEdit::returnPressed, this, [this] { m_game.act([this] { Phrases(m_game).enter(); }); });
 
-    addButton(QStringLiteral("Lisää"), QRect(120, 2160, 735, 375), [this] { m_game.act([this] { Phrases(m_game).add(); }); });
-    addButton(QStringLiteral("Poista"), QRect(120, 2640, 735, 375), [this] { m_game.act([this] { Phrases(m_game).remove(); }); });
-    addButton(QStringLiteral("Tyhjennä!"), QRect(960, 2640, 1095, 375), [this] { m_game.act([this] { Phrases(m_game).clearAll(); }); });
-    addButton(QStringLiteral("Sulje"), QRect(2160, 2640, 735, 375), [this] { m_game.act([this] { Phrases(m_game).close(); }); });
+    m_add = addButton(QString(), QRect(120, 2160, 735, 375), [this] { m_game.act([this] { Phrases(m_game).add(); }); });
+    m_remove = addButton(QString(), QRect(120, 2640, 735, 375), [this] { m_game.act([this] { Phrases(m_game).remove(); }); });
+    m_clear = addButton(QString(), QRect(960, 2640, 1095, 375), [this] { m_game.act([this] { Phrases(m_game).clearAll(); }); });
+    m_close = addButton(QString(), QRect(2160, 2640, 735, 375), [this] { m_game.act([this] { Phrases(m_game).close(); }); });
+    retranslate();
     sync();
+}
+
+void PhrasePanel::retranslate()
+{
+    // The phrases themselves are the player's own: never translated.
+    setTitle(tr("Puhekuplan kalajutut"));
+    m_add->setText(tr("Lisää"));
+    m_remove->setText(tr("Poista"));
+    m_clear->setText(tr("Tyhjennä!"));
+    m_close->setText(tr("Sulje"));
+}
+
+void PhrasePanel::changeEvent(QEvent *event)
+{
+    PanelFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void PhrasePanel::sync()

@@ -19,9 +19,18 @@ public:
     QListWidget *list() const { return m_list; }
     QLineEdit *wordBox() const { return m_word; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The fixed texts in the current language.
+    void retranslate();
 
     Game &m_game;
     QListWidget *m_list = nullptr;
     QLineEdit *m_word = nullptr;
+    QPushButton *m_add = nullptr;
+    QPushButton *m_remove = nullptr;
+    QPushButton *m_clear = nullptr;
+    QPushButton *m_close = nullptr;
 };

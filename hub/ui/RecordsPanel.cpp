@@ -1,10 +1,11 @@
 #include "hub/ui/RecordsPanel.h"
 
-#include "common/Numbers.h"
+#include "common/ui/Language.h"
 #include "common/ui/View.h"
 #include "core/Game.h"
 #include "hub/Records.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -14,10 +15,16 @@ constexpr int kFirstRow = 480;
 constexpr int kRowStep = 240;
 constexpr int kRowHeight = 255;
 const QColor kText(Qt::white);
+
+// A holder as the panel shows him: a name is his own; no holder at all is said in the game's words.
+QString shownHolder(const QString &holder)
+{
+    return holder == Records::kNoRecord ? Language::shown(Records::kNoRecord) : holder;
+}
 }
 
 RecordsPanel::RecordsPanel(Game &game, QWidget *parent)
-    : PanelFrame(HubPanel::Records, QStringLiteral("Suurimmat ennätyskalat ja saaliit"), QColor(Qt::black), QRect(2280, 600, 5895, 4935), parent)
+    : PanelFrame(HubPanel::Records, QString(), QColor(Qt::black), QRect(2280, 600, 5895, 4935), parent)
     , m_game(game)
 {
     setBackgroundArt(QStringLiteral(":/art/hub/records_bg.svg"));
@@ -26,12 +33,11 @@ RecordsPanel::RecordsPanel(Game &game, QWidget *parent)
     setPalette(pal);
 
     // The species names: a read-only column lined up with the weights and holders.
-    auto *species = new QWidget(this);
-    species->setToolTip(QStringLiteral("Kalalajit"));
+    auto *species = m_speciesColumn = new QWidget(this);
     View::place(species, 0, kFirstRow, 1335, 4330);
     for (int row = 0; row < kSpeciesCount; ++row) {
         const int top = kFirstRow + row * kRowStep;
-        auto *name = addText(QString::fromUtf8(kSpeciesNames[size_t(row)]), QRect(120, row * kRowStep, 1215, kRowHeight), species);
+        auto *name = m_species[size_t(row)] = addText(QString(), QRect(120, row * kRowStep, 1215, kRowHeight), species);
         name->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_weight[size_t(row)] = addText(QString(), QRect(1440, top, 735, kRowHeight));
         m_weight[size_t(row)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -45,8 +51,12 @@ RecordsPanel::RecordsPanel(Game &game, QWidget *parent)
     box->setFrameStyle(QFrame::Box | QFrame::Plain);
     box->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #8fb4e8; background: rgba(10, 25, 60, 150); }"));
     View::place(box, 3720, 480, 1335, 1215 + 255);
-    addText(QStringLiteral("Yhteis saaliit\nUistimella"), QRect(3720, 480, 1335, 480))->setAlignment(Qt::AlignCenter);
-    addText(QStringLiteral("Yhteis saaliit\nAtraimella"), QRect(3720, 1200, 1335, 480))->setAlignment(Qt::AlignCenter);
+    m_trollingCaption = addText(QString(), QRect(3720, 480, 1335, 480));
+    m_spearCaption = addText(QString(), QRect(3720, 1200, 1335, 480));
+    for (QLabel *caption : {m_trollingCaption, m_spearCaption}) {
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setWordWrap(true);
+    }
 
     m_trophy1 = addTrophy(1, 5160, 480);
     m_trophy2 = addTrophy(2, 5280, 1320);
@@ -63,14 +73,34 @@ RecordsPanel::RecordsPanel(Game &game, QWidget *parent)
         View::onScale(total, [total] { total->setIndent(View::px(60)); });
     }
 
-    m_clear = addButton(QStringLiteral("Poista ennätykset!"), QRect(3840, 2040, 1695, 615), [this] {
+    m_clear = addButton(QString(), QRect(3840, 2040, 1695, 615), [this] {
         m_game.act([&] { Records(m_game).clear(); });
     });
-    m_clear->setToolTip(QStringLiteral("Et voi olla tosissaan!!"));
-    m_close = addButton(QStringLiteral("Sulje"), QRect(4440, 4200, 1215, 495), [this] {
+    m_close = addButton(QString(), QRect(4440, 4200, 1215, 495), [this] {
         m_game.act([&] { Records(m_game).close(); });
     });
+    retranslate();
+}
+
+void RecordsPanel::retranslate()
+{
+    setTitle(tr("Suurimmat ennätyskalat ja saaliit"));
+    m_speciesColumn->setToolTip(tr("Kalalajit"));
+    for (int row = 0; row < kSpeciesCount; ++row)
+        m_species[size_t(row)]->setText(Language::shown(QString::fromUtf8(kSpeciesNames[size_t(row)])));
+    m_trollingCaption->setText(tr("Yhteis saaliit\nUistimella"));
+    m_spearCaption->setText(tr("Yhteis saaliit\nAtraimella"));
+    m_clear->setText(tr("Poista ennätykset!"));
+    m_clear->setToolTip(tr("Et voi olla tosissaan!!"));
+    m_close->setText(tr("Sulje"));
     sync();
+}
+
+void RecordsPanel::changeEvent(QEvent *event)
+{
+    PanelFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 QLabel *RecordsPanel::addText(const QString &text, QRect twips, QWidget *parent)
@@ -108,13 +138,13 @@ void RecordsPanel::sync()
     const GameState &s = m_game.state;
     const RecordTable &t = s.records;
     for (int row = 0; row < kSpeciesCount; ++row) {
-        m_weight[size_t(row)]->setText(numberToText(t.weight[size_t(row)]));
-        m_holder[size_t(row)]->setText(t.holder[size_t(row)]);
+        m_weight[size_t(row)]->setText(Language::number(t.weight[size_t(row)]));
+        m_holder[size_t(row)]->setText(shownHolder(t.holder[size_t(row)]));
     }
-    m_trolling->setText(numberToText(t.uistimella));
-    m_trollingHolder->setText(t.uistimellan);
-    m_spear->setText(numberToText(t.atraimella));
-    m_spearHolder->setText(t.atraimellan);
+    m_trolling->setText(Language::number(t.uistimella));
+    m_trollingHolder->setText(shownHolder(t.uistimellan));
+    m_spear->setText(Language::number(t.atraimella));
+    m_spearHolder->setText(shownHolder(t.atraimellan));
     m_trophy1->setVisible(s.pokaali1);
     m_trophy2->setVisible(s.pokaali2);
 }

@@ -27,11 +27,21 @@ public:
     QPushButton *clearButton() const { return m_clear; }
     QPushButton *closeButton() const { return m_close; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     QLabel *addText(const QString &text, QRect twips, QWidget *parent = nullptr);
     QToolButton *addTrophy(int which, int left, int top);
 
+    // The fixed texts in the current language, then what the state shows.
+    void retranslate();
+
     Game &m_game;
+    QWidget *m_speciesColumn = nullptr;
+    std::array<QLabel *, kSpeciesCount> m_species{};
+    QLabel *m_trollingCaption = nullptr;
+    QLabel *m_spearCaption = nullptr;
     std::array<QLabel *, kSpeciesCount> m_weight{};
     std::array<QLabel *, kSpeciesCount> m_holder{};
     QLabel *m_trolling = nullptr;

@@ -1,5 +1,7 @@
 #include "hub/ui/SettingsPanel.h"
 
+#include "common/Numbers.h"
+#include "common/ui/Language.h"
 #include "common/ui/ListLines.h"
 #include "common/ui/View.h"
 #include "core/Game.h"
@@ -47,6 +49,16 @@ void showFitted(QLabel *label, const QString &text)
     label->setText(shown);
     label->setToolTip(shown == text ? QString() : text);
 }
+// The money line of a save: in Finnish as the file has it; in another language a number written
+// the reader's way, and anything else as the file has it.
+QString shownMoney(const QString &line)
+{
+    if (Language::current() == Language::Tongue::Finnish)
+        return line;
+    bool ok = false;
+    const double money = textToNumber(line, &ok);
+    return ok ? Language::number(money) : line;
+}
 } // namespace
 
 SettingsPanel::SettingsPanel(Game &game, QWidget *parent)
@@ -60,7 +72,6 @@ SettingsPanel::SettingsPanel(Game &game, QWidget *parent)
     // --- settings, left of the divider ---
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("nimi"));
-    m_name->setToolTip(QStringLiteral("Nimesi"));
     m_name->setMaxLength(15);
     m_name->setFont(View::font(9.75, true));
     View::place(m_name, 240, 120, 2055, 285);
@@ -68,21 +79,20 @@ SettingsPanel::SettingsPanel(Game &game, QWidget *parent)
         m_game.act([&] { Settings(m_game).setName(text); });
     });
 
-    m_sound = new QCheckBox(QStringLiteral("Peli Äänet"), this);
+    m_sound = new QCheckBox(this);
     m_sound->setFont(font);
     View::place(m_sound, 480, 600, 1575, 255);
     connect(m_sound, &QCheckBox::clicked, this, [this] { m_game.act([this] { Settings(m_game).toggleSound(); }); });
 
-    m_limit = new QCheckBox(QStringLiteral("Kala-Raja"), this);
+    m_limit = new QCheckBox(this);
     m_limit->setFont(font);
     View::place(m_limit, 480, 960, 1575, 255);
     connect(m_limit, &QCheckBox::clicked, this, [this] { m_game.act([this] { Settings(m_game).toggleLimit(); }); });
 
-    m_music = addButton(Hub(m_game).musicCaption(), QRect(360, 1320, 1815, 375),
+    m_music = addButton(QString(), QRect(360, 1320, 1815, 375),
                         [this] { m_game.act([this] { Settings(m_game).pressMusic(); }); });
 
-    QLabel *speedLabel = addLabel(QStringLiteral("Nopeus ="), QRect(120, 1800, 975, 255));
-    speedLabel->setToolTip(Settings::kSpeedTooltip);
+    m_speedLabel = addLabel(QString(), QRect(120, 1800, 975, 255));
     m_speedName = addLabel(QString(), QRect(1080, 1800, 1335, 255));
     m_speed = new QSlider(Qt::Horizontal, this);
     m_speed->setRange(0, 4);
@@ -93,7 +103,7 @@ SettingsPanel::SettingsPanel(Game &game, QWidget *parent)
         m_game.act([&] { Settings(m_game).setSpeed(value); });
     });
 
-    addButton(QStringLiteral("Tiedot pelistä"), QRect(480, 2400, 1695, 375),
+    m_info = addButton(QString(), QRect(480, 2400, 1695, 375),
               [this] { m_game.act([this] { Settings(m_game).showInfo(); }); });
 
     // --- saving and opening, right of the divider ---
@@ -120,25 +130,50 @@ SettingsPanel::SettingsPanel(Game &game, QWidget *parent)
     addButton(QStringLiteral("?"), QRect(4320, 1180, 375, 280), [this] { m_game.act([this] { SaveGames(m_game).help(); }); });
 
     // The preview values reach to the panel's right edge: the last series names are long.
-    addLabel(QStringLiteral("Nimi:"), QRect(2640, 1560, 600, 255));
+    m_previewNameLabel = addLabel(QString(), QRect(2640, 1560, 600, 255));
     m_previewName = addLabel(QString(), QRect(3240, 1560, kPreviewRight - 3240, 255));
-    addLabel(QStringLiteral("Raha:"), QRect(2640, 1800, 720, 255));
+    m_previewMoneyLabel = addLabel(QString(), QRect(2640, 1800, 720, 255));
     m_previewMoney = addLabel(QString(), QRect(3360, 1800, kPreviewRight - 3360, 255));
-    addLabel(QStringLiteral("Divari:"), QRect(2640, 2040, 600, 255));
+    m_previewSeriesLabel = addLabel(QString(), QRect(2640, 2040, 600, 255));
     m_previewSeries = addLabel(QString(), QRect(3240, 2040, kPreviewRight - 3240, 255));
 
-    m_open = addButton(QStringLiteral("Avaa"), QRect(2640, 2400, 855, 375),
+    m_open = addButton(QString(), QRect(2640, 2400, 855, 375),
                        [this] { m_game.act([this] { SaveGames(m_game).open(); }); });
-    m_save = addButton(QStringLiteral("Tallenna"), QRect(3840, 2400, 855, 375),
+    m_save = addButton(QString(), QRect(3840, 2400, 855, 375),
                        [this] { m_game.act([this] { SaveGames(m_game).save(); }); });
 
     // --- bottom row ---
-    addButton(QStringLiteral("Puhe Kuplat"), QRect(240, 3000, 1335, 495),
+    m_phrases = addButton(QString(), QRect(240, 3000, 1335, 495),
               [this] { m_game.act([this] { Settings(m_game).openPhrases(); }); });
-    addButton(QStringLiteral("Sulje"), QRect(3480, 3000, 1335, 495),
+    m_close = addButton(QString(), QRect(3480, 3000, 1335, 495),
               [this] { m_game.act([this] { Hub(m_game).closeSettings(); }); });
 
+    retranslate();
+}
+
+void SettingsPanel::retranslate()
+{
+    m_name->setToolTip(tr("Nimesi"));
+    m_sound->setText(tr("Peli Äänet"));
+    m_limit->setText(tr("Kala-Raja"));
+    m_speedLabel->setText(tr("Nopeus ="));
+    m_speedLabel->setToolTip(Language::shown(Settings::kSpeedTooltip));
+    m_info->setText(tr("Tiedot pelistä"));
+    m_previewNameLabel->setText(tr("Nimi:"));
+    m_previewMoneyLabel->setText(tr("Raha:"));
+    m_previewSeriesLabel->setText(tr("Divari:"));
+    m_open->setText(tr("Avaa"));
+    m_save->setText(tr("Tallenna"));
+    m_phrases->setText(tr("Puhe Kuplat"));
+    m_close->setText(tr("Sulje"));
     sync();
+}
+
+void SettingsPanel::changeEvent(QEvent *event)
+{
+    PanelFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 QLabel *SettingsPanel::addLabel(const QString &text, QRect twips)
@@ -160,12 +195,12 @@ void SettingsPanel::sync()
     }
     m_limit->setChecked(s.rajaValue == 1);
     m_limit->setEnabled(s.rajaEnabled);
-    m_music->setText(Hub(m_game).musicCaption());
+    m_music->setText(Language::shown(Hub(m_game).musicCaption()));
     {
         const QSignalBlocker block(m_speed);
         m_speed->setValue(s.hidas);
     }
-    m_speedName->setText(Settings::speedName(s.hidas));
+    m_speedName->setText(Language::shown(Settings::speedName(s.hidas)));
 
     {
         const QSignalBlocker block(m_files);
@@ -176,8 +211,9 @@ void SettingsPanel::sync()
     m_saveName->setMaxLength(std::max(SaveGames::kNameLength, int(saves.saveName.size())));
     setTextKeepingCursor(m_saveName, saves.saveName);
     showFitted(m_previewName, saves.previewName);
-    showFitted(m_previewMoney, saves.previewMoney);
-    showFitted(m_previewSeries, saves.previewSeries);
+    showFitted(m_previewMoney, shownMoney(saves.previewMoney));
+    // The file keeps the series by its Finnish name; a name the game does not know shows as it is.
+    showFitted(m_previewSeries, Language::shown(saves.previewSeries));
 }
 
 void SettingsPanel::paintEvent(QPaintEvent *event)

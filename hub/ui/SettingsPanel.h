@@ -36,9 +36,12 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QLabel *addLabel(const QString &text, QRect twips);
+    // The fixed texts in the current language, then what the state shows.
+    void retranslate();
 
     Game &m_game;
     QLineEdit *m_name = nullptr;
@@ -54,4 +57,11 @@ private:
     QLabel *m_previewSeries = nullptr;
     QPushButton *m_open = nullptr;
     QPushButton *m_save = nullptr;
+    QLabel *m_speedLabel = nullptr;
+    QLabel *m_previewNameLabel = nullptr;
+    QLabel *m_previewMoneyLabel = nullptr;
+    QLabel *m_previewSeriesLabel = nullptr;
+    QPushButton *m_info = nullptr;
+    QPushButton *m_phrases = nullptr;
+    QPushButton *m_close = nullptr;
 };

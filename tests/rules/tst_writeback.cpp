@@ -159,7 +159,7 @@ private slots:
             const QStringList again = SaveGames(*f.game).toLines();
             QVERIFY2(TextFile::encode(again), bytes.toPercentEncoding().constData());
             const auto problem = SaveGames::problem(again);
-            QVERIFY2(!problem, qPrintable(problem.value_or(QString())));
+            QVERIFY2(!problem, qPrintable(problem ? problem->finnish() : QString()));
         }
         QVERIFY(opened > 0); // some mutations are harmless, and they open
     }

@@ -29,7 +29,7 @@ struct Folder
 {
     Folder()
     {
-        Comfort::setTeller([this](const QString &text) { told << text; });
+        Comfort::setTeller([this](const Say &text) { told << text.finnish(); });
     }
     ~Folder()
     {
@@ -193,7 +193,7 @@ private slots:
         Comfort::setFolder(dir.path());
         Comfort::setFolder(dir.path()); // the program sets it twice
         QStringList told;
-        Comfort::setTeller([&told](const QString &text) { told << text; });
+        Comfort::setTeller([&told](const Say &text) { told << text.finnish(); });
         QCOMPARE(told, QStringList{Comfort::kLeftAlone.arg(TextFile::leftAloneReason(TextFile::ReadError::NotAFile))});
         Comfort::setTeller({});
         Comfort::setFolder(QString());
