@@ -158,7 +158,9 @@ wayland)
     ;;
 
 languages)
-    # Finnish, the game's own language, is the untranslated text; each has its English.
+    # The menu entries: Finnish, the game's own language, is the untranslated text, each with its
+    # English. The AppStream data: English untranslated, as software centres expect, each with its
+    # Finnish.
     for entry in fi.kuhamo.Kuhamo fi.kuhamo.Kuhamo.Asetukset; do
         file=$prefix/share/applications/$entry.desktop
         keys=$(sed -nE 's/^(Name|GenericName|Comment|Keywords)=.*/\1/p' "$file")
@@ -169,10 +171,10 @@ languages)
     done
     meta=$prefix/share/metainfo/fi.kuhamo.Kuhamo.metainfo.xml
     count() { grep -o "$1" "$meta" | wc -l; }
-    for tag in name summary p li keyword; do
-        finnish=$(count "<$tag>") english=$(count "<$tag xml:lang=\"en\">")
+    for tag in summary p li keyword; do
+        english=$(count "<$tag>") finnish=$(count "<$tag xml:lang=\"fi\">")
         [ "$finnish" -eq "$english" ] \
-            || fail "the metainfo has $finnish untranslated <$tag> but $english in English"
+            || fail "the metainfo has $english untranslated <$tag> but $finnish in Finnish"
     done
     [ "$(count '<p>')" -gt 0 ] || fail "the metainfo has no description"
     grep -q '<lang>en</lang>' "$meta" || fail "the metainfo does not list English among the languages"
