@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>vuorotellen kelaa</source>
-        <translation>in turn: reel in</translation>
+        <translation>alternate to reel in</translation>
     </message>
     <message>
         <source>← tai →</source>
