@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Vihjeet kisoissa: &quot;Kala tarttui!&quot;, &quot;Siima kiristyy!&quot;…</source>
-        <translation>Cues in competitions: &quot;Fish on!&quot;, &quot;Line&apos;s tight!&quot;…</translation>
+        <translation>Cues: &quot;Fish on!&quot;, &quot;Line&apos;s tight!&quot;…</translation>
     </message>
     <message>
         <source>Pelin kieli</source>
@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>vuorotellen kelaa</source>
-        <translation>in turn: reel in</translation>
+        <translation>alternate to reel in</translation>
     </message>
     <message>
         <source>← tai →</source>
