@@ -49,6 +49,7 @@ void showFitted(QLabel *label, const QString &text)
     label->setText(shown);
     label->setToolTip(shown == text ? QString() : text);
 }
+
 // The money line of a save: in Finnish as the file has it; in another language a number written
 // the reader's way, and anything else as the file has it.
 QString shownMoney(const QString &line)
