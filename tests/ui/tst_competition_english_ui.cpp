@@ -161,6 +161,9 @@ private slots:
         QCOMPARE(panel.list()->item(0)->data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("Your line"));
         noFinnishIn(texts(&panel), finnish);
         QVERIFY(fits(panel.titleLabel(), panel.titleLabel()->text(), panel.titleLabel()->width()));
+        QCOMPARE(panel.countCaption()->text(), QStringLiteral("Rounds Left"));
+        QVERIFY(fits(panel.countCaption(), panel.countCaption()->text(), panel.countCaption()->width()));
+        QVERIFY(fits(panel.location(), panel.location()->text(), panel.location()->width()));
         for (QPushButton *b : {panel.infoButton(), panel.tableButton(), panel.sabotageButton()})
             QVERIFY2(fits(b, b->text(), b->width() - 8), qPrintable(b->text()));
         saveShot(panel, QStringLiteral("tables_en"));
