@@ -427,11 +427,11 @@
     </message>
     <message>
         <source>Kisoja Jäljellä</source>
-        <translation>Competitions Left</translation>
+        <translation>Rounds Left</translation>
     </message>
     <message>
         <source>Kisoja jäljellä</source>
-        <translation>Competitions left</translation>
+        <translation>Competitions left in the series</translation>
     </message>
     <message>
         <source>Info %1mk</source>

@@ -85,6 +85,8 @@ void TablesPanel::retranslate()
 {
     m_location->setToolTip(tr("Seuraava uistelu paikka."));
     m_left->setText(tr("Kisoja Jäljellä"));
+    // A longer wording shrinks to read whole.
+    m_left->setFont(View::fittingFont(m_left->text(), 9, true, m_left->width()));
     m_left->setToolTip(tr("Kisoja jäljellä"));
     m_count->setToolTip(tr("Kisoja jäljellä"));
     m_info->setText(tr("Info %1mk").arg(Language::number(Standings::kInfoPrice)));

@@ -21,6 +21,8 @@ public:
     QListWidget *list() const { return m_list; }
     QLabel *location() const { return m_location; }
     QLabel *count() const { return m_count; }
+    // "Kisoja Jäljellä" beside the count.
+    QLabel *countCaption() const { return m_left; }
     QPushButton *infoButton() const { return m_info; }
     QPushButton *tableButton() const { return m_table; }
     QPushButton *sabotageButton() const { return m_sabotage; }

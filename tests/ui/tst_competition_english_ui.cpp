@@ -5,9 +5,12 @@
 // KUHAMO_SCREENSHOTS=<folder> also saves pictures of the English screens there.
 #include "common/ui/Language.h"
 #include "common/ui/SceneClock.h"
+#include "competition/Practice.h"
 #include "competition/Spear.h"
 #include "competition/TrollingCompetition.h"
 #include "competition/ui/OwnLine.h"
+#include "competition/ui/PracticeGuide.h"
+#include "competition/ui/PracticePanel.h"
 #include "competition/ui/ResultsPanel.h"
 #include "competition/ui/SpearWindow.h"
 #include "competition/ui/TablesPanel.h"
@@ -161,6 +164,9 @@ private slots:
         QCOMPARE(panel.list()->item(0)->data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("Your line"));
         noFinnishIn(texts(&panel), finnish);
         QVERIFY(fits(panel.titleLabel(), panel.titleLabel()->text(), panel.titleLabel()->width()));
+        QCOMPARE(panel.countCaption()->text(), QStringLiteral("Rounds Left"));
+        QVERIFY(fits(panel.countCaption(), panel.countCaption()->text(), panel.countCaption()->width()));
+        QVERIFY(fits(panel.location(), panel.location()->text(), panel.location()->width()));
         for (QPushButton *b : {panel.infoButton(), panel.tableButton(), panel.sabotageButton()})
             QVERIFY2(fits(b, b->text(), b->width() - 8), qPrintable(b->text()));
         saveShot(panel, QStringLiteral("tables_en"));
@@ -282,6 +288,48 @@ private slots:
         QCOMPARE(spear.closeResultsButton()->text(), QStringLiteral("Sulje"));
         QCOMPARE(spear.resultsList()->accessibleName(), QStringLiteral("Kisan Lopputulokset"));
         QCOMPARE(rows(spear.catchList()), s.spear.saalis);
+    }
+
+    // The practice pond's panel and its guide over a round: the places by their English names, and
+    // the round started at the place picked.
+    void practiceReadsInEnglish()
+    {
+        ProgramFixture<> g;
+        GameState &s = g.game.state;
+        s.siima1Tag = 1;
+        s.vir = 20;
+        s.box.at(Slot::P1) = Item::Pikkuvaappu;
+        PracticePanel &panel = *g.root.practicePanel();
+        panel.open();
+        QVERIFY(panel.isVisible());
+        const QMap<QString, QString> finnish = texts(&panel);
+        QCOMPARE(panel.places()->item(1)->text(), QStringLiteral("Kaisla Järvi"));
+
+        speak(Language::Tongue::English);
+        QCOMPARE(panel.titleLabel()->text(), QStringLiteral("Practice"));
+        QCOMPARE(panel.places()->item(0)->text(), QStringLiteral("The Sea"));
+        QCOMPARE(panel.places()->item(1)->text(), QStringLiteral("Reed Lake"));
+        QCOMPARE(panel.startButton()->text(), QStringLiteral("Start"));
+        noFinnishIn(texts(&panel), finnish);
+        saveShot(panel, QStringLiteral("practice_en"));
+
+        panel.places()->setCurrentRow(13);
+        QTest::mouseClick(panel.startButton(), Qt::LeftButton);
+        QVERIFY(s.trolling.practice);
+        QCOMPARE(s.paikka, QStringLiteral("Kivi Koski"));
+        g.trolling.sceneClock()->stop();
+        PracticeGuide &guide = *g.root.practiceGuide();
+        QVERIFY(guide.isVisible());
+        QCOMPARE(guide.stepLabel()->text(), QStringLiteral("Open Tackle and tie a lure on the line"));
+        for (const QString &text : texts(&guide))
+            QVERIFY2(!text.contains(QChar(0xe4)) && !text.contains(QChar(0xf6)), qPrintable(text));
+        saveShot(g.trolling, QStringLiteral("practice_guide_en"));
+
+        speak(Language::Tongue::Finnish);
+        QCOMPARE(guide.stepLabel()->text(), QStringLiteral("Avaa Pakki ja laita viehe siimaan"));
+        g.game.act([&] { Practice(g.game).leave(); });
+        panel.open();
+        QCOMPARE(texts(&panel), finnish);
     }
 
     // The file names the series in Finnish whatever the language: a game saved in English opens
