@@ -17,23 +17,23 @@
     </message>
     <message>
         <source>Onneksi olkoon sarjanousun kunniaksi.Bonuspalkinto:200 mk</source>
-        <translation>Congratulations, you've been promoted! Bonus: 200 mk</translation>
+        <translation>Congratulations, you&apos;ve been promoted! Bonus: 200 mk</translation>
     </message>
     <message>
         <source>Onneksi olkoon sarjanousun kunniaksi.Bonuspalkinto:100 mk</source>
-        <translation>Congratulations, you've been promoted! Bonus: 100 mk</translation>
+        <translation>Congratulations, you&apos;ve been promoted! Bonus: 100 mk</translation>
     </message>
     <message>
         <source>Et noussut divisioonassasi...</source>
-        <translation>You didn't go up a division...</translation>
+        <translation>You didn&apos;t go up a division...</translation>
     </message>
     <message>
         <source>PELI LÄPI!!! bonus 10.000 mk!!! Aivan mieletön suoritus, Olet kyllä todellinen Kuhamo!! Muistahan käydä kaupassa katsomassa uusia tuotteita ja samalla voit miettiä mikä olet miehiäsi ja kirjoittaa se nimeksesi, se nimittäin toimii aina, muista iso alkukirjain yhdyssanan alkuun. (Eli Sana+mies)</source>
-        <translation>YOU BEAT THE GAME!!! Bonus 10,000 mk!!! An absolutely insane performance, you truly are a Kuhamo!! Be sure to drop by the shop for the new gear, and while you're at it, think about what kind of man you are and make that your name - it always works, just remember the capital letter at the start of the compound word. (That's Word+mies)</translation>
+        <translation>YOU BEAT THE GAME!!! Bonus 10,000 mk!!! An absolutely insane performance, you truly are a Kuhamo!! Be sure to drop by the shop for the new gear, and while you&apos;re at it, think about what kind of man you are and make that your name - it always works, just remember the capital letter at the start of the compound word. (That&apos;s Word+mies)</translation>
     </message>
     <message>
         <source>Olet atrainkalastuksen maailmanmestari!! Bonus 1000 mk</source>
-        <translation>You're the world champion of spear fishing!! Bonus 1,000 mk</translation>
+        <translation>You&apos;re the world champion of spear fishing!! Bonus 1,000 mk</translation>
     </message>
     <message>
         <source>Atrain Kilpailu</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Sinulla ei ole atrainta!!</source>
-        <translation>You don't have a spear!!</translation>
+        <translation>You don&apos;t have a spear!!</translation>
     </message>
     <message>
         <source>Sait suurimman kalasaaliin, Voitit kisan!! 50 mk</source>
@@ -97,11 +97,11 @@
     </message>
     <message>
         <source>Täytyy olla melko köyhä ettei infoon ole varaa!!</source>
-        <translation>You must be pretty broke if you can't even afford the info!!</translation>
+        <translation>You must be pretty broke if you can&apos;t even afford the info!!</translation>
     </message>
     <message>
         <source>Atraimella pyydystäessä ei ole erityistä taktiikkaa, kunhan olet vain tarkka ja nopea.Dynamiitillä saat lähes kaikki näkyvät kalat jähmettymään noukkimista varten.</source>
-        <translation>There's no special tactic to spear fishing - just be accurate and quick. Dynamite stuns nearly every fish in sight so you can pick them up.</translation>
+        <translation>There&apos;s no special tactic to spear fishing - just be accurate and quick. Dynamite stuns nearly every fish in sight so you can pick them up.</translation>
     </message>
     <message>
         <source>Muista myös tarkkailla vieheenvalintaa veden lämpötilan mukaan. Punaiset ja oranssit ovat lämpimille vesille, kun taas Sinertävät ja lilat ovat kylmille vesille.</source>
@@ -109,11 +109,11 @@
     </message>
     <message>
         <source>Valitse yllä olevasta listasta kenen vastustajan vieheet sotket.</source>
-        <translation>Pick from the list above whose lures you'll tangle.</translation>
+        <translation>Pick from the list above whose lures you&apos;ll tangle.</translation>
     </message>
     <message>
         <source>Atrain kisaan et voi sabotoida toisen atrainta, valitse uhri uistelutaulukosta..</source>
-        <translation>You can't sabotage anyone's spear in a spear competition - pick your victim from the trolling standings..</translation>
+        <translation>You can&apos;t sabotage anyone&apos;s spear in a spear competition - pick your victim from the trolling standings..</translation>
     </message>
     <message>
         <source>Valitse ensin sabotointi, niin voit valita kenen vieheet sotket seuraavaan kisaan.</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Ei sinulla ole varaa</source>
-        <translation>You can't afford it</translation>
+        <translation>You can&apos;t afford it</translation>
     </message>
     <message>
         <source>Kuka idiootti nyt sotkisi omat vieheensä??</source>
@@ -217,11 +217,11 @@
     </message>
     <message>
         <source>Sinulla ei ole Siimaa..</source>
-        <translation>You don't have any line..</translation>
+        <translation>You don&apos;t have any line..</translation>
     </message>
     <message>
         <source>Ei sinulla ole edes virveliä!</source>
-        <translation>You don't even have a rod!</translation>
+        <translation>You don&apos;t even have a rod!</translation>
     </message>
     <message>
         <source>Kannattaisi ostaa uistimia..</source>
@@ -229,11 +229,11 @@
     </message>
     <message>
         <source>Sinulla ei ole kalastuskorttia, Jouduit ostamaan kertakortin, %1 mk</source>
-        <translation>You don't have a fishing license, so you had to buy a day pass: %1 mk</translation>
+        <translation>You don&apos;t have a fishing license, so you had to buy a day pass: %1 mk</translation>
     </message>
     <message>
         <source>Jäit kiinni Sabotoinnista!!! %1 mk sakkoa ja kisasta diskaaminen!!</source>
-        <translation>You got caught sabotaging!!! %1 mk fine and you're disqualified from the competition!!</translation>
+        <translation>You got caught sabotaging!!! %1 mk fine and you&apos;re disqualified from the competition!!</translation>
     </message>
     <message>
         <source>Ja niin hän jakoi kalansa</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>Hienoa, osaat sen! Harjoittele vapaasti.</source>
-        <translation>Great, you've got it! Practice as you like.</translation>
+        <translation>Great, you&apos;ve got it! Practice as you like.</translation>
     </message>
     <message>
         <source>Harjoittelu</source>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>Voit valita taulukosta kilpailijan jonka vieheet sotket!</source>
-        <translation>Pick a competitor from the standings whose lures you'll tangle!</translation>
+        <translation>Pick a competitor from the standings whose lures you&apos;ll tangle!</translation>
     </message>
     <message>
         <source>Sulje</source>

@@ -108,7 +108,7 @@ Thanks for playing, and tight lines!</translation>
     </message>
     <message>
         <source>Olet todellinen Kuhamo, selvittämällä Atrain kalastuksen maailmanmestaruuden sekä Uistelun maailmanmestaruuden! Selvittämällä pelin voit kokeilla vaihtaa nimesi tilalle esim:Valkovaha,Jättilä,Tenavasti,Lumpeiko,Vorsuhan,Siipiveikko,Kuppiloi,ja muita sopivia nimiä saat Catch a Fish vieheen, jolla voit nostaa järvestä vaikka kunnon kännikalan!!!</source>
-        <translation>You're a true Kuhamo: you've won both the World Spear Championship and the World Trolling Championship! Now that you've beaten the game, try changing your name to Valkovaha, Jättilä, Tenavasti, Lumpeiko, Vorsuhan, Siipiveikko, Kuppiloi and other fitting names. One of them gets you the Catch a Fish lure, good for pulling a real whopper out of the lake!!!</translation>
+        <translation>You&apos;re a true Kuhamo: you&apos;ve won both the World Spear Championship and the World Trolling Championship! Now that you&apos;ve beaten the game, try changing your name to Valkovaha, Jättilä, Tenavasti, Lumpeiko, Vorsuhan, Siipiveikko, Kuppiloi and other fitting names. One of them gets you the Catch a Fish lure, good for pulling a real whopper out of the lake!!!</translation>
     </message>
     <message>
         <source>Pelitilanne on muuttunut sen jälkeen, kun viimeksi tallensit tai avasit sen. Tallennetaanko se ensin tiedostoon %1? Ei lopettaa tallentamatta.</source>
@@ -116,7 +116,7 @@ Thanks for playing, and tight lines!</translation>
     </message>
     <message>
         <source>Tätä pelitilannetta ei ole tallennettu. Tallennetaanko se ensin? Kyllä avaa Säädöt, joissa tallennat Tallenna-napilla; Ei lopettaa tallentamatta.</source>
-        <translation>This game hasn't been saved. Save it first? Yes opens Settings, where you save with the Save button; No quits without saving.</translation>
+        <translation>This game hasn&apos;t been saved. Save it first? Yes opens Settings, where you save with the Save button; No quits without saving.</translation>
     </message>
     <message>
         <source>Pelaaminen ei kiinnosta, oletko varma?</source>
@@ -136,11 +136,11 @@ Thanks for playing, and tight lines!</translation>
     </message>
     <message>
         <source>Tiedosto Tallessa.dat jätettiin ennalleen: %1. Dynamiitit, pokaalit, atraimen saalis, sabotaasi, nopeus ja viimeisin tallennus alkavat nyt kuin ensimmäisellä kerralla, eikä niitä tallenneta sen päälle. Siirrä tai poista tiedosto, niin ne tallentuvat taas seuraavan muutoksen jälkeen.</source>
-        <translation>The file Tallessa.dat was left alone: %1. Dynamite, trophies, the spear catch, sabotage, speed and the last save now start as on the first run, and they won't be saved over it. Move or delete the file and they will be saved again after the next change.</translation>
+        <translation>The file Tallessa.dat was left alone: %1. Dynamite, trophies, the spear catch, sabotage, speed and the last save now start as on the first run, and they won&apos;t be saved over it. Move or delete the file and they will be saved again after the next change.</translation>
     </message>
     <message>
         <source>Tiedostoon Tallessa.dat ei voitu tallentaa: kansioon ei voi kirjoittaa tai levy on täynnä. Aiempi tiedosto jäi ennalleen. Dynamiitit, pokaalit, nopeus ja muut ovat yhä tallessa pelissä, ja ne yritetään tallentaa uudelleen seuraavan muutoksen jälkeen.</source>
-        <translation>Couldn't save to Tallessa.dat: the folder can't be written to or the disk is full. The old file is unchanged. Your dynamite, trophies, speed and the rest are still kept in the game, and saving will be tried again after the next change.</translation>
+        <translation>Couldn&apos;t save to Tallessa.dat: the folder can&apos;t be written to or the disk is full. The old file is unchanged. Your dynamite, trophies, speed and the rest are still kept in the game, and saving will be tried again after the next change.</translation>
     </message>
     <message>
         <source>Kirjoita ensin sana</source>
@@ -156,15 +156,15 @@ Thanks for playing, and tight lines!</translation>
     </message>
     <message>
         <source>Kalajutussa on merkki, jota peli ei osaa tallentaa. Kirjoita se ilman sitä.</source>
-        <translation>The fish tale has a character the game can't save. Write it without that one.</translation>
+        <translation>The fish tale has a character the game can&apos;t save. Write it without that one.</translation>
     </message>
     <message>
         <source>Kalajuttuja ei voitu tallentaa tiedostoon Sanat.dat; vanha tiedosto jäi ennalleen.</source>
-        <translation>Couldn't save the fish tales to Sanat.dat; the old file is unchanged.</translation>
+        <translation>Couldn&apos;t save the fish tales to Sanat.dat; the old file is unchanged.</translation>
     </message>
     <message>
         <source>Kalajuttuja ei tallennettu: tiedostoa Sanat.dat ei voitu lukea, joten peli ei kirjoittanut sen päälle. Korjaa tai poista tiedosto, niin kalajutut tallentuvat taas.</source>
-        <translation>The fish tales weren't saved: Sanat.dat couldn't be read, so the game didn't write over it. Fix or delete the file and your fish tales will be saved again.</translation>
+        <translation>The fish tales weren&apos;t saved: Sanat.dat couldn&apos;t be read, so the game didn&apos;t write over it. Fix or delete the file and your fish tales will be saved again.</translation>
     </message>
     <message>
         <source>Ei ennätystä</source>
@@ -172,7 +172,7 @@ Thanks for playing, and tight lines!</translation>
     </message>
     <message>
         <source>Menetät kaikki ennätykset, oletko ihan varma?</source>
-        <translation>You'll lose every record. Are you really sure?</translation>
+        <translation>You&apos;ll lose every record. Are you really sure?</translation>
     </message>
     <message>
         <source>Tyjennä ennätyslista</source>
@@ -180,19 +180,19 @@ Thanks for playing, and tight lines!</translation>
     </message>
     <message>
         <source>Ennätyksiä ei voitu tallentaa tiedostoon Enkat.dat: kansioon ei voi kirjoittaa tai levy on täynnä. Ne ovat yhä tallessa pelissä, ja ne yritetään tallentaa uudelleen, kun ennätyslista suljetaan tai kilpailu päättyy.</source>
-        <translation>Couldn't save the records to Enkat.dat: the folder can't be written to or the disk is full. They are still kept in the game, and saving will be tried again when the record list is closed or a competition ends.</translation>
+        <translation>Couldn&apos;t save the records to Enkat.dat: the folder can&apos;t be written to or the disk is full. They are still kept in the game, and saving will be tried again when the record list is closed or a competition ends.</translation>
     </message>
     <message>
         <source>Ennätyksiä ei tallennettu: tiedostoa Enkat.dat ei voitu lukea, joten sen päälle ei kirjoitettu. Ennätykset ovat yhä tallessa pelissä. Siirrä tai poista tiedosto, niin ne tallentuvat, kun ennätyslista seuraavan kerran suljetaan.</source>
-        <translation>The records weren't saved: Enkat.dat couldn't be read, so nothing was written over it. The records are still kept in the game. Move or delete the file and they will be saved the next time the record list is closed.</translation>
+        <translation>The records weren&apos;t saved: Enkat.dat couldn&apos;t be read, so nothing was written over it. The records are still kept in the game. Move or delete the file and they will be saved the next time the record list is closed.</translation>
     </message>
     <message>
         <source>Ennätyksiä ei tallennettu: Enkat.dat ei ole tavallinen tiedosto vaan esimerkiksi kansio, joten peli ei kirjoittanut sen tilalle. Ennätykset ovat yhä tallessa pelissä. Siirrä tai poista se, niin ne tallentuvat, kun ennätyslista seuraavan kerran suljetaan.</source>
-        <translation>The records weren't saved: Enkat.dat isn't a regular file but, for example, a folder, so the game didn't write in its place. The records are still kept in the game. Move or delete it and they will be saved the next time the record list is closed.</translation>
+        <translation>The records weren&apos;t saved: Enkat.dat isn&apos;t a regular file but, for example, a folder, so the game didn&apos;t write in its place. The records are still kept in the game. Move or delete it and they will be saved the next time the record list is closed.</translation>
     </message>
     <message>
         <source>Ennätyksiä ei tallennettu: Enkat.dat on aivan liian suuri ollakseen ennätyslista, joten peli ei kirjoittanut sen päälle. Ennätykset ovat yhä tallessa pelissä. Siirrä tai poista tiedosto, niin ne tallentuvat, kun ennätyslista seuraavan kerran suljetaan.</source>
-        <translation>The records weren't saved: Enkat.dat is far too big to be a record list, so the game didn't write over it. The records are still kept in the game. Move or delete the file and they will be saved the next time the record list is closed.</translation>
+        <translation>The records weren&apos;t saved: Enkat.dat is far too big to be a record list, so the game didn&apos;t write over it. The records are still kept in the game. Move or delete the file and they will be saved the next time the record list is closed.</translation>
     </message>
     <message>
         <source>Atraimen maailmanmestaruus pokaali</source>
@@ -204,11 +204,11 @@ Thanks for playing, and tight lines!</translation>
     </message>
     <message>
         <source>Muista käyttää aina nimen perässä .kuh loppua eikä nimi saa ylittää 8 merkkiä!. Lisäksi, jos olet juuri hakenut uusimman päivityksen Kuhamosta, vanhemman version tilanteesi eivät toimi välttämättä täysin uudessa versiossa avatessa</source>
-        <translation>Always remember to end the name with .kuh, and the name must not be longer than 8 characters! Also, if you've just fetched the latest Kuhamo update, games saved by an older version may not work quite right when opened in the new one.</translation>
+        <translation>Always remember to end the name with .kuh, and the name must not be longer than 8 characters! Also, if you&apos;ve just fetched the latest Kuhamo update, games saved by an older version may not work quite right when opened in the new one.</translation>
     </message>
     <message>
         <source>Nimessä ei saa olla yli 8 merkkiä ja .kuh on oltava lauseen lopussa!</source>
-        <translation>The name can't be longer than 8 characters, and it must end with .kuh!</translation>
+        <translation>The name can&apos;t be longer than 8 characters, and it must end with .kuh!</translation>
     </message>
     <message>
         <source>Tilanne tallennettu</source>
@@ -228,23 +228,23 @@ Thanks for playing, and tight lines!</translation>
     </message>
     <message>
         <source>Nimessä ei saa olla kauttaviivaa, kahta pistettä peräkkäin eikä pistettä alussa: tallennukset pysyvät aina pelin omassa kansiossa.</source>
-        <translation>The name can't have a slash, two dots in a row or a dot at the start: saves always stay in the game's own folder.</translation>
+        <translation>The name can&apos;t have a slash, two dots in a row or a dot at the start: saves always stay in the game&apos;s own folder.</translation>
     </message>
     <message>
         <source>Tilannetta ei tallennettu: nimessäsi on merkki, jota tallennustiedosto ei osaa pitää. Vaihda nimeä Säädöissä ja yritä uudelleen.</source>
-        <translation>The game wasn't saved: your name has a character the save file can't hold. Change your name in Settings and try again.</translation>
+        <translation>The game wasn&apos;t saved: your name has a character the save file can&apos;t hold. Change your name in Settings and try again.</translation>
     </message>
     <message>
         <source>Tilannetta ei voitu tallentaa tiedostoon %1: kansioon ei voi kirjoittaa tai levy on täynnä. Aiempi samanniminen tallennus jäi ennalleen.</source>
-        <translation>Couldn't save the game to %1: the folder can't be written to or the disk is full. The earlier save of that name is unchanged.</translation>
+        <translation>Couldn&apos;t save the game to %1: the folder can&apos;t be written to or the disk is full. The earlier save of that name is unchanged.</translation>
     </message>
     <message>
         <source>Tiedostoa %1 ei löydy, joten mitään ei avattu.</source>
-        <translation>There's no file %1, so nothing was opened.</translation>
+        <translation>There&apos;s no file %1, so nothing was opened.</translation>
     </message>
     <message>
         <source>%1 ei ole tallennustiedosto, joten mitään ei avattu.</source>
-        <translation>%1 isn't a save file, so nothing was opened.</translation>
+        <translation>%1 isn&apos;t a save file, so nothing was opened.</translation>
     </message>
     <message>
         <source>Tiedosto %1 on aivan liian suuri ollakseen tallennus, joten mitään ei avattu.</source>
@@ -252,15 +252,15 @@ Thanks for playing, and tight lines!</translation>
     </message>
     <message>
         <source>Tiedostoa %1 ei voitu lukea, joten mitään ei avattu.</source>
-        <translation>The file %1 couldn't be read, so nothing was opened.</translation>
+        <translation>The file %1 couldn&apos;t be read, so nothing was opened.</translation>
     </message>
     <message>
         <source>Tilannetta ei tallennettu: %1 on linkki pelin kansion ulkopuolelle, eikä peli kirjoita sen läpi. Valitse tallennukselle toinen nimi.</source>
-        <translation>The game wasn't saved: %1 is a link out of the game's folder, and the game won't write through it. Pick another name for the save.</translation>
+        <translation>The game wasn&apos;t saved: %1 is a link out of the game&apos;s folder, and the game won&apos;t write through it. Pick another name for the save.</translation>
     </message>
     <message>
         <source>%1 on linkki pelin kansion ulkopuolelle, joten mitään ei avattu.</source>
-        <translation>%1 is a link out of the game's folder, so nothing was opened.</translation>
+        <translation>%1 is a link out of the game&apos;s folder, so nothing was opened.</translation>
     </message>
     <message>
         <source>Tiedosto on vajaa: siinä on %1 riviä, tallennuksessa pitää olla 82. Mitään ei avattu.</source>
@@ -268,7 +268,7 @@ Thanks for playing, and tight lines!</translation>
     </message>
     <message>
         <source>Tiedosto on rikki: rivi %1 ei ole sitä mitä pitäisi (%2). Mitään ei avattu.</source>
-        <translation>The file is damaged: line %1 isn't what it should be (%2). Nothing was opened.</translation>
+        <translation>The file is damaged: line %1 isn&apos;t what it should be (%2). Nothing was opened.</translation>
     </message>
     <message>
         <source>rivillä on ohjausmerkki, jota peli ei koskaan kirjoita</source>
@@ -276,7 +276,7 @@ Thanks for playing, and tight lines!</translation>
     </message>
     <message>
         <source>rivillä on merkki, jota tallennustiedosto ei osaa pitää</source>
-        <translation>the line has a character a save file can't hold</translation>
+        <translation>the line has a character a save file can&apos;t hold</translation>
     </message>
     <message>
         <source>rahan pitää olla kokonainen markkamäärä nollasta biljoonaan</source>
@@ -284,7 +284,7 @@ Thanks for playing, and tight lines!</translation>
     </message>
     <message>
         <source>pelaajan nimessä saa olla enintään 15 merkkiä</source>
-        <translation>the player's name can have at most 15 characters</translation>
+        <translation>the player&apos;s name can have at most 15 characters</translation>
     </message>
     <message>
         <source>uistelusarjaa ei ole olemassa</source>
@@ -348,7 +348,7 @@ Thanks for playing, and tight lines!</translation>
     </message>
     <message>
         <source>syöttejä ei voi olla enempää kuin yhdestä ostoksesta saa</source>
-        <translation>there can't be more bait than one purchase gives</translation>
+        <translation>there can&apos;t be more bait than one purchase gives</translation>
     </message>
     <message>
         <source>pitää olla 0 tai 1</source>
@@ -364,7 +364,7 @@ Thanks for playing, and tight lines!</translation>
     </message>
     <message>
         <source>Musiikin valintaa ei voitu tallentaa tiedostoon Sound.dat: se on voimassa vain tämän pelin ajan.</source>
-        <translation>Couldn't save your music choice to Sound.dat: it only lasts for this session.</translation>
+        <translation>Couldn&apos;t save your music choice to Sound.dat: it only lasts for this session.</translation>
     </message>
     <message>
         <source>Sairaan Hidas,Hidas,Normaali,Nopea,Sairaan Nopee! (Tehty Hitaille ja nopeille koneille säädöksi.)</source>
@@ -466,7 +466,7 @@ Spear</translation>
     </message>
     <message>
         <source>Et voi olla tosissaan!!</source>
-        <translation>You can't be serious!!</translation>
+        <translation>You can&apos;t be serious!!</translation>
     </message>
     <message>
         <source>Sulje</source>
