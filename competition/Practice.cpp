@@ -15,9 +15,9 @@ bool Practice::running() const
     return m_game.practiceAside.has_value();
 }
 
-QString Practice::caption(const QString &location)
+Say Practice::caption(const QString &location)
 {
-    return Say(QT_TRANSLATE_NOOP("Kuhamo", "Harjoittelu – %1")).text(location).finnish();
+    return Say(QT_TRANSLATE_NOOP("Kuhamo", "Harjoittelu – %1")).text(location);
 }
 
 bool Practice::start(const QString &location)

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/Say.h"
+
 #include <QString>
 
 class Game;
@@ -22,7 +24,7 @@ public:
     void leave();
 
     // The window title of a round at `location`.
-    static QString caption(const QString &location);
+    static Say caption(const QString &location);
 
 private:
     Game &m_game;

@@ -32,8 +32,14 @@ void apply(Tongue tongue)
             QCoreApplication::installTranslator(g_translator.get());
         }
     } else if (!told && QCoreApplication::instance()) {
-        QEvent change(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+        QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::LanguageChange));
+    }
+    // Qt posts the change; deliver it now, so every window speaks the new language when the
+    // choice returns (the click that made it, or the start before the first window shows).
+    // The application passes it on to windows never shown by posting again: a second round.
+    if (QCoreApplication::instance()) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
 }
 } // namespace

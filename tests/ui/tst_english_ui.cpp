@@ -1,6 +1,5 @@
 // The whole game in English, as a player meets it: on every screen, the captions, labels, lists,
 // tooltips, the help and what a screen reader is told hold no Finnish but the names of people.
-// Then back in Finnish, every screen reads as it always has.
 #include "app/GameRoot.h"
 #include "common/ui/Language.h"
 #include "competition/ui/PracticePanel.h"
@@ -134,9 +133,16 @@ class TstEnglishUi : public QObject
     QStringList m_finnishOnly; // wordings whose English differs, longest first
     QStringList m_seen;        // "screen: text" of every Finnish text found
 
-    // Notes every Finnish text on the shown windows, as found on `screen`.
+    // Notes every Finnish text on the shown windows, as found on `screen`. With
+    // KUHAMO_SCREENSHOTS=<folder> each shown window is also saved there as a picture.
     void look(const QString &screen, const QStringList &people)
     {
+        if (const QString folder = qEnvironmentVariable("KUHAMO_SCREENSHOTS"); !folder.isEmpty()) {
+            int n = 0;
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (top->isVisible())
+                    top->grab().save(QDir(folder).filePath(QStringLiteral("english-%1-%2.png").arg(screen).arg(++n)));
+        }
         static const QRegularExpression finnishLetters(QStringLiteral("[äöåÄÖÅ]"));
         for (const auto &[where, text] : shownTexts()) {
             QString rest = text;
