@@ -9,6 +9,7 @@
 #include "core/ui/HelpWindow.h"
 #include "gear/ui/TackleBoxWindow.h"
 #include "hub/ui/HubWindow.h"
+#include "support/Looking.h"
 #include "support/ProgramFixture.h"
 #include "trolling/TrollingGame.h"
 #include "trolling/ui/TrollingWindow.h"
@@ -137,12 +138,10 @@ class TstEnglishUi : public QObject
     // KUHAMO_SCREENSHOTS=<folder> each shown window is also saved there as a picture.
     void look(const QString &screen, const QStringList &people)
     {
-        if (const QString folder = qEnvironmentVariable("KUHAMO_SCREENSHOTS"); !folder.isEmpty()) {
-            int n = 0;
-            for (QWidget *top : QApplication::topLevelWidgets())
-                if (top->isVisible())
-                    top->grab().save(QDir(folder).filePath(QStringLiteral("english-%1-%2.png").arg(screen).arg(++n)));
-        }
+        int n = 0;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->isVisible())
+                saveShot(*top, QStringLiteral("english-%1-%2").arg(screen).arg(++n));
         static const QRegularExpression finnishLetters(QStringLiteral("[äöåÄÖÅ]"));
         for (const auto &[where, text] : shownTexts()) {
             QString rest = text;

@@ -19,6 +19,7 @@
 #include "hub/ui/RecordsPanel.h"
 #include "hub/ui/SettingsPanel.h"
 #include "support/Fakes.h"
+#include "support/Looking.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -137,13 +138,6 @@ void choose(OpenHub &h, Language::Tongue tongue)
     QCoreApplication::processEvents();
 }
 
-void grab(QWidget *w, const char *name)
-{
-    const QString folder = qEnvironmentVariable("KUHAMO_SCREENSHOTS");
-    if (!folder.isEmpty())
-        w->grab().save(QDir(folder).filePath(QString::fromLatin1(name)));
-}
-
 } // namespace
 
 class TestHubEnglishUi : public QObject
@@ -215,10 +209,10 @@ private slots:
         }
         QCOMPARE(ListLines::shown(h.phrases->list()),
                  (QStringList{QStringLiteral("Tänään nappaa!"), QStringLiteral("Ei syö")}));
-        grab(&h.window, "hub_en.png");
-        grab(h.settings, "settings_en.png");
-        grab(h.records, "records_en.png");
-        grab(h.phrases, "phrases_en.png");
+        saveShot(h.window, QStringLiteral("hub_en"));
+        saveShot(*h.settings, QStringLiteral("settings_en"));
+        saveShot(*h.records, QStringLiteral("records_en"));
+        saveShot(*h.phrases, QStringLiteral("phrases_en"));
 
         // The speed's name follows the slider in English too.
         h.f.game->act([&] { Settings(*h.f.game).setSpeed(0); });
