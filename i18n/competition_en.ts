@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>Kisa päättyi,Saalis : %1 Kg, Palkintosi on : %2 mk</source>
-        <translation>Competition over. Catch: %1 kg, your prize: %2 mk</translation>
+        <translation>Competition over. Catch: %1&#xa0;kg, your prize: %2&#xa0;mk</translation>
     </message>
 </context>
 <context>

@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(rows(results.results()), (QStringList{"1,234.5kg - Troller 1", "7.5kg - Kuhamo", "3.5kg - Troller 2",
                                                         "2kg - Troller 3"}));
         QCOMPARE(rows(results.biggest()), (QStringList{"Biggest fish:", "3.5", "Bream", "Troller 2"}));
-        QCOMPARE(results.prize()->text(), QStringLiteral("Competition over. Catch: 7.5 kg, your prize: 37 mk"));
+        QCOMPARE(results.prize()->text(), QStringLiteral("Competition over. Catch: 7.5\u00a0kg, your prize: 37\u00a0mk"));
         QCOMPARE(results.closeButton()->text(), QStringLiteral("Close"));
         QCOMPARE(results.placing()->text(), QStringLiteral("Your place: 2/11"));
         QCOMPARE(results.results()->toolTip(), QStringLiteral("Competition results"));
