@@ -3,6 +3,7 @@
 // series' end shows before its message.
 // KUHAMO_SCREENSHOTS=<folder> also saves pictures of both panels there.
 #include "app/GameRoot.h"
+#include "common/ui/Language.h"
 #include "common/ui/QtDialogs.h"
 #include "competition/Series.h"
 #include "competition/Standings.h"
@@ -499,6 +500,55 @@ private slots:
         QCOMPARE(panel->titleLabel()->text(), titleAfter);
         QCOMPARE(rows(panel->list()).first(), spear ? QStringLiteral("0kg - Kuhamo") : QStringLiteral("0 - Kuhamo"));
         QCOMPARE(panel->placing()->text(), QStringLiteral("Sijoituksesi: 1./11 (jaettu)"));
+    }
+
+    // The final standings of the longest series name read whole, in Finnish and in English.
+    void finalStandingsReadWhole_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Finnish") << false;
+        QTest::newRow("English") << true;
+    }
+    void finalStandingsReadWhole()
+    {
+        QFETCH(bool, english);
+        OpenHub h;
+        GameState &s = h.f.game->state;
+        s.sarjaTier = Ladders::trollingTier(QStringLiteral("Scandinavian Fishingtournament"));
+        s.n = Rosters::nordic();
+        s.pisteet = 61.875;
+        s.b = {61.25, 55.5, 40, 33.333, 20, 12, 8, 4.5, 2, 0.125};
+        s.kisa = 0;
+        // Back to Finnish whatever happens here: the other cases read Finnish.
+        struct Speak
+        {
+            explicit Speak(Language::Tongue tongue)
+            {
+                Language::choose(tongue);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            }
+            ~Speak()
+            {
+                Language::choose(Language::Tongue::Finnish);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            }
+        } speak(english ? Language::Tongue::English : Language::Tongue::Finnish);
+        h.f.game->act([&] { Series(*h.f.game).endTrollingSeries(); });
+        QCoreApplication::processEvents();
+        TablesPanel *panel = h.root.tables();
+        QVERIFY(panel->isVisible());
+        QLabel *title = panel->titleLabel();
+        QCOMPARE(title->text(), english ? QStringLiteral("Scandinavian Fishing Tournament – final standings")
+                                        : QStringLiteral("Scandinavian Fishingtournament – lopputulokset"));
+        QCOMPARE(panel->placing()->text(), english ? QStringLiteral("Your place: 1/11 (shared)")
+                                                   : QStringLiteral("Sijoituksesi: 1./11 (jaettu)"));
+        for (QLabel *label : {title, static_cast<QLabel *>(panel->placing())})
+            QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->text()));
+        QLabel *note = panel->finalNote();
+        QVERIFY(note->isVisible());
+        QVERIFY2(note->heightForWidth(note->width()) <= note->height(), qPrintable(note->text()));
+        screenshot(panel, english ? QStringLiteral("series_end_en.png") : QStringLiteral("series_end_long.png"));
     }
 
     void resultsReadHeaviestFirst()
