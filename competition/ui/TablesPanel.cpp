@@ -123,31 +123,31 @@ void TablesPanel::sync()
     const GameState &s = m_game.state;
     const StandingsPanelState &panel = s.competition.standings;
     const FinalStandingsState &kept = s.competition.seriesEnd;
-    const bool final = Standings(m_game).showsFinal();
-    const bool spear = final ? kept.spear : panel.spearTable;
+    const bool ended = Standings(m_game).showsFinal();
+    const bool spear = ended ? kept.spear : panel.spearTable;
 
     // In the spear table the spear series covers the trolling one; the final standings are those
     // of the series that ended, whatever the ladder moved on to.
-    const int tier = final ? kept.tier : spear ? s.sarja2Tier : s.sarjaTier;
+    const int tier = ended ? kept.tier : spear ? s.sarja2Tier : s.sarjaTier;
     const QString series = Language::shown(spear ? Ladders::spearName(tier) : Ladders::trollingName(tier));
-    setTitle(final ? tr("%1 – lopputulokset").arg(series) : series);
-    titleLabel()->setToolTip(final ? tr("Päättyneen sarjan lopputulokset")
+    setTitle(ended ? tr("%1 – lopputulokset").arg(series) : series);
+    titleLabel()->setToolTip(ended ? tr("Päättyneen sarjan lopputulokset")
                                    : spear ? tr("Sarja jossa uistelet") : tr("Sarja jossa kalastat"));
     titleLabel()->setFont(View::fittingFont(titleLabel()->text(), 10, true, titleLabel()->width() - View::px(120)));
     // The place stands at the top of the final standings, where a message box over the hub's
     // middle leaves it in sight.
-    if (final)
+    if (ended)
         View::place(m_placing, 120, 480, 3255, 300);
     else
         View::place(m_placing, 135, 3065, 3120, 235);
-    m_placing->setAlignment(final ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-    m_note->setVisible(final);
-    m_left->setVisible(!final);
-    m_count->setVisible(!final);
-    m_info->setVisible(!final);
-    m_table->setVisible(!final);
-    m_sabotage->setVisible(!final);
-    m_location->setVisible(!spear && !final);
+    m_placing->setAlignment(ended ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    m_note->setVisible(ended);
+    m_left->setVisible(!ended);
+    m_count->setVisible(!ended);
+    m_info->setVisible(!ended);
+    m_table->setVisible(!ended);
+    m_sabotage->setVisible(!ended);
+    m_location->setVisible(!spear && !ended);
     const QString place = Language::shown(s.paikka);
     m_location->setText(place);
     // The long location names shrink to read whole.
