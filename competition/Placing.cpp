@@ -1,5 +1,6 @@
 #include "competition/Placing.h"
 
+#include "common/Numbers.h"
 #include "core/Game.h"
 
 #include <cmath>
@@ -67,7 +68,18 @@ Placing Placing::spearStandings(const Game &game)
     return of(s.d0Tag, listed(s.dTag));
 }
 
+Placing Placing::finalStandings(const Game &game)
+{
+    const FinalStandingsState &kept = game.state.competition.seriesEnd;
+    std::vector<double> others;
+    for (double total : kept.others)
+        others.push_back(whole(total));
+    return of(whole(kept.own), others);
+}
+
 Placing Placing::shownStandings(const Game &game)
 {
+    if (game.state.competition.seriesEnd.shown)
+        return finalStandings(game);
     return game.state.competition.standings.spearTable ? spearStandings(game) : trollingStandings(game);
 }

@@ -33,6 +33,9 @@ struct Placing
     // The season standings of either ladder: the player's line is the first.
     static Placing trollingStandings(const Game &game);
     static Placing spearStandings(const Game &game);
-    // The table the standings panel shows.
+    // The standings of the series that has just ended, as the series end weighs them: in whole
+    // kilograms, so a first place not shared is a rise and a shared one is not.
+    static Placing finalStandings(const Game &game);
+    // The table the standings panel shows: the running series, or the one just ended.
     static Placing shownStandings(const Game &game);
 };

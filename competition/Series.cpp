@@ -129,12 +129,30 @@ QStringList Series::spearLines() const
                      QStringLiteral("kg - "));
 }
 
+void Series::keepFinalStandings(bool spear)
+{
+    GameState &s = m_game.state;
+    FinalStandingsState &kept = s.competition.seriesEnd;
+    kept.shown = true;
+    kept.spear = spear;
+    kept.tier = spear ? s.sarja2Tier : s.sarjaTier;
+    // The lines as the table showed them during the last competition, grams and all.
+    kept.lines = spear ? spearLines() : trollingLines();
+    kept.own = spear ? s.d0Tag : s.pisteet;
+    kept.others = spear ? s.dTag : s.b;
+    // Opened as "Taulukko" opens it: over the shop, on the ladder that ended.
+    s.shown(HubPanel::Shop) = false;
+    s.shown(HubPanel::Tables) = true;
+    s.competition.standings.spearTable = spear;
+}
+
 void Series::endTrollingSeries()
 {
     GameState &s = m_game.state;
     // The season card lasts one series, risen or not.
     s.sale(Item::Kalakortti) = true;
     s.kalakorttiTag = 0;
+    keepFinalStandings(false);
     s.pisteet = whole(s.pisteet);
     const int tier = trollingTier();
     const bool rises = outfishesAll(s.pisteet, s.b);
@@ -178,6 +196,7 @@ void Series::endTrollingSeries()
 void Series::endSpearSeries()
 {
     GameState &s = m_game.state;
+    keepFinalStandings(true);
     s.d0Tag = whole(s.d0Tag);
     const int tier = spearTier();
     const bool rises = outfishesAll(s.d0Tag, s.dTag);

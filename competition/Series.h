@@ -47,10 +47,14 @@ public:
     QStringList trollingLines() const;
     QStringList spearLines() const;
 
-    // Run when the results of a series' last competition are closed.
+    // Run when the results of a series' last competition are closed. Before anything is reset the
+    // final standings are kept and the standings panel opens on them, so they are on screen when
+    // the message of promotion or repeat comes.
     void endTrollingSeries();
     void endSpearSeries();
 
 private:
+    void keepFinalStandings(bool spear);
+
     Game &m_game;
 };

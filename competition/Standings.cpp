@@ -89,12 +89,21 @@ QStringList Standings::locationInfo(const QString &paikka)
 
 QStringList Standings::lines() const
 {
+    if (showsFinal())
+        return m_game.state.competition.seriesEnd.lines;
     return m_game.state.competition.standings.spearTable ? Series(m_game).spearLines()
                                                          : Series(m_game).trollingLines();
 }
 
+bool Standings::showsFinal() const
+{
+    return m_game.state.competition.seriesEnd.shown;
+}
+
 void Standings::switchTable()
 {
+    if (showsFinal())
+        return;
     bool &spear = m_game.state.competition.standings.spearTable;
     spear = !spear;
 }
@@ -102,6 +111,7 @@ void Standings::switchTable()
 void Standings::close()
 {
     m_game.state.shown(HubPanel::Tables) = false;
+    m_game.state.competition.seriesEnd.shown = false;
 }
 
 void Standings::info()
@@ -123,7 +133,7 @@ void Standings::info()
 void Standings::sabotage()
 {
     GameState &s = m_game.state;
-    if (!s.sabotageAvailable)
+    if (!s.sabotageAvailable || showsFinal())
         return;
     bool &armed = s.competition.standings.sabotageArmed;
     if (armed)
@@ -135,7 +145,8 @@ void Standings::clickLine(int row)
 {
     GameState &s = m_game.state;
     StandingsPanelState &panel = s.competition.standings;
-    if (row < 0 || row > 10)
+    // The series those lines belong to is over: nobody in it can be sabotaged any more.
+    if (row < 0 || row > 10 || showsFinal())
         return;
     if (panel.spearTable) {
         m_game.dialogs().message(kNotOnSpearTable);

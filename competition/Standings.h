@@ -27,6 +27,9 @@ public:
 
     // The lines of the table shown.
     QStringList lines() const;
+    // Whether the panel shows the final standings of the series just ended (frozen, with no
+    // information, switch or sabotage) rather than the running series.
+    bool showsFinal() const;
     // "Atrain taulu" / "Uistelu taulu".
     void switchTable();
     // "Info 5mk".
@@ -35,7 +38,7 @@ public:
     void sabotage();
     // A click on line `row` of the table, 0 being the player's own.
     void clickLine(int row);
-    // "Sulje".
+    // "Sulje"; the final standings are put away with it.
     void close();
 
     // What "Info 5mk" tells of a trolling location, in the order it is shown.

@@ -23,10 +23,24 @@ struct StandingsPanelState
     bool sabotageArmed = false; // the sabotage button reads "Valitse uhri"
 };
 
+// The standings of the series that has just ended, kept as they stood before its end set the
+// totals to 0, so the player sees how it went before he hears whether he rose. The standings panel
+// shows them until he closes it; "Taulukko" opens the running series again.
+struct FinalStandingsState
+{
+    bool shown = false;
+    bool spear = false;           // which ladder's series ended
+    int tier = 0;                 // the series that ended
+    QStringList lines;            // its standings lines, the player's first
+    double own = 0;               // the player's total, kg
+    std::array<double, 10> others{}; // the opponents' totals, kg, in position order
+};
+
 struct CompetitionState
 {
     TrollingResultsState results;
     StandingsPanelState standings;
+    FinalStandingsState seriesEnd;
     // The spear screen's pike and trout, once a promotion of the running program brought them.
     bool spearPike = false;
     bool spearTrout = false;

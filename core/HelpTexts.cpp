@@ -61,6 +61,11 @@ Section goal()
                   "seuraavaan sarjaan, jos kauden kokonaissaaliisi kokonaisina kiloina on suurempi kuin "
                   "jokaisella vastustajalla; tasapeli ei riitä. Noususta saat bonuksen, ja ylimmän "
                   "sarjan voittajaa odottaa pokaali.")),
+             {QString(), Say(QT_TRANSLATE_NOOP("Kuhamo", "Kauden kokonaissaaliiseen aiemmat kisat lasketaan kokonaisina kiloina ja "
+                             "vain viimeisin kisa grammoineen: %1 kg ja sen jälkeen %2 kg tekevät yhteensä %3 kg."))
+                             .number(12.345)
+                             .number(7.5)
+                             .number(19.5)},
              para(QT_TRANSLATE_NOOP("Kuhamo", "Rahaa saat kisoista: uistelussa joka saaliskilosta 5–20 mk sarjan mukaan, kisan "
                   "voitosta 100 mk ja kisan suurimmasta kalasta 50 mk; atraimella 3 mk kilolta ja "
                   "voitosta 50 mk. Aloitat 500 markalla.")),

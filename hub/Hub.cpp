@@ -76,6 +76,8 @@ void Hub::pressTables()
     if (Settings(m_game).playful())
         s.pisteet = whole(s.pisteet) + 100;
     s.shown(HubPanel::Tables) = !s.shown(HubPanel::Tables);
+    // A series' final standings, kept at its end, are put away: the panel opens on the running one.
+    s.competition.seriesEnd.shown = false;
     // The panel always opens on the trolling table.
     if (s.shown(HubPanel::Tables))
         s.competition.standings.spearTable = false;

@@ -477,5 +477,21 @@
         <source>Sabotoi %1mk</source>
         <translation>Sabotage %1 mk</translation>
     </message>
+    <message>
+        <source>Sijoitus kokonaisina kiloina, joilla sarja ratkeaa: tasapeli ei riitä nousuun.</source>
+        <translation>Placed in whole kilos, as the series is decided: a tie won&apos;t take you up.</translation>
+    </message>
+    <message>
+        <source>Aiemmat kisat lasketaan yhteen kokonaisina kiloina, viimeisin kisa grammoineen.</source>
+        <translation>Earlier competitions count in whole kilos, the latest one to the gram.</translation>
+    </message>
+    <message>
+        <source>%1 – lopputulokset</source>
+        <translation>%1 – final standings</translation>
+    </message>
+    <message>
+        <source>Päättyneen sarjan lopputulokset</source>
+        <translation>Final standings of the series just ended</translation>
+    </message>
 </context>
 </TS>

@@ -506,5 +506,9 @@
         <source>P jatkaa</source>
         <translation>P to go on</translation>
     </message>
+    <message>
+        <source>Kauden kokonaissaaliiseen aiemmat kisat lasketaan kokonaisina kiloina ja vain viimeisin kisa grammoineen: %1 kg ja sen jälkeen %2 kg tekevät yhteensä %3 kg.</source>
+        <translation>Your season total counts earlier competitions in whole kilos and only the latest one to the gram: %1 kg and then %2 kg make %3 kg in all.</translation>
+    </message>
 </context>
 </TS>

@@ -66,6 +66,15 @@ TablesPanel::TablesPanel(Game &game, QWidget *parent)
         m_game.act([&] { Standings(m_game).clickLine(row); });
     });
 
+    // Under the final standings of a series just ended, where the running series' place and
+    // buttons stand: how the series was weighed.
+    m_note = new QLabel(this);
+    m_note->setObjectName(QStringLiteral("lopputulosselite"));
+    m_note->setFont(View::font(8.25, false));
+    m_note->setWordWrap(true);
+    m_note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    View::place(m_note, 135, 3100, 3120, 800);
+
     m_info = addButton(QString(), QRect(120, 3300, 1530, 495), [this] {
         m_game.act([this] { Standings(m_game).info(); });
     });
@@ -94,6 +103,10 @@ void TablesPanel::retranslate()
     m_table->setToolTip(tr("Vaihtaa taulukkoa"));
     m_sabotage->setToolTip(tr("Voit valita taulukosta kilpailijan jonka vieheet sotket!"));
     m_close->setText(tr("Sulje"));
+    m_note->setText(tr("Sijoitus kokonaisina kiloina, joilla sarja ratkeaa: tasapeli ei riitä nousuun."));
+    m_note->setAccessibleName(m_note->text());
+    // Why a total has fewer grams than the competitions' results added up.
+    m_list->setToolTip(tr("Aiemmat kisat lasketaan yhteen kokonaisina kiloina, viimeisin kisa grammoineen."));
 }
 
 void TablesPanel::changeEvent(QEvent *event)
@@ -109,13 +122,32 @@ void TablesPanel::sync()
 {
     const GameState &s = m_game.state;
     const StandingsPanelState &panel = s.competition.standings;
-    const bool spear = panel.spearTable;
+    const FinalStandingsState &kept = s.competition.seriesEnd;
+    const bool ended = Standings(m_game).showsFinal();
+    const bool spear = ended ? kept.spear : panel.spearTable;
 
-    // In the spear table the spear series covers the trolling one.
-    setTitle(Language::shown(spear ? Ladders::spearName(s.sarja2Tier) : Ladders::trollingName(s.sarjaTier)));
-    titleLabel()->setToolTip(spear ? tr("Sarja jossa uistelet") : tr("Sarja jossa kalastat"));
+    // In the spear table the spear series covers the trolling one; the final standings are those
+    // of the series that ended, whatever the ladder moved on to.
+    const int tier = ended ? kept.tier : spear ? s.sarja2Tier : s.sarjaTier;
+    const QString series = Language::shown(spear ? Ladders::spearName(tier) : Ladders::trollingName(tier));
+    setTitle(ended ? tr("%1 – lopputulokset").arg(series) : series);
+    titleLabel()->setToolTip(ended ? tr("Päättyneen sarjan lopputulokset")
+                                   : spear ? tr("Sarja jossa uistelet") : tr("Sarja jossa kalastat"));
     titleLabel()->setFont(View::fittingFont(titleLabel()->text(), 10, true, titleLabel()->width() - View::px(120)));
-    m_location->setVisible(!spear);
+    // The place stands at the top of the final standings, where a message box over the hub's
+    // middle leaves it in sight.
+    if (ended)
+        View::place(m_placing, 120, 480, 3255, 300);
+    else
+        View::place(m_placing, 135, 3065, 3120, 235);
+    m_placing->setAlignment(ended ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    m_note->setVisible(ended);
+    m_left->setVisible(!ended);
+    m_count->setVisible(!ended);
+    m_info->setVisible(!ended);
+    m_table->setVisible(!ended);
+    m_sabotage->setVisible(!ended);
+    m_location->setVisible(!spear && !ended);
     const QString place = Language::shown(s.paikka);
     m_location->setText(place);
     // The long location names shrink to read whole.

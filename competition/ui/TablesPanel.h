@@ -27,6 +27,8 @@ public:
     QPushButton *tableButton() const { return m_table; }
     QPushButton *sabotageButton() const { return m_sabotage; }
     PlacingLabel *placing() const { return m_placing; }
+    // Under the final standings of a series just ended: how the series was weighed.
+    QLabel *finalNote() const { return m_note; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -45,4 +47,5 @@ private:
     QPushButton *m_table;
     QPushButton *m_sabotage;
     PlacingLabel *m_placing;
+    QLabel *m_note;
 };

@@ -2,10 +2,15 @@
 // lines and both series ends.
 #include "common/Numbers.h"
 #include "common/TextFile.h"
+#include "competition/Placing.h"
 #include "competition/Series.h"
+#include "competition/Standings.h"
 #include "core/Ladders.h"
+#include "hub/Hub.h"
 #include "hub/SaveGames.h"
 #include "support/Fakes.h"
+
+#include <functional>
 
 #include <QSet>
 #include <QTest>
@@ -33,7 +38,49 @@ void atSpearTier(GameState &s, int tier)
     s.kisa2 = 0;
 }
 
+// What the standings panel would show, looked at each time a message opens.
+struct Seen
+{
+    QString message;
+    bool panelOpen = false;
+    QStringList lines;
+    QString placing;
+};
+
+class WatchingDialogs : public FakeDialogs
+{
+public:
+    void message(const Say &text) override
+    {
+        FakeDialogs::message(text);
+        if (onMessage)
+            onMessage(text.finnish());
+    }
+    std::function<void(const QString &)> onMessage;
+};
+
+struct WatchedGame
+{
+    WatchedGame()
+        : game(dir.path(), dialogs, launcher, rnd)
+    {
+        dialogs.onMessage = [this](const QString &text) {
+            const GameState &s = game.state;
+            seen.push_back({text, s.shown(HubPanel::Tables), Standings(game).lines(),
+                            Placing::shownStandings(game).text().finnish()});
+        };
+    }
+    QTemporaryDir dir;
+    WatchingDialogs dialogs;
+    FakeLauncher launcher;
+    FakeRnd rnd;
+    Game game;
+    QList<Seen> seen;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(std::vector<double>)
 
 class TestSeries : public QObject
 {
@@ -387,6 +434,118 @@ private slots:
         QCOMPARE(f.dialogs.messages.last(), Series::kNotPromoted);
         QCOMPARE(s.kisa2, 14);
         QCOMPARE(s.raha, 2700.0);
+    }
+
+    // The final standings are kept and shown before the series end speaks and resets: as the table
+    // read them, with the place the series was decided by (whole kilograms, a tie shared).
+    void finalStandingsAreShownBeforeTheReset_data()
+    {
+        QTest::addColumn<bool>("spear");
+        QTest::addColumn<int>("tier");
+        QTest::addColumn<double>("own");
+        QTest::addColumn<std::vector<double>>("others");
+        QTest::addColumn<QString>("ownLine");
+        QTest::addColumn<QString>("placing");
+        QTest::addColumn<QStringList>("messages");
+        const std::vector<double> field{29.9, 12.25, 0, 7, 0, 0, 0, 0, 0, 3.5};
+        QTest::newRow("trolling, risen") << false << 1 << 30.5 << field << "30,5 - Kuhamo"
+                                         << "Sijoituksesi: 1./11" << QStringList{Series::kPromotedTrolling};
+        QTest::newRow("trolling, first by grams is a shared first")
+            << false << 2 << 10.9 << std::vector<double>{10.2, 0, 0, 0, 0, 0, 0, 0, 0, 0} << "10,9 - Kuhamo"
+            << "Sijoituksesi: 1./11 (jaettu)" << QStringList{Series::kNotPromoted};
+        QTest::newRow("trolling, behind") << false << 1 << 7.75 << field << "7,75 - Kuhamo"
+                                          << "Sijoituksesi: 3./11 (jaettu)" << QStringList{Series::kNotPromoted};
+        QTest::newRow("trolling, ladder completed")
+            << false << 7 << 99.0 << field << "99 - Kuhamo" << "Sijoituksesi: 1./11"
+            << QStringList{Series::kPromotedTrolling, Series::kCompleted};
+        QTest::newRow("spear, tied in whole kilograms")
+            << true << 1 << 5.75 << std::vector<double>{0, 0, 0, 5.5, 0, 0, 0, 0, 0, 1} << "5,75kg - Kuhamo"
+            << "Sijoituksesi: 1./11 (jaettu)" << QStringList{Series::kNotPromoted};
+        QTest::newRow("spear, risen") << true << 3 << 30.001 << field << "30,001kg - Kuhamo"
+                                      << "Sijoituksesi: 1./11" << QStringList{Series::kPromotedSpear};
+        QTest::newRow("spear, champion") << true << 5 << 8.0 << std::vector<double>(10, 7.999) << "8kg - Kuhamo"
+                                         << "Sijoituksesi: 1./11"
+                                         << QStringList{Series::kPromotedSpear, Series::kSpearChampion};
+    }
+    void finalStandingsAreShownBeforeTheReset()
+    {
+        QFETCH(bool, spear);
+        QFETCH(int, tier);
+        QFETCH(double, own);
+        QFETCH(std::vector<double>, others);
+        QFETCH(QString, ownLine);
+        QFETCH(QString, placing);
+        QFETCH(QStringList, messages);
+        WatchedGame w;
+        GameState &s = w.game.state;
+        Hub(w.game).startUp();
+        s.shown(HubPanel::Shop) = true;
+        if (spear) {
+            atSpearTier(s, tier);
+            s.d0Tag = own;
+            std::copy(others.begin(), others.end(), s.dTag.begin());
+        } else {
+            atTrollingTier(s, tier);
+            s.pisteet = own;
+            std::copy(others.begin(), others.end(), s.b.begin());
+        }
+        const QStringList before = spear ? Series(w.game).spearLines() : Series(w.game).trollingLines();
+        QCOMPARE(before.first(), ownLine);
+        spear ? Series(w.game).endSpearSeries() : Series(w.game).endTrollingSeries();
+
+        // Every message of the end came with the final standings already open.
+        QCOMPARE(w.dialogs.messages, messages);
+        QCOMPARE(w.seen.size(), messages.size());
+        for (const Seen &seen : w.seen) {
+            QVERIFY2(seen.panelOpen, qPrintable(seen.message));
+            QCOMPARE(seen.lines, before);
+            QCOMPARE(seen.placing, placing);
+        }
+        // The totals are reset; the panel still shows how the series ended, on its own ladder and
+        // under the name of the series that ended.
+        QCOMPARE(spear ? s.d0Tag : s.pisteet, 0.0);
+        QVERIFY(s.shown(HubPanel::Tables));
+        QVERIFY(!s.shown(HubPanel::Shop));
+        QCOMPARE(s.competition.standings.spearTable, spear);
+        QCOMPARE(s.competition.seriesEnd.tier, tier);
+        QCOMPARE(Standings(w.game).lines(), before);
+        QCOMPARE(Placing::shownStandings(w.game).text().finnish(), placing);
+        QCOMPARE(Placing::shownStandings(w.game).row, 0);
+
+        // Nothing of the series that ended can be sabotaged or switched away from.
+        Standings(w.game).sabotage();
+        Standings(w.game).clickLine(3);
+        Standings(w.game).switchTable();
+        QCOMPARE(s.list1Tag, 0);
+        QVERIFY(!s.competition.standings.sabotageArmed);
+        QCOMPARE(s.competition.standings.spearTable, spear);
+        QCOMPARE(w.dialogs.messages, messages);
+
+        // Closed, the panel opens on the running series again.
+        Standings(w.game).close();
+        QVERIFY(!s.shown(HubPanel::Tables));
+        Hub(w.game).pressTables();
+        QCOMPARE(Standings(w.game).lines(), Series(w.game).trollingLines());
+        QCOMPARE(Placing::shownStandings(w.game).text().finnish(), QStringLiteral("Sijoituksesi: 1./11 (jaettu)"));
+    }
+
+    // "Taulukko" closes the final standings as it closes the table, and opens the running series.
+    void taulukkoPutsTheFinalStandingsAway()
+    {
+        GameFixture f;
+        GameState &s = f.game->state;
+        Hub(*f.game).startUp();
+        atTrollingTier(s, 1);
+        s.pisteet = 4;
+        s.b[2] = 9;
+        Series(*f.game).endTrollingSeries();
+        QCOMPARE(Standings(*f.game).lines().first(), QStringLiteral("4 - Kuhamo"));
+        Hub(*f.game).pressTables();
+        QVERIFY(!s.shown(HubPanel::Tables));
+        Hub(*f.game).pressTables();
+        QVERIFY(s.shown(HubPanel::Tables));
+        QCOMPARE(Standings(*f.game).lines().first(), QStringLiteral("0 - Kuhamo"));
+        QCOMPARE(Standings(*f.game).lines(), Series(*f.game).trollingLines());
     }
 
     void levelsComeFromTheSeriesName_data()

@@ -1,7 +1,11 @@
 // The hub's "Taulukko" panel driven like a player: both tables, the information for sale and a
-// sabotage; and the trolling results panel filled by a competition's end.
+// sabotage; the trolling results panel filled by a competition's end; and the final standings a
+// series' end shows before its message.
 // KUHAMO_SCREENSHOTS=<folder> also saves pictures of both panels there.
 #include "app/GameRoot.h"
+#include "common/ui/Language.h"
+#include "common/ui/QtDialogs.h"
+#include "competition/Series.h"
 #include "competition/Standings.h"
 #include "competition/TrollingCompetition.h"
 #include "competition/ui/OwnLine.h"
@@ -14,11 +18,16 @@
 #include "common/ui/SceneClock.h"
 #include "trolling/ui/TrollingWindow.h"
 #include "support/Fakes.h"
+#include "support/ProgramFixture.h"
 
 #include "common/Numbers.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QMap>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTimer>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
@@ -93,6 +102,32 @@ void screenshot(QWidget *widget, const QString &name)
     if (!shots.isEmpty())
         widget->grab().save(QString::fromLocal8Bit(shots) + QLatin1Char('/') + name);
 }
+
+// The hub with a message box over it, as the player sees the two.
+void screenshotWithBox(QWidget *window, QWidget *box, const QString &name)
+{
+    const QByteArray shots = qgetenv("KUHAMO_SCREENSHOTS");
+    if (shots.isEmpty())
+        return;
+    QPixmap picture = window->grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(box->mapToGlobal(QPoint()) - window->mapToGlobal(QPoint()), box->grab());
+    painter.end();
+    picture.save(QString::fromLocal8Bit(shots) + QLatin1Char('/') + name);
+}
+
+// What the standings panel showed while a message box was open.
+struct SeenUnderBox
+{
+    QString message;
+    bool panelShown = false;
+    QString title;
+    QStringList rows;
+    bool rowsInView = true;
+    QString placing;
+    bool ownBanded = false;
+    bool placingInSight = false;
+};
 
 } // namespace
 
@@ -316,6 +351,204 @@ private slots:
         QVERIFY(h.window.isVisible());
         QVERIFY(!s.trollingVisible);
         QCOMPARE(s.kisa, 5);
+    }
+
+    // The last competition of a series closed through the real windows and message boxes: the
+    // final standings are on the hub before the message of promotion or repeat opens, and stay
+    // there after it while the totals start again from 0.
+    void seriesEndShowsTheFinalStandings_data()
+    {
+        QTest::addColumn<bool>("spear");
+        QTest::addColumn<bool>("lookedBefore");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("ownLine");
+        QTest::addColumn<QString>("secondLine");
+        QTest::addColumn<QString>("placing");
+        QTest::addColumn<QString>("titleAfter");
+        QTest::newRow("trolling, first by grams, no rise, table looked at")
+            << false << true << "Kylä Sarja" << QStringList{Series::kNotPromoted} << "23,456 - Kuhamo"
+            << "23,4 - Reijo Kuikka" << "Sijoituksesi: 1./11 (jaettu)" << "Kylä Sarja";
+        QTest::newRow("spear, risen, table never opened") << true << false << "Paikallinen Sarja" << QStringList{Series::kPromotedSpear}
+                                      << "12,5kg - Kuhamo" << "11,9kg - " + Rosters::spearLocal()[0]
+                                      << "Sijoituksesi: 1./11" << "Suomenmestaruus";
+    }
+    void seriesEndShowsTheFinalStandings()
+    {
+        QFETCH(bool, spear);
+        QFETCH(bool, lookedBefore);
+        QFETCH(QString, title);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, ownLine);
+        QFETCH(QString, secondLine);
+        QFETCH(QString, placing);
+        QFETCH(QString, titleAfter);
+        ProgramFixture<QtDialogs> p;
+        GameState &s = p.game.state;
+        // A player who looked at the table during the series, or one who never did: the hub makes
+        // the panel as it first shows it, here for the series' end.
+        TablesPanel *panel = lookedBefore ? p.root.tables() : nullptr;
+        s.pisteet = 23.456;
+        s.b = {23.4, 20, 7.25, 0, 0, 0, 0, 0, 0, 1};
+        s.d0Tag = 12.5;
+        s.dTag = {11.9, 3, 0, 0, 0, 0, 0, 0, 0, 0.5};
+        s.kisa = 0;
+        s.kisa2 = 1;
+        s.hubVisible = false;
+        QWidget *screen = nullptr;
+        QPushButton *sulje = nullptr;
+        if (spear) {
+            s.spearVisible = true;
+            s.spear.resultsVisible = true;
+            screen = &p.spear;
+            sulje = p.spear.closeResultsButton();
+        } else {
+            s.trollingVisible = true;
+            s.competition.results.shown = true;
+            screen = &p.trolling;
+            sulje = p.results->closeButton();
+        }
+        p.game.notify();
+        QVERIFY(screen->isVisible());
+        QVERIFY(!p.hub.isVisible());
+
+        // Each box is looked at once, then answered.
+        QList<SeenUnderBox> seen;
+        QTimer look;
+        look.setInterval(10);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            panel = p.hub.findChild<TablesPanel *>();
+            if (!panel) {
+                SeenUnderBox none;
+                none.message = box->text();
+                seen << none;
+                box->buttons().constFirst()->click();
+                return;
+            }
+            QListWidget *list = panel->list();
+            // The list lays its rows out at its next turn of the event loop, as it does on screen.
+            QCoreApplication::processEvents();
+            SeenUnderBox now{box->text(), panel->isVisible() && p.hub.isVisible(), panel->titleLabel()->text(),
+                             rows(list), true, panel->placing()->text(), false, false};
+            // The place is in sight: not under the box.
+            const QRect placeOnScreen(panel->placing()->mapToGlobal(QPoint()), panel->placing()->size());
+            const QRect boxOnScreen(box->mapToGlobal(QPoint()), box->size());
+            now.placingInSight = panel->placing()->isVisible() && !placeOnScreen.intersects(boxOnScreen);
+            for (int i = 0; i < list->count(); ++i) {
+                const QRect row = list->visualItemRect(list->item(i));
+                if (!list->viewport()->rect().contains(row)) {
+                    now.rowsInView = false;
+                    qWarning() << "row" << i << row << "outside" << list->viewport()->rect();
+                }
+            }
+            now.ownBanded = OwnLine::marked(list) == 0 && rowColour(list, 0) != rowColour(list, 1);
+            seen << now;
+            if (seen.size() == 1)
+                screenshotWithBox(&p.hub, box, spear ? QStringLiteral("series_end_spear_box.png")
+                                                     : QStringLiteral("series_end_box.png"));
+            box->buttons().constFirst()->click();
+        });
+        look.start();
+        QTest::mouseClick(sulje, Qt::LeftButton);
+        look.stop();
+        QVERIFY(panel);
+
+        QCOMPARE(seen.size(), messages.size());
+        for (int i = 0; i < seen.size(); ++i) {
+            const SeenUnderBox &under = seen[i];
+            QCOMPARE(under.message, messages[i]);
+            QVERIFY(under.panelShown);
+            QCOMPARE(under.title, title + QStringLiteral(" – lopputulokset"));
+            QCOMPARE(under.rows.size(), 11);
+            QCOMPARE(under.rows[0], ownLine);
+            QCOMPARE(under.rows[1], secondLine);
+            QVERIFY(under.rowsInView);
+            QCOMPARE(under.placing, placing);
+            QVERIFY(under.placingInSight);
+            QVERIFY(under.ownBanded);
+        }
+
+        // Answered: the series has moved on, its totals are 0, and its final standings stay until
+        // the player closes them.
+        QVERIFY(!screen->isVisible());
+        QVERIFY(p.hub.isVisible());
+        QCOMPARE(spear ? s.d0Tag : s.pisteet, 0.0);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(rows(panel->list()).first(), ownLine);
+        QCOMPARE(panel->placing()->text(), placing);
+        QVERIFY(panel->finalNote()->isVisible());
+        QVERIFY(!panel->sabotageButton()->isVisible());
+        QVERIFY(!panel->infoButton()->isVisible());
+        screenshot(panel, spear ? QStringLiteral("series_end_spear.png") : QStringLiteral("series_end.png"));
+
+        QPushButton *close = nullptr;
+        for (QPushButton *b : panel->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("Sulje"))
+                close = b;
+        QVERIFY(close);
+        close->click();
+        QVERIFY(!panel->isVisible());
+        QTest::mouseClick(p.hub.button(1), Qt::LeftButton); // "Taulukko": the running series
+        QVERIFY(panel->isVisible());
+        QVERIFY(!panel->finalNote()->isVisible());
+        QVERIFY(panel->sabotageButton()->isVisible());
+        if (spear)
+            panel->tableButton()->click();
+        QCOMPARE(panel->titleLabel()->text(), titleAfter);
+        QCOMPARE(rows(panel->list()).first(), spear ? QStringLiteral("0kg - Kuhamo") : QStringLiteral("0 - Kuhamo"));
+        QCOMPARE(panel->placing()->text(), QStringLiteral("Sijoituksesi: 1./11 (jaettu)"));
+    }
+
+    // The final standings of the longest series name read whole, in Finnish and in English.
+    void finalStandingsReadWhole_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Finnish") << false;
+        QTest::newRow("English") << true;
+    }
+    void finalStandingsReadWhole()
+    {
+        QFETCH(bool, english);
+        OpenHub h;
+        GameState &s = h.f.game->state;
+        s.sarjaTier = Ladders::trollingTier(QStringLiteral("Scandinavian Fishingtournament"));
+        s.n = Rosters::nordic();
+        s.pisteet = 61.875;
+        s.b = {61.25, 55.5, 40, 33.333, 20, 12, 8, 4.5, 2, 0.125};
+        s.kisa = 0;
+        // Back to Finnish whatever happens here: the other cases read Finnish.
+        struct Speak
+        {
+            explicit Speak(Language::Tongue tongue)
+            {
+                Language::choose(tongue);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            }
+            ~Speak()
+            {
+                Language::choose(Language::Tongue::Finnish);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            }
+        } speak(english ? Language::Tongue::English : Language::Tongue::Finnish);
+        h.f.game->act([&] { Series(*h.f.game).endTrollingSeries(); });
+        QCoreApplication::processEvents();
+        TablesPanel *panel = h.root.tables();
+        QVERIFY(panel->isVisible());
+        QLabel *title = panel->titleLabel();
+        QCOMPARE(title->text(), english ? QStringLiteral("Scandinavian Fishing Tournament – final standings")
+                                        : QStringLiteral("Scandinavian Fishingtournament – lopputulokset"));
+        QCOMPARE(panel->placing()->text(), english ? QStringLiteral("Your place: 1/11 (shared)")
+                                                   : QStringLiteral("Sijoituksesi: 1./11 (jaettu)"));
+        for (QLabel *label : {title, static_cast<QLabel *>(panel->placing())})
+            QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->text()));
+        QLabel *note = panel->finalNote();
+        QVERIFY(note->isVisible());
+        QVERIFY2(note->heightForWidth(note->width()) <= note->height(), qPrintable(note->text()));
+        screenshot(panel, english ? QStringLiteral("series_end_en.png") : QStringLiteral("series_end_long.png"));
     }
 
     void resultsReadHeaviestFirst()
