@@ -254,9 +254,11 @@ Section comfort()
                   "näppäinohje on ruudulla. Tauko ei vie eikä anna peliaikaa: jatkaessa sekunti "
                   "jatkuu siitä, mihin se jäi.")),
              para(QT_TRANSLATE_NOOP("Kuhamo", "Vihjeet: kun kala tarttuu, tulee veneen luo tai karkaa, kun siima on "
-                  "katkeamaisillaan tai katkeaa, ja atrainkisassa osuman tullessa ruudulla näkyy "
-                  "hetken lyhyt vihje (esimerkiksi \"Kala tarttui!\") ja kuuluu merkkiääni, jos "
-                  "äänet ovat päällä. Vihjeet saa pois tämän ikkunan alareunasta.")),
+                  "katkeamaisillaan tai katkeaa, kun viehe jää vastarannalle tai pohjaan, kun koko "
+                  "siima menee vieheen mukana, kun salkku tarttuu ja atrainkisassa osuman tullessa "
+                  "ruudulla näkyy hetken lyhyt vihje (esimerkiksi \"Kala tarttui!\", \"Viehe jäi "
+                  "pohjaan!\" tai \"Koko siima meni!\") ja kuuluu merkkiääni, jos äänet ovat päällä. "
+                  "Vihjeet saa pois tämän ikkunan alareunasta.")),
              para(QT_TRANSLATE_NOOP("Kuhamo", "Harjoittelu: hubin Harjoittelu-napista pääset uistelemaan valitsemaasi paikkaan "
                   "omilla välineilläsi ilman maksua, kelloa ja tuloksia. Opas neuvoo ensimmäisen "
                   "kalan vaihe vaiheelta. Pois palauttaa pelin täsmälleen ennalleen: harjoittelussa "

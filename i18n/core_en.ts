@@ -27,6 +27,26 @@
         <source>Osui!</source>
         <translation>Hit!</translation>
     </message>
+    <message>
+        <source>Viehe jäi vastarannalle!</source>
+        <translation>Lure lost on the far bank!</translation>
+    </message>
+    <message>
+        <source>Viehe jäi pohjaan!</source>
+        <translation>Lure snagged on the bottom!</translation>
+    </message>
+    <message>
+        <source>Viehe meni!</source>
+        <translation>Lure lost!</translation>
+    </message>
+    <message>
+        <source>Koko siima meni!</source>
+        <translation>The whole line&apos;s gone!</translation>
+    </message>
+    <message>
+        <source>Salkku tarttui!</source>
+        <translation>Briefcase on!</translation>
+    </message>
 </context>
 <context>
     <name>Kuhamo</name>

@@ -407,10 +407,6 @@
         <translation>The first time a competition screen opens, the clock stands still for as long as the key legend is showing. A pause neither costs nor gives you playing time: the second carries on right where it left off.</translation>
     </message>
     <message>
-        <source>Vihjeet: kun kala tarttuu, tulee veneen luo tai karkaa, kun siima on katkeamaisillaan tai katkeaa, ja atrainkisassa osuman tullessa ruudulla näkyy hetken lyhyt vihje (esimerkiksi &quot;Kala tarttui!&quot;) ja kuuluu merkkiääni, jos äänet ovat päällä. Vihjeet saa pois tämän ikkunan alareunasta.</source>
-        <translation>Cues: when a fish bites, reaches the boat or gets away, when the line is about to snap or snaps, and when the spear hits, a short cue flashes on the screen (such as &quot;Fish on!&quot;) with a beep if the sounds are on. You can turn the cues off at the bottom of this window.</translation>
-    </message>
-    <message>
         <source>Harjoittelu: hubin Harjoittelu-napista pääset uistelemaan valitsemaasi paikkaan omilla välineilläsi ilman maksua, kelloa ja tuloksia. Opas neuvoo ensimmäisen kalan vaihe vaiheelta. Pois palauttaa pelin täsmälleen ennalleen: harjoittelussa menetetyt vieheet, saaliit ja rahat eivät jää voimaan.</source>
         <translation>Practice: the hub&apos;s Practice button takes you trolling wherever you like with your own gear, with no fee, no clock and no results. A guide walks you through your first fish step by step. Leave puts the game back exactly as it was: lures, catches and money lost in practice don&apos;t count.</translation>
     </message>
@@ -509,6 +505,10 @@
     <message>
         <source>Kauden kokonaissaaliiseen aiemmat kisat lasketaan kokonaisina kiloina ja vain viimeisin kisa grammoineen: %1 kg ja sen jälkeen %2 kg tekevät yhteensä %3 kg.</source>
         <translation>Your season total counts earlier competitions in whole kilos and only the latest one to the gram: %1 kg and then %2 kg make %3 kg in all.</translation>
+    </message>
+    <message>
+        <source>Vihjeet: kun kala tarttuu, tulee veneen luo tai karkaa, kun siima on katkeamaisillaan tai katkeaa, kun viehe jää vastarannalle tai pohjaan, kun koko siima menee vieheen mukana, kun salkku tarttuu ja atrainkisassa osuman tullessa ruudulla näkyy hetken lyhyt vihje (esimerkiksi &quot;Kala tarttui!&quot;, &quot;Viehe jäi pohjaan!&quot; tai &quot;Koko siima meni!&quot;) ja kuuluu merkkiääni, jos äänet ovat päällä. Vihjeet saa pois tämän ikkunan alareunasta.</source>
+        <translation>Cues: when a fish bites, reaches the boat or gets away, when the line is about to snap or snaps, when the lure is left on the far bank or snagged on the bottom, when the whole line goes with the lure, when a briefcase takes the lure, and when the spear hits, a short cue flashes on the screen (such as "Fish on!", "Lure snagged on the bottom!" or "The whole line's gone!") with a beep if the sounds are on. You can turn the cues off at the bottom of this window.</translation>
     </message>
 </context>
 </TS>

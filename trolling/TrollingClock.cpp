@@ -60,7 +60,7 @@ void TrollingGame::clockTick()
             t.gaugeVisible = false;
             t.fightValue = fishClass(TrollingState::kBriefcase)->fightValue;
             t.fishClass = TrollingState::kBriefcase;
-            t.cue.raise(Cue::Bite);
+            t.cue.raise(Cue::Briefcase);
         }
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/Say.h"
 #include "core/Item.h"
+#include "core/SceneCue.h"
 #include "core/Speed.h"
 
 #include <QString>
@@ -58,7 +59,8 @@ public:
     void prepareScene();
 
     // The lure snagged or the line broke: it is gone from the box, maybe with weight, bait and line.
-    void lureLost();
+    // `why` is the cue the screen gives for it; a line that goes too adds its own.
+    void lureLost(Cue why = Cue::LureLost);
     // The lure is out of the water: the bait wears, and a fish at the boat is recorded.
     void retrieveEnd();
     // One use of the bait on the lure is spent.

@@ -154,11 +154,12 @@ void TrollingGame::prepareScene()
     }
 }
 
-void TrollingGame::lureLost()
+void TrollingGame::lureLost(Cue why)
 {
     GameState &s = m_game.state;
     TrollingState &t = s.trolling;
     Rnd &rnd = m_game.rnd();
+    t.cue.raise(why);
 
     m_game.sound().effect(rnd.draw(2, 1) == 1 ? QStringLiteral("jäähä.wav") : QStringLiteral("vittujee.wav"));
     t.pakkiVisible = true;
@@ -177,7 +178,10 @@ void TrollingGame::lureLost()
     t.gaugeVisible = false;
 
     if (rnd.draw(2, 1) == 1) {
-        // The line went too: none owned, all three back on sale.
+        // The line went too: none owned, all three back on sale. Said at once, not only when the
+        // next competition refuses to start; a line lost before has nothing left to lose.
+        if (s.siima1Tag != 0)
+            t.cue.raise(Cue::LineLost);
         s.sale(Item::Normaalisiima) = true;
         s.sale(Item::Kestosiima) = true;
         s.sale(Item::Neonkestosiima) = true;

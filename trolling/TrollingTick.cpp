@@ -78,7 +78,7 @@ bool TrollingGame::farShoreSnag()
 {
     const TrollingState &t = m_game.state.trolling;
     if (t.lureTop > kSnagHeight && overFarShore() && !weedLure()) {
-        lureLost();
+        lureLost(Cue::FarBank);
         return true;
     }
     return false;
@@ -120,7 +120,7 @@ bool TrollingGame::sinkingAndRising()
         t.depth = t.depth - (10 - t.painoTag);
     // Snagged on the bottom, or resting on it.
     if (t.depth > t.gaugeHeight && t.gaugeVisible && !t.fishOn && !weedLure()) {
-        lureLost();
+        lureLost(Cue::Snagged);
         return true;
     }
     if (t.idleTicks == 0 && t.depth > t.gaugeHeight)
@@ -137,8 +137,7 @@ bool TrollingGame::tension()
         t.bar = whole(t.bar) + t.fightValue;
     if (t.fishOn && t.bar < breakingPoint(s.siima1Tag)) {
         t.fishOn = false;
-        t.cue.raise(Cue::LineBroke);
-        lureLost();
+        lureLost(Cue::LineBroke);
         return true;
     }
     if (t.fishOn && t.bar > kTensionCap)

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <algorithm>
 
 namespace {
 const QString kEnabledKey = QStringLiteral("cues/on");
@@ -14,6 +15,7 @@ const QString kEnabledKey = QStringLiteral("cues/on");
 CueSign::CueSign(Game &game, QRect twips, QWidget *parent)
     : QLabel(parent)
     , m_game(game)
+    , m_twips(twips)
 {
     setObjectName(QStringLiteral("vihje"));
     setTextFormat(Qt::PlainText);
@@ -39,6 +41,11 @@ QString CueSign::words(Cue cue)
     case Cue::Escaped: return tr("Kala karkasi!");
     case Cue::LineBroke: return tr("Siima katkesi!");
     case Cue::SpearHit: return tr("Osui!");
+    case Cue::FarBank: return tr("Viehe jäi vastarannalle!");
+    case Cue::Snagged: return tr("Viehe jäi pohjaan!");
+    case Cue::LureLost: return tr("Viehe meni!");
+    case Cue::LineLost: return tr("Koko siima meni!");
+    case Cue::Briefcase: return tr("Salkku tarttui!");
     case Cue::None: break;
     }
     return QString();
@@ -53,6 +60,11 @@ QString CueSign::sound(Cue cue)
     case Cue::Escaped: return QStringLiteral("karkasi.wav");
     case Cue::LineBroke: return QStringLiteral("katkesi.wav");
     case Cue::SpearHit: return QStringLiteral("osui.wav");
+    case Cue::FarBank: return QStringLiteral("rannalle.wav");
+    case Cue::Snagged: return QStringLiteral("pohjaan.wav");
+    case Cue::LureLost: return QStringLiteral("viehemeni.wav");
+    case Cue::LineLost: return QStringLiteral("siimameni.wav");
+    case Cue::Briefcase: return QStringLiteral("salkku.wav");
     case Cue::None: break;
     }
     return QString();
@@ -62,7 +74,7 @@ void CueSign::changeEvent(QEvent *event)
 {
     // A sign on show says its words again in the new language.
     if (event->type() == QEvent::LanguageChange && m_current != Cue::None)
-        setText(words(m_current));
+        say();
     QLabel::changeEvent(event);
 }
 
@@ -82,10 +94,13 @@ void CueSign::setEnabled(bool on)
 
 void CueSign::follow(const CueMark &mark)
 {
-    const bool fresh = mark.count > m_seen;
+    const int fresh = mark.count - m_seen;
     m_seen = mark.count;
-    if (fresh && enabled())
-        showCue(mark.last);
+    if (fresh <= 0 || !enabled())
+        return;
+    // Two raised since the last look happened together: the second alone would hide the first.
+    const bool both = fresh >= 2 && mark.before != mark.last && mark.before != Cue::None;
+    showCue(both ? mark.before : Cue::None, mark.last);
 }
 
 void CueSign::catchUp(const CueMark &mark)
@@ -103,14 +118,29 @@ void CueSign::withdraw(Cue cue)
     hide();
 }
 
-void CueSign::showCue(Cue cue)
+void CueSign::say()
 {
-    const QString said = words(cue);
-    if (said.isEmpty())
-        return;
-    const bool same = said == text();
+    QString said = words(m_current);
+    if (m_first != Cue::None)
+        said = words(m_first) + QLatin1Char('\n') + said;
     setText(said);
+    // Wide and tall enough for the words, never smaller than its place.
+    const QSize need = fontMetrics().boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignCenter, said).size();
+    const double k = 15.0 / View::scale();
+    const double padX = 240, padY = 150;
+    View::place(this, m_twips.x(), m_twips.y(), std::max<double>(m_twips.width(), need.width() * k + padX),
+                std::max<double>(m_twips.height(), need.height() * k + padY));
+}
+
+void CueSign::showCue(Cue first, Cue cue)
+{
+    if (words(cue).isEmpty())
+        return;
+    const QString before = text();
+    m_first = words(first).isEmpty() ? Cue::None : first;
     m_current = cue;
+    say();
+    const bool same = text() == before;
     raise();
     show();
     m_hide.start(kShownMs);

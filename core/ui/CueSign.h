@@ -8,8 +8,10 @@
 class Game;
 
 // The short sign a competition screen shows when something happens that the player must not miss
-// ("Kala tarttui!", "Siima kiristyy!" …): shown at once near where it happened, with a short
-// sound, and read by a screen reader as the label's text changes. It follows the mark the rules
+// ("Kala tarttui!", "Siima kiristyy!", "Viehe jäi pohjaan!" …): shown at once near where it
+// happened, with a short sound, and read by a screen reader as the label's text changes. Two cues
+// raised together (a lure lost and its line with it) share one sign, a line each, with the sound
+// of the later one; a longer sign grows to the right and down from its place. It follows the mark the rules
 // leave (CueMark) and is help only: it changes nothing of the game. The player can switch the cues
 // off in the help window; the choice is kept with the installation's other view choices.
 class CueSign : public QLabel
@@ -26,7 +28,7 @@ public:
     void catchUp(const CueMark &mark);
     // Takes the sign away early if it says `cue`: what it said is over (the fish is landed).
     void withdraw(Cue cue);
-    // The cue on show, None when the sign is hidden.
+    // The cue on show (the later one of two), None when the sign is hidden.
     Cue showing() const { return isVisibleTo(parentWidget()) ? m_current : Cue::None; }
 
     // The words and the sound of a cue.
@@ -43,10 +45,14 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void showCue(Cue cue);
+    // `first` (None for no other) shown above `cue`.
+    void showCue(Cue first, Cue cue);
+    void say();
 
     Game &m_game;
     QTimer m_hide;
+    QRect m_twips;            // the place the sign starts from, and its least size
     int m_seen = 0;
+    Cue m_first = Cue::None;
     Cue m_current = Cue::None;
 };

@@ -187,7 +187,8 @@ void TestMk::effectPlaysOnce_data()
                              "terva.wav", "yskä.wav", "meinaakko.wav", "kalevi.wav", "pieru.wav", "simona.wav",
                              "kalasoppa.wav", "peräkärry.wav", "menee.wav", "tällätulee.wav",
                              // the screens' cues
-                             "tarppi.wav", "veneella.wav", "kiristys.wav", "karkasi.wav", "katkesi.wav", "osui.wav"})
+                             "tarppi.wav", "veneella.wav", "kiristys.wav", "karkasi.wav", "katkesi.wav", "osui.wav",
+                             "rannalle.wav", "pohjaan.wav", "viehemeni.wav", "siimameni.wav", "salkku.wav"})
         QTest::newRow(name) << QString::fromUtf8(name);
 }
 

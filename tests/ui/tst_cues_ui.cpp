@@ -45,9 +45,9 @@ struct Play
         Comfort::setFolder(QString());
     }
 
-    void openTrolling()
+    void openTrolling(const QString &place = QStringLiteral("Kaisla Järvi"))
     {
-        game.state.paikka = QStringLiteral("Kaisla Järvi");
+        game.state.paikka = place;
         game.state.hubVisible = false;
         game.act([&] { TrollingGame(game).prepareScene(); });
         // The test alone moves time.
@@ -85,7 +85,8 @@ struct Play
     {
         QStringList out;
         for (const QString &command : launcher.commands)
-            for (Cue cue : {Cue::Bite, Cue::AtBoat, Cue::LineStrained, Cue::Escaped, Cue::LineBroke, Cue::SpearHit})
+            for (Cue cue : {Cue::Bite, Cue::AtBoat, Cue::LineStrained, Cue::Escaped, Cue::LineBroke, Cue::SpearHit,
+                            Cue::FarBank, Cue::Snagged, Cue::LureLost, Cue::LineLost, Cue::Briefcase})
                 if (command == Sound::effectCommand(CueSign::sound(cue)))
                     out << CueSign::sound(cue);
         return out;
@@ -99,6 +100,22 @@ struct Play
     TrollingWindow &window;
     SpearWindow &spear;
 };
+
+// Whether the trolling screen, as drawn, shows the sign's pale board where the sign lies.
+bool boardShown(Play &play)
+{
+    CueSign *sign = play.sign();
+    const QImage shot = play.window.grab().toImage();
+    const QRect at(sign->mapTo(&play.window, QPoint(0, 0)), sign->size());
+    int board = 0;
+    for (int y = at.top() + 4; y < at.bottom() - 4; ++y)
+        for (int x = at.left() + 4; x < at.right() - 4; ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (qAbs(c.red() - 255) < 12 && qAbs(c.green() - 246) < 12 && qAbs(c.blue() - 213) < 16)
+                ++board;
+        }
+    return board > at.width() * at.height() / 3;
+}
 
 } // namespace
 
@@ -116,16 +133,23 @@ private slots:
         QTest::newRow("at the boat") << "boat" << "Nosta: ← tai →" << "veneella.wav";
         QTest::newRow("line near breaking") << "strain" << "Siima kiristyy!" << "kiristys.wav";
         QTest::newRow("fish got away") << "away" << "Kala karkasi!" << "karkasi.wav";
-        QTest::newRow("line broke") << "break" << "Siima katkesi!" << "katkesi.wav";
+        // Every draw low: a lost lure takes the line with it, and the sign says both.
+        QTest::newRow("line broke, and went") << "break" << "Siima katkesi!\nKoko siima meni!" << "siimameni.wav";
+        QTest::newRow("lure on the far bank") << "bank" << "Viehe jäi vastarannalle!" << "rannalle.wav";
+        QTest::newRow("lure on the bottom") << "bottom" << "Viehe jäi pohjaan!" << "pohjaan.wav";
+        QTest::newRow("lure and line on the bottom") << "bottom+line" << "Viehe jäi pohjaan!\nKoko siima meni!"
+                                                     << "siimameni.wav";
+        QTest::newRow("briefcase") << "briefcase" << "Salkku tarttui!" << "salkku.wav";
     }
     void eachEventShowsSoundsAndSpeaksItsCue()
     {
         QFETCH(QString, event);
         QTemporaryDir dir;
         Play play(dir.path());
-        play.openTrolling();
+        play.openTrolling(event == "bank" ? QStringLiteral("Kaisla Puro") : QStringLiteral("Kaisla Järvi"));
         TrollingState &t = play.game.state.trolling;
         QVERIFY(!play.sign()->isVisible());
+        QVERIFY(!boardShown(play));
 
         if (event == "bite") {
             play.fishing(3000);
@@ -144,14 +168,37 @@ private slots:
             t.castLength = 2;
             play.tick();
             QVERIFY(!t.fishOn);
-        } else {
+        } else if (event == "break") {
             play.fishing(3000, 5);
             t.bar = 100;
             play.tick();
             QVERIFY(!t.lureVisible);
+        } else if (event == "bank") {
+            // A long cast at the brook came down beyond the far bank's edge; the line was lost
+            // earlier, so only the lure can go.
+            QVERIFY(t.farShoreVisible);
+            play.game.state.siima1Tag = 0;
+            play.fishing(t.farShoreLeft + 900);
+            play.tick();
+            QVERIFY(!t.lureVisible);
+        } else if (event.startsWith("bottom")) {
+            if (event == "bottom")
+                play.game.state.siima1Tag = 0;
+            play.fishing(3000);
+            t.depth = t.gaugeHeight - 5;
+            play.tick();
+            QVERIFY(!t.lureVisible);
+        } else {
+            // Where the clock hooks it is the rules' test; here, what the screen makes of it.
+            play.fishing(3000);
+            t.fishOn = true;
+            t.fishClass = TrollingState::kBriefcase;
+            t.cue.raise(Cue::Briefcase);
+            play.game.notify();
         }
         // At once, beside the rod, in words a screen reader reads, with its sound.
         QVERIFY(play.sign()->isVisible());
+        QVERIFY2(boardShown(play), "the sign's board is on the screen");
         QTEST(play.sign()->text(), "words");
         QTEST(readAloud(play.sign()), "words");
         QFETCH(QString, sound);
@@ -159,8 +206,18 @@ private slots:
         const QRect near = play.sign()->geometry();
         QVERIFY2(near.left() < play.window.scene()->width() / 3, "near the angler and his rod");
         QVERIFY(near.bottom() < play.window.scene()->height() * 3 / 4);
+        // Every word on the board, none cut off at its edges.
+        const QRect words = play.sign()->fontMetrics().boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignCenter,
+                                                                    play.sign()->text());
+        QVERIFY(words.width() < play.sign()->contentsRect().width());
+        QVERIFY(words.height() < play.sign()->contentsRect().height());
+        QVERIFY(play.window.scene()->rect().contains(near));
         if (event == "bite")
             saveShot(play.window, QStringLiteral("vihje-kala"));
+        if (event == "bank")
+            saveShot(play.window, QStringLiteral("vihje-vastaranta"));
+        if (event == "bottom+line")
+            saveShot(play.window, QStringLiteral("vihje-siima"));
     }
 
     void theNextEventSaysItsOwnWords()
@@ -228,6 +285,14 @@ private slots:
             QVERIFY(play.game.state.trolling.fishOn);
             QVERIFY(!play.sign()->isVisible());
             QVERIFY(play.cueSounds().isEmpty());
+            // Nor a lost lure and line.
+            TrollingState &t = play.game.state.trolling;
+            play.fishing(3000, 5);
+            t.bar = 100;
+            play.tick();
+            QCOMPARE(t.cue.last, Cue::LineLost);
+            QVERIFY(!boardShown(play));
+            QVERIFY(play.cueSounds().isEmpty());
         }
         // The next start of the game remembers it, and switching back brings them back.
         Play again(dir.path());
@@ -240,6 +305,52 @@ private slots:
         again.fishing(3000);
         QTest::keyPress(again.window.scene(), Qt::Key_Right);
         QCOMPARE(readAloud(again.sign()), QStringLiteral("Kala tarttui!"));
+    }
+
+    void theBriefcaseAtTheBoatLooksLikeOneCloseUp()
+    {
+        QTemporaryDir dir;
+        Play play(dir.path());
+        play.openTrolling();
+        TrollingState &t = play.game.state.trolling;
+        play.fishing(1200, 5);
+        t.fishClass = TrollingState::kBriefcase;
+        t.fightValue = 5;
+        play.tick();
+        QVERIFY(t.fishVisible);
+        TrollingScene *scene = play.window.scene();
+        QWidget *spot = scene->fishSpot();
+        QVERIFY(spot->isVisible());
+        const QSize small = spot->size();
+        // A click on it: the closer look, twice the size.
+        QTest::mouseClick(spot, Qt::LeftButton, {}, spot->rect().center());
+        play.game.notify();
+        QVERIFY(t.fishDouble);
+        QCOMPARE(spot->size(), small * 2);
+        saveShot(*scene, QStringLiteral("salkku-lahella"));
+
+        // Drawn as a briefcase: brown leather over most of it, a dark handle on top, brass clasps.
+        const QImage shot = scene->grab().toImage();
+        const QRect at = spot->geometry();
+        int leather = 0, brass = 0, handle = 0;
+        for (int y = at.top(); y <= at.bottom(); ++y)
+            for (int x = at.left(); x <= at.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                const bool brown = c.red() > c.green() + 25 && c.green() > c.blue() + 10 && c.red() > 80 && c.red() < 200;
+                if (brown)
+                    ++leather;
+                if (c.red() > 200 && c.green() > 160 && c.blue() < 110)
+                    ++brass;
+                if (y < at.top() + at.height() / 4 && c.lightness() < 70)
+                    ++handle;
+            }
+        const QByteArray shots = qgetenv("KUHAMO_SCREENSHOTS");
+        if (!shots.isEmpty())
+            shot.copy(at).scaled(at.size() * 6).save(QString::fromLocal8Bit(shots) + QStringLiteral("/salkku-iso.png"));
+        const int area = at.width() * at.height();
+        QVERIFY2(leather > area / 3, qPrintable(QStringLiteral("leather %1 of %2").arg(leather).arg(area)));
+        QVERIFY2(brass > area / 200, qPrintable(QStringLiteral("brass %1").arg(brass)));
+        QVERIFY2(handle > area / 100, qPrintable(QStringLiteral("handle %1").arg(handle)));
     }
 
     void aScreenOpensWithoutAnEarlierCue()
