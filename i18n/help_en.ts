@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Vihjeet kisoissa: &quot;Kala tarttui!&quot;, &quot;Siima kiristyy!&quot;…</source>
-        <translation>Cues: &quot;Fish on!&quot;, &quot;Line&apos;s tight!&quot;…</translation>
+        <translation>Cues: &quot;Fish on!&quot;, &quot;Line&apos;s straining!&quot;…</translation>
     </message>
     <message>
         <source>Pelin kieli</source>
