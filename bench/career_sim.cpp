@@ -18,8 +18,8 @@
 
 #include "common/Numbers.h"
 #include "bench/BenchPorts.h"
+#include "competition/TrollingCompetition.h"
 #include "core/Ladders.h"
-#include "core/Locations.h"
 #include "core/Locations.h"
 #include "gear/Catalogue.h"
 #include "hub/Hub.h"
