@@ -72,6 +72,7 @@ struct Options
     QString writeMeasured;
     int series = 0;
     QString tryPlans;          // "open", "river", "brook" or "rapids"
+    int quick = -1, hold = -1; // only these quick cranks or rhythm when set
     std::optional<std::array<Rig::WaterPlan, Measured::kWaters>> plans;
 };
 
@@ -976,6 +977,10 @@ bool parse(const QStringList &args, Options &o)
             o.writeMeasured = v;
         else if (a == QLatin1String("--series"))
             o.series = v.toInt(&ok);
+        else if (a == QLatin1String("--quick"))
+            o.quick = v.toInt(&ok);
+        else if (a == QLatin1String("--hold"))
+            o.hold = v.toInt(&ok);
         else if (a == QLatin1String("--try-plans"))
             o.tryPlans = v;
         else if (a == QLatin1String("--plans")) {
@@ -1080,13 +1085,15 @@ int tryPlans(const Options &o)
         {
             Rig::WaterPlan plan;
             double kg;
+            Measure::Losses lost;
         };
         std::vector<Tried> tried;
         const Rig base = rigOf(Policy::Newcomer);
-        for (int charge : {2, 3, 4, 5, 6, 7, 8})
-            for (int quick : {0, 8, 12, 16, 20, 24, 28})
-                for (int hold : {6, 7, 8, 9, 10, 12}) {
-                    if (o.chargeTicks >= 0 && charge != o.chargeTicks)
+        for (int charge = 2; charge <= 9; ++charge)
+            for (int quick = 0; quick <= 44; quick += 4)
+                for (int hold = 5; hold <= 12; ++hold) {
+                    if ((o.chargeTicks >= 0 && charge != o.chargeTicks) || (o.quick >= 0 && quick != o.quick)
+                        || (o.hold >= 0 && hold != o.hold))
                         continue;
                     std::array<Rig::WaterPlan, Measured::kWaters> plans = base.plans;
                     plans[size_t(w)] = {charge, quick, hold};
@@ -1094,20 +1101,24 @@ int tryPlans(const Options &o)
                     config.plans = plans;
                     double total = 0;
                     int places = 0;
+                    Measure::Losses lost;
                     for (const Location &place : Locations::all()) {
                         const QString name = QString::fromUtf8(place.name);
                         if (int(Measured::watersOf(name)) != w)
                             continue;
-                        total += Measure::atPlace(config, name, n, o.seed + quint32(places));
+                        total += Measure::atPlace(config, name, n, o.seed + quint32(places), &lost);
                         ++places;
                     }
-                    tried.push_back({plans[size_t(w)], total / places});
+                    tried.push_back({plans[size_t(w)], total / places, lost});
                 }
         std::sort(tried.begin(), tried.end(), [](const Tried &a, const Tried &b) { return a.kg > b.kg; });
         for (size_t i = 0; i < std::min<size_t>(15, tried.size()); ++i)
-            std::printf("%s %s: charge %d, quick %d, hold 1/%d ticks: %.2f kg\n", kSpeedNames[hidas],
-                        kinds[w].toUtf8().constData(), tried[i].plan.chargeTicks, tried[i].plan.quickCranks,
-                        tried[i].plan.holdTicks, tried[i].kg);
+            std::printf("%s %s: charge %d, quick %d, hold 1/%d ticks: %.2f kg; a competition %.1f casts, %.2f snags, "
+                        "%.2f broken lines, %.2f fish let go\n",
+                        kSpeedNames[hidas], kinds[w].toUtf8().constData(), tried[i].plan.chargeTicks,
+                        tried[i].plan.quickCranks, tried[i].plan.holdTicks, tried[i].kg,
+                        double(tried[i].lost.casts) / (n * 6), double(tried[i].lost.snags) / (n * 6),
+                        double(tried[i].lost.breaks) / (n * 6), double(tried[i].lost.givenUp) / (n * 6));
     }
     return 0;
 }

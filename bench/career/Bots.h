@@ -496,11 +496,11 @@ private:
                 waitUntil(m_now + 200);
                 return;
             }
-            // Rest when the bar has shrunk to half, crank again once it is nearly full.
+            // Rest when the bar has shrunk to its last quarter, crank again once it is back to half.
             const int band = barBand(t.bar);
-            if (!m_resting && band <= 1)
+            if (!m_resting && band == 0)
                 m_resting = true;
-            if (m_resting && band >= 3)
+            if (m_resting && band >= 2)
                 m_resting = false;
             if (m_resting) {
                 waitForTick();

@@ -23,7 +23,7 @@ const std::vector<Item> kCoachLures = {Item::Vetovaappu};
 
 // What the newcomer does at each kind of water (open, river, brook, rapids): the charge in ticks,
 // the quick cranks after the splash and the rhythm after them. Found by playing them.
-const std::array<Rig::WaterPlan, Measured::kWaters> kNewcomerPlans = {{{6, 20, 8}, {6, 20, 8}, {3, 16, 8}, {6, 10, 8}}};
+const std::array<Rig::WaterPlan, Measured::kWaters> kNewcomerPlans = {{{6, 28, 7}, {6, 24, 7}, {3, 12, 7}, {5, 12, 7}}};
 
 const std::vector<Item> &luresOf(Policy p)
 {

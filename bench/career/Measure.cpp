@@ -68,7 +68,7 @@ FirstSeries firstSeries(const CareerConfig &config, quint32 seed)
     return out;
 }
 
-double atPlace(const CareerConfig &config, const QString &place, int competitions, quint32 seed)
+double atPlace(const CareerConfig &config, const QString &place, int competitions, quint32 seed, Losses *lost)
 {
     QTemporaryDir dir(scratchTemplate());
     QuietDialogs dialogs;
@@ -102,6 +102,12 @@ double atPlace(const CareerConfig &config, const QString &place, int competition
         player.play();
         total += s.trolling.kilo;
         TrollingCompetition(game).close();
+    }
+    if (lost) {
+        lost->snags += player.snags;
+        lost->breaks += player.breaks;
+        lost->givenUp += player.givenUp;
+        lost->casts += player.casts;
     }
     return total / competitions;
 }

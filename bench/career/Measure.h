@@ -22,14 +22,20 @@ FirstSeries firstSeries(const CareerConfig &config, quint32 seed);
 
 // Competitions at one place with the newcomer's starter rig refilled before each (no net, no
 // card), at a pace: kg a competition.
-double atPlace(const CareerConfig &config, const QString &place, int competitions, quint32 seed);
+// Lures lost to snags and broken lines, and fish let go, are added to `lost` when given.
+struct Losses
+{
+    int snags = 0, breaks = 0, givenUp = 0, casts = 0;
+};
+double atPlace(const CareerConfig &config, const QString &place, int competitions, quint32 seed,
+               Losses *lost = nullptr);
 
 // Sample sizes of the table.
 struct Sizes
 {
-    int seriesCareers = 40;           // first series at each pace
-    int rateCareers = 6;              // first series at each key rate and pace
-    int placeCompetitions = 4;        // competitions at each place for the plans' figures
+    int seriesCareers = 200;          // first series at each pace
+    int rateCareers = 20;             // first series at each key rate and pace
+    int placeCompetitions = 12;       // competitions at each place for the plans' figures
     quint32 seed = 7000;
 };
 
