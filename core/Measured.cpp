@@ -7,8 +7,8 @@
 namespace Measured {
 
 namespace {
-// kPaceTable, kRates and kRateKg (the catch by key rate and pace), kPlanTable, kSeries: written by
-// `career_sim --write-measured`.
+// kPaceTable, kRates and kRateKg (the catch by key rate and pace), kPlanTable, kLiftPresses and
+// kSeries, written by `career_sim --write-measured`.
 #include "core/Measured.inc"
 } // namespace
 
@@ -64,6 +64,11 @@ const Plan &plan(Waters waters)
 const Series &series()
 {
     return kSeries;
+}
+
+int liftPresses()
+{
+    return kLiftPresses;
 }
 
 } // namespace Measured

@@ -61,4 +61,7 @@ struct Series
 };
 const Series &series();
 
+// How many presses of an arrow lift a fish out of the water at the boat on the advised reel.
+int liftPresses();
+
 } // namespace Measured

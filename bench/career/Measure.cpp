@@ -8,6 +8,7 @@
 #include "gear/Catalogue.h"
 #include "hub/Hub.h"
 #include "common/Numbers.h"
+#include "trolling/SceneGeometry.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -190,6 +191,10 @@ QString table(const Sizes &sizes)
         plans << QStringLiteral("{%1, %2, %3, %4}").arg(p.chargeTicks).arg(p.quickCranks).arg(p.holdTicks).arg(kg(total / places));
     }
     out << QStringLiteral("const std::array<Plan, kWaters> kPlanTable = {{%1}};").arg(plans.join(QStringLiteral(", ")));
+    // Presses of an arrow that lift a fish from the water at the boat with the advised reel.
+    const double lift = 0.4 * Catalogue::reelPower(Item::Umpikela);
+    out << QStringLiteral("constexpr int kLiftPresses = %1;")
+               .arg(int(std::ceil((SceneGeometry::kWaterLine - SceneGeometry::kLifted) / lift)));
     out << QStringLiteral("const Series kSeries = {%1, %2, %3};")
                .arg(series.careers)
                .arg(kg(series.kgWithoutNet))
