@@ -11,6 +11,9 @@
 //              [--line normaalisiima] [--weight raskaspaino] [--bait punatahna] [--smoke] [--net]
 //   career_sim --best [--single 8] [--speeds 0] [--place P] [--reel umpikela] [--line normaalisiima] [--net]
 //   career_sim --soak 3000 [--speeds 0]
+//   career_sim --series 200 [--speeds 0] [--policies newcomer] [--plans "c,q,h;c,q,h;c,q,h;c,q,h"]
+//   career_sim --try-plans open|river|brook|rapids [--single 4] [--speeds 0] [--charge C] [--quick Q] [--hold H]
+//   career_sim --write-measured core/Measured.inc
 //
 // Careers go round the grid of policies and speeds, so each combination gets its share.
 #include "career/Career.h"
@@ -1131,7 +1134,7 @@ int main(int argc, char **argv)
     Options o;
     if (!parse(app.arguments(), o) || !Ladders::isLocation(o.place)) {
         std::fprintf(stderr, "usage: career_sim [--careers N] [--seed S] [--speeds 0,1,2,3,4] "
-                             "[--policies thrifty,sensible,big,coach] [--keys 7] [--reaction 250] [--spread 60] "
+                             "[--policies thrifty,sensible,big,coach,newcomer] [--keys 7] [--reaction 250] [--spread 60] "
                              "[--charge TICKS] [--depth D] [--max 300] [--patience 3] [--detail] [--log] [--svg file]\n"
                              "       career_sim --single N [--speeds 2] [--place \"Kaisla Järvi\"] [--lure pitkävaappu] "
                              "[--reel umpikela] [--line normaalisiima] [--weight W] [--bait B] [--smoke] [--net]\n"
