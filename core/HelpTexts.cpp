@@ -122,8 +122,9 @@ Section newcomer()
                                    .number(plan.holdTicks)
                                    .number(plan.kgPerCompetition)};
     }
-    section.lines << key(QT_TRANSLATE_NOOP("Kuhamo", "Kala kiinni"), QT_TRANSLATE_NOOP("Kuhamo", "Kelaa niin nopeasti kuin pystyt. Jos vihreä palkki lyhenee alle "
-                                "neljännekseen, pidä tauko, kunnes se on taas puolillaan. Jos kala vie viehettä "
+    section.lines << key(QT_TRANSLATE_NOOP("Kuhamo", "Kala kiinni"), QT_TRANSLATE_NOOP("Kuhamo", "Kelaa niin nopeasti kuin pystyt. Kireys kasvattaa palkin vihreää "
+                                "osaa vasemmalle: jos punaista jää alle neljännes, pidä tauko, kunnes punaista on "
+                                "taas puolet. Jos kala vie viehettä "
                                 "kauemmas, vaikka kelaat, päästä se menemään, ettei siima katkea ja vie viehettä, "
                                 "painoa ja syöttiä."))
                   << Entry{u(QT_TRANSLATE_NOOP("Kuhamo", "Nosto")),
@@ -165,8 +166,8 @@ Section rigging()
 Section trollingKeys()
 {
     return {u(QT_TRANSLATE_NOOP("Kuhamo", "Uistelukisan näppäimet")),
-            {key(QT_TRANSLATE_NOOP("Kuhamo", "Vasen nuoli ←"), QT_TRANSLATE_NOOP("Kuhamo", "Aloittaa heiton latauksen: vihreä palkki lyhenee ja heiton voima "
-                                  "kasvaa.")),
+            {key(QT_TRANSLATE_NOOP("Kuhamo", "Vasen nuoli ←"), QT_TRANSLATE_NOOP("Kuhamo", "Aloittaa heiton latauksen: palkin vihreä osa kasvaa vasemmalle ja "
+                                  "heiton voima kasvaa.")),
              key(QT_TRANSLATE_NOOP("Kuhamo", "Oikea nuoli →"), QT_TRANSLATE_NOOP("Kuhamo", "Heittää. Mitä pidempi lataus, sitä pidemmälle viehe lentää.")),
              key(QT_TRANSLATE_NOOP("Kuhamo", "→ ja ← vuorotellen"), QT_TRANSLATE_NOOP("Kuhamo", "Kelaa vieheen takaisin, askel joka painalluksella. "
                                        "Ensimmäinen kelaus on →; sama nuoli kahdesti ei kelaa.")),

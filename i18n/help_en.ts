@@ -163,10 +163,6 @@
         <translation>Left arrow ←</translation>
     </message>
     <message>
-        <source>Aloittaa heiton latauksen: vihreä palkki lyhenee ja heiton voima kasvaa.</source>
-        <translation>Starts charging the cast: the green bar shrinks as the cast gains power.</translation>
-    </message>
-    <message>
         <source>Oikea nuoli →</source>
         <translation>Right arrow →</translation>
     </message>
@@ -499,10 +495,6 @@
         <translation>Hold ← down for about %1 s (%2 steps) and cast. When the lure splashes into the water, reel %3 turns at once as fast as you can, then one turn every %4 seconds or so (%5 steps) for as long as no fish is on. A player doing just this landed about %6 kg a competition here.</translation>
     </message>
     <message>
-        <source>Kelaa niin nopeasti kuin pystyt. Jos vihreä palkki lyhenee alle neljännekseen, pidä tauko, kunnes se on taas puolillaan. Jos kala vie viehettä kauemmas, vaikka kelaat, päästä se menemään, ettei siima katkea ja vie viehettä, painoa ja syöttiä.</source>
-        <translation>Reel as fast as you can. If the green bar shrinks below a quarter, stop until it&apos;s back to half. If the fish drags the lure farther out even while you reel, let it go, or the line snaps and takes the lure, the sinker and the bait with it.</translation>
-    </message>
-    <message>
         <source>Nosto</source>
         <translation>Lifting</translation>
     </message>
@@ -521,6 +513,14 @@
     <message>
         <source>lähellä nostaa, monta painallusta</source>
         <translation>up close: lift out, press by press</translation>
+    </message>
+    <message>
+        <source>Kelaa niin nopeasti kuin pystyt. Kireys kasvattaa palkin vihreää osaa vasemmalle: jos punaista jää alle neljännes, pidä tauko, kunnes punaista on taas puolet. Jos kala vie viehettä kauemmas, vaikka kelaat, päästä se menemään, ettei siima katkea ja vie viehettä, painoa ja syöttiä.</source>
+        <translation>Reel as fast as you can. Tension makes the green part of the bar grow to the left: if less than a quarter of it is left red, stop until it is half red again. If the fish drags the lure farther out even while you reel, let it go, or the line snaps and takes the lure, the sinker and the bait with it.</translation>
+    </message>
+    <message>
+        <source>Aloittaa heiton latauksen: palkin vihreä osa kasvaa vasemmalle ja heiton voima kasvaa.</source>
+        <translation>Starts charging the cast: the green part of the bar grows to the left and the cast gets stronger.</translation>
     </message>
 </context>
 </TS>

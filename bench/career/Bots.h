@@ -435,7 +435,8 @@ private:
             waitForTick();
     }
 
-    // The bar's length as the eye sees it: four bands, 0 nearly broken to 3 nearly full.
+    // The bar as the eye sees it: its red part (left of the green) in quarters, 0 nearly broken to 3
+    // nearly slack.
     static int barBand(double bar) { return std::clamp(int(bar / 600), 0, 3); }
 
     // The newcomer's play, with the depth marker out of sight.
@@ -496,7 +497,7 @@ private:
                 waitUntil(m_now + 200);
                 return;
             }
-            // Rest when the bar has shrunk to its last quarter, crank again once it is back to half.
+            // Rest when less than a quarter of the bar is red, crank again once half of it is.
             const int band = barBand(t.bar);
             if (!m_resting && band == 0)
                 m_resting = true;
