@@ -11,14 +11,19 @@
 //              [--line normaalisiima] [--weight raskaspaino] [--bait punatahna] [--smoke] [--net]
 //   career_sim --best [--single 8] [--speeds 0] [--place P] [--reel umpikela] [--line normaalisiima] [--net]
 //   career_sim --soak 3000 [--speeds 0]
+//   career_sim --series 200 [--speeds 0] [--policies newcomer] [--plans "c,q,h;c,q,h;c,q,h;c,q,h"]
+//   career_sim --try-plans open|river|brook|rapids [--single 4] [--speeds 0] [--charge C] [--quick Q] [--hold H]
+//   career_sim --write-measured core/Measured.inc
 //
 // Careers go round the grid of policies and speeds, so each combination gets its share.
 #include "career/Career.h"
+#include "career/Measure.h"
 
 #include "common/Numbers.h"
 #include "bench/BenchPorts.h"
 #include "competition/TrollingCompetition.h"
 #include "core/Ladders.h"
+#include "core/Locations.h"
 #include "gear/Catalogue.h"
 #include "hub/Hub.h"
 
@@ -66,6 +71,12 @@ struct Options
     bool best = false;
     bool log = false;
     int soak = 0;
+    // The newcomer's modes: the table the game quotes, his first series, and plans tried by water.
+    QString writeMeasured;
+    int series = 0;
+    QString tryPlans;          // "open", "river", "brook" or "rapids"
+    int quick = -1, hold = -1; // only these quick cranks or rhythm when set
+    std::optional<std::array<Rig::WaterPlan, Measured::kWaters>> plans;
 };
 
 std::optional<Item> itemNamed(const QString &identifier)
@@ -965,6 +976,30 @@ bool parse(const QStringList &args, Options &o)
             o.chargeTicks = v.toInt(&ok);
         else if (a == QLatin1String("--depth"))
             o.depth = v.toInt(&ok);
+        else if (a == QLatin1String("--write-measured"))
+            o.writeMeasured = v;
+        else if (a == QLatin1String("--series"))
+            o.series = v.toInt(&ok);
+        else if (a == QLatin1String("--quick"))
+            o.quick = v.toInt(&ok);
+        else if (a == QLatin1String("--hold"))
+            o.hold = v.toInt(&ok);
+        else if (a == QLatin1String("--try-plans"))
+            o.tryPlans = v;
+        else if (a == QLatin1String("--plans")) {
+            // charge,quick,hold for open, river, brook, rapids, separated by ';'
+            const QStringList kinds = v.split(QLatin1Char(';'));
+            std::array<Rig::WaterPlan, Measured::kWaters> plans{};
+            if (kinds.size() != Measured::kWaters)
+                return false;
+            for (int w = 0; w < Measured::kWaters; ++w) {
+                const QStringList f = kinds[w].split(QLatin1Char(','));
+                if (f.size() != 3)
+                    return false;
+                plans[size_t(w)] = {f[0].toInt(), f[1].toInt(), f[2].toInt()};
+            }
+            o.plans = plans;
+        }
         else if (a == QLatin1String("--speeds")) {
             o.speeds.clear();
             for (const QString &s : v.split(QLatin1Char(','))) {
@@ -989,6 +1024,108 @@ bool parse(const QStringList &args, Options &o)
     return o.careers > 0 && !o.speeds.empty() && !o.policies.empty() && o.skill.keysPerSecond > 0;
 }
 
+// ---- the newcomer ------------------------------------------------------------------------------
+
+int writeMeasured(const Options &o)
+{
+    const QString text = Measure::table();
+    QFile file(o.writeMeasured);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "career_sim: cannot write %s\n", o.writeMeasured.toUtf8().constData());
+        return 1;
+    }
+    file.write(text.toUtf8());
+    std::fputs(text.toUtf8().constData(), stdout);
+    return 0;
+}
+
+CareerConfig newcomerConfig(const Options &o, int hidas)
+{
+    CareerConfig config;
+    config.policy = Policy::Newcomer;
+    config.hidas = hidas;
+    config.skill = o.skill;
+    config.plans = o.plans;
+    return config;
+}
+
+// First village series of the policies at the speeds: won, kg before and with the net.
+int firstSeries(const Options &o)
+{
+    for (Policy policy : o.policies)
+        for (int hidas : o.speeds) {
+            CareerConfig config = newcomerConfig(o, hidas);
+            config.policy = policy;
+            int won = 0, comps = 0, withNet = 0;
+            double kg = 0, kgNet = 0;
+            for (int i = 0; i < o.series; ++i) {
+                const Measure::FirstSeries f = Measure::firstSeries(config, o.seed + quint32(i));
+                won += f.won;
+                comps += f.competitions;
+                kg += f.kg;
+                withNet += f.competitionsWithNet;
+                kgNet += f.kgWithNet;
+            }
+            std::printf("%-9s %-9s %d first series: won %d (%.0f%%), %.2f kg a competition (%.2f before the net, %.2f with it, %d of %d with it)\n",
+                        policyName(policy).toUtf8().constData(), kSpeedNames[hidas], o.series, won, 100.0 * won / o.series,
+                        comps ? kg / comps : 0, comps - withNet ? (kg - kgNet) / (comps - withNet) : 0,
+                        withNet ? kgNet / withNet : 0, withNet, comps);
+        }
+    return 0;
+}
+
+// Plans tried at every place of one kind of water: charges, quick cranks and rhythms.
+int tryPlans(const Options &o)
+{
+    const QStringList kinds = {QStringLiteral("open"), QStringLiteral("river"), QStringLiteral("brook"),
+                               QStringLiteral("rapids")};
+    const int w = int(kinds.indexOf(o.tryPlans));
+    if (w < 0)
+        return 2;
+    const int n = o.single > 0 ? o.single : 4;
+    for (int hidas : o.speeds) {
+        struct Tried
+        {
+            Rig::WaterPlan plan;
+            double kg;
+            Measure::Losses lost;
+        };
+        std::vector<Tried> tried;
+        const Rig base = rigOf(Policy::Newcomer);
+        for (int charge = 2; charge <= 9; ++charge)
+            for (int quick = 0; quick <= 44; quick += 4)
+                for (int hold = 5; hold <= 12; ++hold) {
+                    if ((o.chargeTicks >= 0 && charge != o.chargeTicks) || (o.quick >= 0 && quick != o.quick)
+                        || (o.hold >= 0 && hold != o.hold))
+                        continue;
+                    std::array<Rig::WaterPlan, Measured::kWaters> plans = base.plans;
+                    plans[size_t(w)] = {charge, quick, hold};
+                    CareerConfig config = newcomerConfig(o, hidas);
+                    config.plans = plans;
+                    double total = 0;
+                    int places = 0;
+                    Measure::Losses lost;
+                    for (const Location &place : Locations::all()) {
+                        const QString name = QString::fromUtf8(place.name);
+                        if (int(Measured::watersOf(name)) != w)
+                            continue;
+                        total += Measure::atPlace(config, name, n, o.seed + quint32(places), &lost);
+                        ++places;
+                    }
+                    tried.push_back({plans[size_t(w)], total / places, lost});
+                }
+        std::sort(tried.begin(), tried.end(), [](const Tried &a, const Tried &b) { return a.kg > b.kg; });
+        for (size_t i = 0; i < std::min<size_t>(15, tried.size()); ++i)
+            std::printf("%s %s: charge %d, quick %d, hold 1/%d ticks: %.2f kg; a competition %.1f casts, %.2f snags, "
+                        "%.2f broken lines, %.2f fish let go\n",
+                        kSpeedNames[hidas], kinds[w].toUtf8().constData(), tried[i].plan.chargeTicks,
+                        tried[i].plan.quickCranks, tried[i].plan.holdTicks, tried[i].kg,
+                        double(tried[i].lost.casts) / (n * 6), double(tried[i].lost.snags) / (n * 6),
+                        double(tried[i].lost.breaks) / (n * 6), double(tried[i].lost.givenUp) / (n * 6));
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -997,7 +1134,7 @@ int main(int argc, char **argv)
     Options o;
     if (!parse(app.arguments(), o) || !Ladders::isLocation(o.place)) {
         std::fprintf(stderr, "usage: career_sim [--careers N] [--seed S] [--speeds 0,1,2,3,4] "
-                             "[--policies thrifty,sensible,big,coach] [--keys 7] [--reaction 250] [--spread 60] "
+                             "[--policies thrifty,sensible,big,coach,newcomer] [--keys 7] [--reaction 250] [--spread 60] "
                              "[--charge TICKS] [--depth D] [--max 300] [--patience 3] [--detail] [--log] [--svg file]\n"
                              "       career_sim --single N [--speeds 2] [--place \"Kaisla Järvi\"] [--lure pitkävaappu] "
                              "[--reel umpikela] [--line normaalisiima] [--weight W] [--bait B] [--smoke] [--net]\n"
@@ -1006,6 +1143,12 @@ int main(int argc, char **argv)
                              "       career_sim --soak N [--speeds 0]\n");
         return 2;
     }
+    if (!o.writeMeasured.isEmpty())
+        return writeMeasured(o);
+    if (o.series > 0)
+        return firstSeries(o);
+    if (!o.tryPlans.isEmpty())
+        return tryPlans(o);
     if (o.best)
         return best(o);
     if (o.single > 0)

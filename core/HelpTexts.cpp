@@ -1,6 +1,7 @@
 #include "core/HelpTexts.h"
 
 #include "core/Ladders.h"
+#include "core/Measured.h"
 #include "core/Speed.h"
 
 #include <QStringList>
@@ -76,49 +77,75 @@ Section goal()
                   "jokainen uistelukisa maksaa 20 mk. Atrainkisaan tarvitset atraimen."))}};
 }
 
-// What wins, as whole careers played by a bot that follows this advice to the letter showed (the
-// career simulator's coach, at 7 keys a second and 250 ms reaction). The figures come from advice().
+// What wins, as whole careers played by a newcomer in the career simulator who follows this advice
+// to the letter with only what the screen shows (no sonar), at 7 keys a second and 250 ms reaction.
+// Every figure is the simulator's (Measured), never written into a wording.
 Section newcomer()
 {
     const Advice a = advice();
     const Say speed(kSpeedNames[a.speed]);
     const Say village(Ladders::nameOf(Ladders::trollingAt(1)));
-    return {u(QT_TRANSLATE_NOOP("Kuhamo", "Neuvoja aloittelijalle")),
+    const int ms = Speed::intervals(a.speed).animationMs;
+    const std::array<Measured::Pace, Measured::kPaces> &paces = Measured::paces();
+    Section section{u(QT_TRANSLATE_NOOP("Kuhamo", "Neuvoja aloittelijalle")),
             {{QString(), Say(QT_TRANSLATE_NOOP("Kuhamo", "%1n vastustajat saavat kisassa keskimäärin lähes 5 kg ja paras heistä yli 10 kg. "
                            "Kalan veto ja siiman löystyminen etenevät joka liikeaskeleella, kelaus vain "
                            "näppäintä painamalla: mitä nopeampi asetus, sitä pienemmän kalan kela jaksaa "
                            "tuoda rantaan."))
                              .text(village)},
-             {u(QT_TRANSLATE_NOOP("Kuhamo", "Nopeus")), Say(QT_TRANSLATE_NOOP("Kuhamo", "Uistele %1-nopeudella: siellä seitsemän kelausta sekunnissa voittaa Umpi-Kelallakin "
-                             "jokaisen kalan vedon. "
-                             "%2-nopeudella sama pelaaja saa noin 4 kg kisassa, %3-nopeudella alle kilon. "
-                             "Atrainkisa sujuu parhaiten %3-nopeudella."))
+             {u(QT_TRANSLATE_NOOP("Kuhamo", "Nopeus")), Say(QT_TRANSLATE_NOOP("Kuhamo", "Uistele %1-nopeudella. %2-nopeudella sama pelaaja saa noin %3 kg "
+                             "kisassa, %4-nopeudella noin %5 kg. Atrainkisa sujuu parhaiten %4-nopeudella."))
                                .text(speed)
                                .text(Say(kSpeedNames[1]))
-                               .text(Say(kSpeedNames[2]))},
+                               .number(paces[1].kgPerCompetition)
+                               .text(Say(kSpeedNames[2]))
+                               .number(paces[2].kgPerCompetition)},
              key(QT_TRANSLATE_NOOP("Kuhamo", "Osta ensin"), QT_TRANSLATE_NOOP("Kuhamo", "Umpi-Kela, Normaali Siima, kaksi Veto-Vaappua, kaksi Raskasta painoa ja "
-                               "Punainen Kalatahna: yhteensä 370 mk. Osta Haavi (200 mk) heti, kun rahat "
-                               "riittävät: ilman sitä joka neljäs rantaan tuotu kala lipsahtaa otteesta.")),
+                               "Punainen Kalatahna: yhteensä 370 mk. Osta kadonneiden tilalle uudet ennen muuta. "
+                               "Osta Haavi (200 mk), kun sen jälkeen jää vielä 20 mk seuraavan kisan maksuun: "
+                               "ilman haavia joka neljäs rantaan tuotu kala lipsahtaa otteesta.")),
              key(QT_TRANSLATE_NOOP("Kuhamo", "Siimaan"), QT_TRANSLATE_NOOP("Kuhamo", "Ennen heittoa Veto-Vaappu, Raskas paino ja Punainen Kalatahna, ja uudet "
                             "tilalle, kun syötti loppuu tai viehe katoaa.")),
-             {u(QT_TRANSLATE_NOOP("Kuhamo", "Lataus")), Say(QT_TRANSLATE_NOOP("Kuhamo", "Pidä ← pohjassa noin 0,6 sekuntia (%1-nopeudella kuusi liikeaskelta) ja "
-                             "heitä. Purolla vain noin 0,3 sekuntia, sillä vastaranta on lähellä."))
-                               .text(speed)},
-             key(QT_TRANSLATE_NOOP("Kuhamo", "Syvyys"), QT_TRANSLATE_NOOP("Kuhamo", "Kelaa vaappu syvälle, 750:een tai syvemmälle, mutta ei pohjaan asti: "
-                           "raskaan painon kanssa se sukeltaa joka kelauksella 31 ja nousee levossa 4 "
-                           "joka liikeaskeleella. Syvällä kelaa vain sen verran, että se pysyy siellä; "
-                           "matalassa vedessä pidä se juuri pohjan yllä.")),
-             key(QT_TRANSLATE_NOOP("Kuhamo", "Kala kiinni"), QT_TRANSLATE_NOOP("Kuhamo", "Kelaa, ja kun palkki lähestyy siiman rajaa, pidä tauko, kunnes se on taas "
-                                "pitkä. Jos kala vie viehettä kauemmas, vaikka kelaat, päästä se menemään, ettei "
-                                "siima katkea ja vie viehettä, painoa ja syöttiä.")),
-             {QString(), Say(QT_TRANSLATE_NOOP("Kuhamo", "Näin pelaava, seitsemän näppäintä sekunnissa painava pelaaja sai %1-nopeudella "
+             para(QT_TRANSLATE_NOOP("Kuhamo", "Ilman luotainta et näe vieheen syvyyttä, joten pidä se syvällä laskemalla: "
+                  "yksi kelaus on yksi painallus, → ja ← vuorotellen. Jokainen kelaus vie vaappua "
+                  "syvemmälle, ja levossa se nousee. Pelaa veden mukaan (paikan nimi on ikkunan "
+                  "otsikossa):"))}};
+    // The kinds of water in the order of Measured::Waters.
+    const char *const waters[] = {QT_TRANSLATE_NOOP("Kuhamo", "Meri, järvet ja Poukama"), QT_TRANSLATE_NOOP("Kuhamo", "Joet"),
+                                  QT_TRANSLATE_NOOP("Kuhamo", "Purot"), QT_TRANSLATE_NOOP("Kuhamo", "Kosket")};
+    for (int w = 0; w < Measured::kWaters; ++w) {
+        const Measured::Plan &plan = Measured::plans()[size_t(w)];
+        section.lines << Entry{u(waters[w]),
+                               Say(QT_TRANSLATE_NOOP("Kuhamo", "Pidä ← pohjassa noin %1 s (%2 liikeaskelta) ja heitä. Kun viehe "
+                                   "molskahtaa veteen, kelaa heti %3 kertaa niin nopeasti kuin pystyt, sitten "
+                                   "kerran noin %4 sekunnin välein (%5 liikeaskelta) niin kauan kuin kalaa ei ole "
+                                   "kiinni. Näin pelaava sai täällä noin %6 kg kisassa."))
+                                   .number(plan.chargeTicks * ms / 1000.0)
+                                   .number(plan.chargeTicks)
+                                   .number(plan.quickCranks)
+                                   .number(plan.holdTicks * ms / 1000.0)
+                                   .number(plan.holdTicks)
+                                   .number(plan.kgPerCompetition)};
+    }
+    section.lines << key(QT_TRANSLATE_NOOP("Kuhamo", "Kala kiinni"), QT_TRANSLATE_NOOP("Kuhamo", "Kelaa niin nopeasti kuin pystyt. Kireys kasvattaa palkin vihreää "
+                                "osaa vasemmalle: jos punaista jää alle neljännes, pidä tauko, kunnes punaista on "
+                                "taas puolet. Jos kala vie viehettä "
+                                "kauemmas, vaikka kelaat, päästä se menemään, ettei siima katkea ja vie viehettä, "
+                                "painoa ja syöttiä."))
+                  << Entry{u(QT_TRANSLATE_NOOP("Kuhamo", "Nosto")),
+                           Say(QT_TRANSLATE_NOOP("Kuhamo", "Kun kala on veneen tai rannan luona, paina ← tai → yhä uudelleen: "
+                               "jokainen painallus nostaa sitä vähän, ja Umpi-Kelalla kala on ilmassa noin %1 "
+                               "painalluksen jälkeen. Paina sitten Ctrl."))
+                               .number(Measured::liftPresses())}
+                  << Entry{QString(), Say(QT_TRANSLATE_NOOP("Kuhamo", "Näin pelaava, seitsemän näppäintä sekunnissa painava pelaaja sai %1-nopeudella "
                            "%2ssa noin %3 kg kisassa ennen haavia ja noin %4 kg haavin kanssa, ja voitti "
-                           "ensimmäisen sarjansa useammin kuin %5 kertaa kymmenestä."))
+                           "ensimmäisen sarjansa vähintään %5 kertaa kymmenestä."))
                              .text(speed)
                              .text(village)
                              .number(a.kgWithoutNet)
                              .number(a.kgWithNet)
-                             .number(a.firstSeriesWonInTen)}}};
+                             .number(a.firstSeriesWonInTen)};
+    return section;
 }
 
 Section rigging()
@@ -144,14 +171,16 @@ Section rigging()
 Section trollingKeys()
 {
     return {u(QT_TRANSLATE_NOOP("Kuhamo", "Uistelukisan näppäimet")),
-            {key(QT_TRANSLATE_NOOP("Kuhamo", "Vasen nuoli ←"), QT_TRANSLATE_NOOP("Kuhamo", "Aloittaa heiton latauksen: vihreä palkki lyhenee ja heiton voima "
-                                  "kasvaa.")),
+            {key(QT_TRANSLATE_NOOP("Kuhamo", "Vasen nuoli ←"), QT_TRANSLATE_NOOP("Kuhamo", "Aloittaa heiton latauksen: palkin vihreä osa kasvaa vasemmalle ja "
+                                  "heiton voima kasvaa.")),
              key(QT_TRANSLATE_NOOP("Kuhamo", "Oikea nuoli →"), QT_TRANSLATE_NOOP("Kuhamo", "Heittää. Mitä pidempi lataus, sitä pidemmälle viehe lentää.")),
              key(QT_TRANSLATE_NOOP("Kuhamo", "→ ja ← vuorotellen"), QT_TRANSLATE_NOOP("Kuhamo", "Kelaa vieheen takaisin, askel joka painalluksella. "
                                        "Ensimmäinen kelaus on →; sama nuoli kahdesti ei kelaa.")),
-             key(QT_TRANSLATE_NOOP("Kuhamo", "← tai → lähellä"), QT_TRANSLATE_NOOP("Kuhamo", "Kun viehe on tullut veneen tai rannan luo, kumpi tahansa "
-                                    "nuoli nostaa sen vedestä, kalan kanssa tai ilman. Tyhjä viehe "
-                                    "nousee suoraan pois vedestä.")),
+             {u(QT_TRANSLATE_NOOP("Kuhamo", "← tai → lähellä")), Say(QT_TRANSLATE_NOOP("Kuhamo", "Kun viehe on tullut veneen tai rannan luo, jokainen ← "
+                                    "tai → nostaa sitä vähän, kalan kanssa tai ilman; Umpi-Kelalla "
+                                    "vedestä ilmaan on noin %1 painallusta, ja vahvempi kela nostaa "
+                                    "nopeammin. Tyhjä viehe lähtee pois vedestä, kun se on ylhäällä."))
+                                    .number(Measured::liftPresses())},
              key("Ctrl", QT_TRANSLATE_NOOP("Kuhamo", "Nostaa vedestä nostetun kalan ylös. Ilman haavia kala lipsahtaa joskus "
                          "otteesta.")),
              key(QT_TRANSLATE_NOOP("Kuhamo", "P tai Pause"), QT_TRANSLATE_NOOP("Kuhamo", "Tauko: kello ja kaikki liike pysähtyvät. Sama näppäin jatkaa.")),
@@ -291,7 +320,9 @@ Section saving()
 
 Advice advice()
 {
-    return {0, 9, 13.7, 14.6};
+    const int pace = Measured::proposedPace();
+    return {pace, Measured::paces()[size_t(pace)].firstSeriesWonPercent / 10, Measured::series().kgWithoutNet,
+            Measured::series().kgWithNet};
 }
 
 QString windowTitle()
@@ -334,7 +365,7 @@ QList<Line> trollingLegend()
     return {legend("←", QT_TRANSLATE_NOOP("Kuhamo", "lataa heiton")),
             legend("→", QT_TRANSLATE_NOOP("Kuhamo", "heittää")),
             legend("→ ← → ←", QT_TRANSLATE_NOOP("Kuhamo", "vuorotellen kelaa")),
-            legend(QT_TRANSLATE_NOOP("Kuhamo", "← tai →"), QT_TRANSLATE_NOOP("Kuhamo", "lähellä nostaa vedestä")),
+            legend(QT_TRANSLATE_NOOP("Kuhamo", "← tai →"), QT_TRANSLATE_NOOP("Kuhamo", "lähellä nostaa, monta painallusta")),
             legend("Ctrl", QT_TRANSLATE_NOOP("Kuhamo", "nostaa kalan ylös")),
             legend("P", QT_TRANSLATE_NOOP("Kuhamo", "tauko")),
             legend("F1", QT_TRANSLATE_NOOP("Kuhamo", "ohjeet"))};

@@ -33,9 +33,9 @@ struct Section
     QList<Entry> lines;
 };
 
-// What the advice for beginners promises, measured by the career simulator's coach, a bot that plays
-// exactly as the advice says (7 keys a second, 250 ms reaction). The help's figures come from here,
-// and a test holds the coach to them.
+// What the advice for beginners promises, measured by the career simulator's newcomer, a bot that
+// plays exactly as the advice says with only what the screen shows (7 keys a second, 250 ms
+// reaction). Read from the simulator's table (Measured); a test holds the newcomer to it.
 struct Advice
 {
     int speed;                // the speed setting the advice plays trolling at

@@ -1,12 +1,15 @@
 #include "core/Measured.h"
 
+#include "core/Locations.h"
+
 #include <cmath>
 
 namespace Measured {
 
 namespace {
-// Placeholder figures until the simulator writes its table.
-const std::array<Pace, kPaces> kPaceTable = {{{13.7, 90}, {4.3, 0}, {0.6, 0}, {0.2, 0}, {0.0, 0}}};
+// kPaceTable, kRates and kRateKg (the catch by key rate and pace), kPlanTable, kLiftPresses and
+// kSeries, written by `career_sim --write-measured`.
+#include "core/Measured.inc"
 } // namespace
 
 const std::array<Pace, kPaces> &paces()
@@ -25,7 +28,47 @@ int proposedPace()
 
 Fit suitedPace(double keysPerSecond)
 {
-    return {std::round(keysPerSecond), 0, kPaceTable[0].kgPerCompetition};
+    size_t nearest = 0;
+    for (size_t i = 1; i < kRates.size(); ++i)
+        if (std::abs(kRates[i] - keysPerSecond) < std::abs(kRates[nearest] - keysPerSecond))
+            nearest = i;
+    Fit fit{kRates[nearest], 0, kRateKg[nearest][0]};
+    for (int hidas = 1; hidas < kPaces; ++hidas)
+        if (kRateKg[nearest][size_t(hidas)] > fit.kgPerCompetition) {
+            fit.hidas = hidas;
+            fit.kgPerCompetition = kRateKg[nearest][size_t(hidas)];
+        }
+    return fit;
+}
+
+Waters watersOf(const QString &location)
+{
+    const Location *place = Locations::find(location);
+    if (!place || !place->farShore)
+        return Waters::Open;
+    if (place->water == Water::Rapids)
+        return Waters::Rapids;
+    return place->farShoreLeft < Locations::kFarShoreLeft ? Waters::Brook : Waters::River;
+}
+
+const std::array<Plan, kWaters> &plans()
+{
+    return kPlanTable;
+}
+
+const Plan &plan(Waters waters)
+{
+    return kPlanTable[size_t(waters)];
+}
+
+const Series &series()
+{
+    return kSeries;
+}
+
+int liftPresses()
+{
+    return kLiftPresses;
 }
 
 } // namespace Measured

@@ -83,16 +83,8 @@
         <translation>Speed</translation>
     </message>
     <message>
-        <source>Uistele %1-nopeudella: siellä seitsemän kelausta sekunnissa voittaa Umpi-Kelallakin jokaisen kalan vedon. %2-nopeudella sama pelaaja saa noin 4 kg kisassa, %3-nopeudella alle kilon. Atrainkisa sujuu parhaiten %3-nopeudella.</source>
-        <translation>Troll at %1 speed: there, seven turns of the reel a second beat the pull of any fish, even with the Closed Reel. At %2 speed the same player lands about 4 kg a competition, at %3 speed less than a kilo. Spear competitions go best at %3 speed.</translation>
-    </message>
-    <message>
         <source>Osta ensin</source>
         <translation>Buy first</translation>
-    </message>
-    <message>
-        <source>Umpi-Kela, Normaali Siima, kaksi Veto-Vaappua, kaksi Raskasta painoa ja Punainen Kalatahna: yhteensä 370 mk. Osta Haavi (200 mk) heti, kun rahat riittävät: ilman sitä joka neljäs rantaan tuotu kala lipsahtaa otteesta.</source>
-        <translation>A Closed Reel, a Normal Line, two Trolling Plugs, two Heavy Sinkers and Red Fish Paste: 370 mk in all. Buy a Landing Net (200 mk) as soon as you can afford it: without one, every fourth fish you bring ashore slips out of your hands.</translation>
     </message>
     <message>
         <source>Siimaan</source>
@@ -103,32 +95,8 @@
         <translation>Before you cast: a Trolling Plug, a Heavy Sinker and Red Fish Paste, and fresh ones when the bait runs out or the lure is lost.</translation>
     </message>
     <message>
-        <source>Lataus</source>
-        <translation>Charge</translation>
-    </message>
-    <message>
-        <source>Pidä ← pohjassa noin 0,6 sekuntia (%1-nopeudella kuusi liikeaskelta) ja heitä. Purolla vain noin 0,3 sekuntia, sillä vastaranta on lähellä.</source>
-        <translation>Hold ← down for about 0.6 seconds (six steps at %1 speed) and cast. On a brook only about 0.3 seconds, as the far bank is close.</translation>
-    </message>
-    <message>
-        <source>Syvyys</source>
-        <translation>Depth</translation>
-    </message>
-    <message>
-        <source>Kelaa vaappu syvälle, 750:een tai syvemmälle, mutta ei pohjaan asti: raskaan painon kanssa se sukeltaa joka kelauksella 31 ja nousee levossa 4 joka liikeaskeleella. Syvällä kelaa vain sen verran, että se pysyy siellä; matalassa vedessä pidä se juuri pohjan yllä.</source>
-        <translation>Reel the plug deep, to 750 or deeper, but not all the way to the bottom: with a heavy sinker it dives 31 with every turn and rises 4 with every step at rest. Down deep, reel just enough to keep it there; in shallow water keep it just above the bottom.</translation>
-    </message>
-    <message>
         <source>Kala kiinni</source>
         <translation>Fish on</translation>
-    </message>
-    <message>
-        <source>Kelaa, ja kun palkki lähestyy siiman rajaa, pidä tauko, kunnes se on taas pitkä. Jos kala vie viehettä kauemmas, vaikka kelaat, päästä se menemään, ettei siima katkea ja vie viehettä, painoa ja syöttiä.</source>
-        <translation>Reel, and when the bar nears the line&apos;s limit, stop until it&apos;s long again. If the fish drags the lure farther out even while you reel, let it go, or the line snaps and takes the lure, the sinker and the bait with it.</translation>
-    </message>
-    <message>
-        <source>Näin pelaava, seitsemän näppäintä sekunnissa painava pelaaja sai %1-nopeudella %2ssa noin %3 kg kisassa ennen haavia ja noin %4 kg haavin kanssa, ja voitti ensimmäisen sarjansa useammin kuin %5 kertaa kymmenestä.</source>
-        <translation>A player doing just this, pressing seven keys a second at %1 speed, landed about %3 kg a competition in the %2 before buying the landing net and about %4 kg with it, and won the first series more than %5 times out of ten.</translation>
     </message>
     <message>
         <source>Siiman varustaminen: Uistin Pakki</source>
@@ -195,10 +163,6 @@
         <translation>Left arrow ←</translation>
     </message>
     <message>
-        <source>Aloittaa heiton latauksen: vihreä palkki lyhenee ja heiton voima kasvaa.</source>
-        <translation>Starts charging the cast: the green bar shrinks as the cast gains power.</translation>
-    </message>
-    <message>
         <source>Oikea nuoli →</source>
         <translation>Right arrow →</translation>
     </message>
@@ -217,10 +181,6 @@
     <message>
         <source>← tai → lähellä</source>
         <translation>← or → up close</translation>
-    </message>
-    <message>
-        <source>Kun viehe on tullut veneen tai rannan luo, kumpi tahansa nuoli nostaa sen vedestä, kalan kanssa tai ilman. Tyhjä viehe nousee suoraan pois vedestä.</source>
-        <translation>Once the lure reaches the boat or the shore, either arrow lifts it out of the water, fish or no fish. An empty lure comes straight out.</translation>
     </message>
     <message>
         <source>Nostaa vedestä nostetun kalan ylös. Ilman haavia kala lipsahtaa joskus otteesta.</source>
@@ -463,10 +423,6 @@
         <translation>← or →</translation>
     </message>
     <message>
-        <source>lähellä nostaa vedestä</source>
-        <translation>up close: lift out</translation>
-    </message>
-    <message>
         <source>nostaa kalan ylös</source>
         <translation>lift the fish up</translation>
     </message>
@@ -508,7 +464,67 @@
     </message>
     <message>
         <source>Vihjeet: kun kala tarttuu, tulee veneen luo tai karkaa, kun siima on katkeamaisillaan tai katkeaa, kun viehe jää vastarannalle tai pohjaan, kun koko siima menee vieheen mukana, kun salkku tarttuu ja atrainkisassa osuman tullessa ruudulla näkyy hetken lyhyt vihje (esimerkiksi &quot;Kala tarttui!&quot;, &quot;Viehe jäi pohjaan!&quot; tai &quot;Koko siima meni!&quot;) ja kuuluu merkkiääni, jos äänet ovat päällä. Vihjeet saa pois tämän ikkunan alareunasta.</source>
-        <translation>Cues: when a fish bites, reaches the boat or gets away, when the line is about to snap or snaps, when the lure is left on the far bank or snagged on the bottom, when the whole line goes with the lure, when a briefcase takes the lure, and when the spear hits, a short cue flashes on the screen (such as "Fish on!", "Lure snagged on the bottom!" or "The whole line's gone!") with a beep if the sounds are on. You can turn the cues off at the bottom of this window.</translation>
+        <translation>Cues: when a fish bites, reaches the boat or gets away, when the line is about to snap or snaps, when the lure is left on the far bank or snagged on the bottom, when the whole line goes with the lure, when a briefcase takes the lure, and when the spear hits, a short cue flashes on the screen (such as &quot;Fish on!&quot;, &quot;Lure snagged on the bottom!&quot; or &quot;The whole line&apos;s gone!&quot;) with a beep if the sounds are on. You can turn the cues off at the bottom of this window.</translation>
+    </message>
+    <message>
+        <source>Uistele %1-nopeudella. %2-nopeudella sama pelaaja saa noin %3 kg kisassa, %4-nopeudella noin %5 kg. Atrainkisa sujuu parhaiten %4-nopeudella.</source>
+        <translation>Troll at %1 speed. At %2 speed the same player lands about %3 kg a competition, at %4 speed about %5 kg. Spear competitions go best at %4 speed.</translation>
+    </message>
+    <message>
+        <source>Umpi-Kela, Normaali Siima, kaksi Veto-Vaappua, kaksi Raskasta painoa ja Punainen Kalatahna: yhteensä 370 mk. Osta kadonneiden tilalle uudet ennen muuta. Osta Haavi (200 mk), kun sen jälkeen jää vielä 20 mk seuraavan kisan maksuun: ilman haavia joka neljäs rantaan tuotu kala lipsahtaa otteesta.</source>
+        <translation>A Closed Reel, a Normal Line, two Trolling Plugs, two Heavy Sinkers and Red Fish Paste: 370 mk in all. Replace whatever was lost before anything else. Buy a Landing Net (200 mk) once 20 mk would still be left after it for the next competition&apos;s fee: without one, every fourth fish you bring ashore slips out of your hands.</translation>
+    </message>
+    <message>
+        <source>Ilman luotainta et näe vieheen syvyyttä, joten pidä se syvällä laskemalla: yksi kelaus on yksi painallus, → ja ← vuorotellen. Jokainen kelaus vie vaappua syvemmälle, ja levossa se nousee. Pelaa veden mukaan (paikan nimi on ikkunan otsikossa):</source>
+        <translation>Without the sonar you can&apos;t see how deep the lure is, so keep it deep by counting: one turn is one press, → and ← in turn. Every turn takes the plug deeper, and at rest it rises. Play by the water (the place&apos;s name is in the window&apos;s title):</translation>
+    </message>
+    <message>
+        <source>Meri, järvet ja Poukama</source>
+        <translation>The sea, the lakes and the bay</translation>
+    </message>
+    <message>
+        <source>Joet</source>
+        <translation>Rivers</translation>
+    </message>
+    <message>
+        <source>Purot</source>
+        <translation>Brooks</translation>
+    </message>
+    <message>
+        <source>Kosket</source>
+        <translation>Rapids</translation>
+    </message>
+    <message>
+        <source>Pidä ← pohjassa noin %1 s (%2 liikeaskelta) ja heitä. Kun viehe molskahtaa veteen, kelaa heti %3 kertaa niin nopeasti kuin pystyt, sitten kerran noin %4 sekunnin välein (%5 liikeaskelta) niin kauan kuin kalaa ei ole kiinni. Näin pelaava sai täällä noin %6 kg kisassa.</source>
+        <translation>Hold ← down for about %1 s (%2 steps) and cast. When the lure splashes into the water, reel %3 turns at once as fast as you can, then one turn every %4 seconds or so (%5 steps) for as long as no fish is on. A player doing just this landed about %6 kg a competition here.</translation>
+    </message>
+    <message>
+        <source>Kelaa niin nopeasti kuin pystyt. Kireys kasvattaa palkin vihreää osaa vasemmalle: jos punaista jää alle neljännes, pidä tauko, kunnes punaista on taas puolet. Jos kala vie viehettä kauemmas, vaikka kelaat, päästä se menemään, ettei siima katkea ja vie viehettä, painoa ja syöttiä.</source>
+        <translation>Reel as fast as you can. Tension makes the green part of the bar grow to the left: if less than a quarter of it is left red, stop until it is half red again. If the fish drags the lure farther out even while you reel, let it go, or the line snaps and takes the lure, the sinker and the bait with it.</translation>
+    </message>
+    <message>
+        <source>Nosto</source>
+        <translation>Lifting</translation>
+    </message>
+    <message>
+        <source>Kun kala on veneen tai rannan luona, paina ← tai → yhä uudelleen: jokainen painallus nostaa sitä vähän, ja Umpi-Kelalla kala on ilmassa noin %1 painalluksen jälkeen. Paina sitten Ctrl.</source>
+        <translation>When the fish is at the boat or the shore, press ← or → again and again: every press lifts it a little, and with the Closed Reel the fish is out of the water after about %1 presses. Then press Ctrl.</translation>
+    </message>
+    <message>
+        <source>Näin pelaava, seitsemän näppäintä sekunnissa painava pelaaja sai %1-nopeudella %2ssa noin %3 kg kisassa ennen haavia ja noin %4 kg haavin kanssa, ja voitti ensimmäisen sarjansa vähintään %5 kertaa kymmenestä.</source>
+        <translation>A player doing just this, pressing seven keys a second at %1 speed, landed about %3 kg a competition in the %2 before buying the landing net and about %4 kg with it, and won the first series at least %5 times out of ten.</translation>
+    </message>
+    <message>
+        <source>Aloittaa heiton latauksen: palkin vihreä osa kasvaa vasemmalle ja heiton voima kasvaa.</source>
+        <translation>Starts charging the cast: the green part of the bar grows to the left and the cast gets stronger.</translation>
+    </message>
+    <message>
+        <source>Kun viehe on tullut veneen tai rannan luo, jokainen ← tai → nostaa sitä vähän, kalan kanssa tai ilman; Umpi-Kelalla vedestä ilmaan on noin %1 painallusta, ja vahvempi kela nostaa nopeammin. Tyhjä viehe lähtee pois vedestä, kun se on ylhäällä.</source>
+        <translation>When the lure has reached the boat or the shore, every ← or → lifts it a little, with a fish or without; with the Closed Reel it takes about %1 presses from the water into the air, and a stronger reel lifts faster. An empty lure comes out of the water once it is up.</translation>
+    </message>
+    <message>
+        <source>lähellä nostaa, monta painallusta</source>
+        <translation>up close: lift out, press by press</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 // quick at "Etana" and slow at "Turbo!". Their choices come from their own dice, never from the
 // game's generator, so a career draws from the game exactly what the rules draw.
 #include "core/Game.h"
+#include "core/Measured.h"
 #include "core/Speed.h"
 #include "gear/TackleBox.h"
 #include "trolling/TrollingGame.h"
@@ -66,6 +67,17 @@ struct Rig
     // The depth the lure is fished at: a sinking lure is let down to it and held there, a diving
     // lure is reeled down to it; never deeper than the water, which the gauge shows.
     int depth = 900;
+    // A newcomer fishes without reading the lure's depth (the sonar's marker) or the fish's fight
+    // value: by kind of water he charges, cranks quickly after the splash and then keeps a rhythm,
+    // and he judges the fight from the tension bar's length in a few bands.
+    bool newcomer = false;
+    struct WaterPlan
+    {
+        int chargeTicks = 6;
+        int quickCranks = 20;
+        int holdTicks = 8;    // one crank every so many animation ticks once the quick cranks are done
+    };
+    std::array<WaterPlan, Measured::kWaters> plans{};
 };
 
 // Plays a trolling competition from prepared scene to the clock's end. The rules' two timers and
@@ -336,6 +348,10 @@ private:
         const bool ready = !t.lureVisible;
         if (ready && !m_charging && t.pakkiVisible && rigLine())
             return;
+        if (rig.newcomer && !s.luotainTag) {
+            actBlind();
+            return;
+        }
         if (!t.viehe) {
             waitUntil(m_now + 1000);
             return;
@@ -419,12 +435,121 @@ private:
             waitForTick();
     }
 
+    // The bar as the eye sees it: its red part (left of the green) in quarters, 0 nearly broken to 3
+    // nearly slack.
+    static int barBand(double bar) { return std::clamp(int(bar / 600), 0, 3); }
+
+    // The newcomer's play, with the depth marker out of sight.
+    void actBlind()
+    {
+        GameState &s = m_game.state;
+        TrollingState &t = s.trolling;
+        const Rig::WaterPlan &plan = rig.plans[size_t(Measured::watersOf(s.paikka))];
+        if (!t.viehe) {
+            waitUntil(m_now + 1000);
+            return;
+        }
+        if (!t.lureVisible) {
+            if (t.barMode != BarMode::Charging || !m_charging) {
+                press(Key::Left);
+                m_charging = true;
+                waitUntil(m_now + plan.chargeTicks * m_ms + m_dice.normal() * m_skill.spreadMs);
+            } else {
+                press(Key::Right);
+                ++casts;
+                m_charging = false;
+                m_awaitSplash = true;
+                m_splashSince = -1;
+                m_quickLeft = -1;
+            }
+            return;
+        }
+        m_charging = false;
+        if (t.flying) {
+            waitForTick();
+            return;
+        }
+        // At the boat or the shore: lift with the arrows as fast as they go, land with Ctrl once the
+        // fish is out of the water.
+        if (t.lureLeft < 1250) {
+            if (t.fishVisible && t.lureTop < 1850) {
+                if (m_liftedSince < 0) {
+                    waitForTick();
+                    return;
+                }
+                if (!seen(m_liftedSince)) {
+                    waitUntil(m_liftedSince + m_skill.reactionMs);
+                    return;
+                }
+                press(Key::Ctrl);
+            } else {
+                press(crank());
+            }
+            return;
+        }
+        if (t.fishOn && seen(m_fishSince)) {
+            if (!m_judged) {
+                m_judged = true;
+                m_watchLeft = t.lureLeft;
+                m_watchSince = m_now;
+            }
+            if (m_giveUp) {
+                waitUntil(m_now + 200);
+                return;
+            }
+            // Rest when less than a quarter of the bar is red, crank again once half of it is.
+            const int band = barBand(t.bar);
+            if (!m_resting && band == 0)
+                m_resting = true;
+            if (m_resting && band >= 2)
+                m_resting = false;
+            if (m_resting) {
+                waitForTick();
+                m_watchLeft = -1;
+                return;
+            }
+            // A fish that takes the lure further out for a whole second of cranking is let go.
+            if (m_watchLeft < 0 || m_now - m_watchSince > 1000) {
+                if (m_watchLeft >= 0 && t.lureLeft > m_watchLeft + 50) {
+                    m_giveUp = true;
+                    ++givenUp;
+                    waitUntil(m_now + 200);
+                    return;
+                }
+                m_watchLeft = t.lureLeft;
+                m_watchSince = m_now;
+            }
+            press(crank());
+            return;
+        }
+        // Fishing: after the splash (seen, then the reaction) the quick cranks, then the rhythm.
+        if (m_splashSince < 0)
+            m_splashSince = m_now;
+        if (m_quickLeft < 0) {
+            if (!seen(m_splashSince)) {
+                waitUntil(m_splashSince + m_skill.reactionMs);
+                return;
+            }
+            m_quickLeft = plan.quickCranks;
+        }
+        if (m_quickLeft > 0) {
+            --m_quickLeft;
+            press(crank());
+            return;
+        }
+        TrollingGame(m_game).key(crank());
+        pressed(plan.holdTicks * m_ms - interval());
+    }
+
     Game &m_game;
     Skill m_skill;
     BotDice m_dice;
     int m_ms = 20;
     double m_now = 0;
     double m_nextKey = 0;
+    double m_splashSince = -1;
+    int m_quickLeft = -1;
+    double m_watchLeft = -1, m_watchSince = 0;
     double m_fishSince = -1, m_boatSince = -1, m_liftedSince = -1;
     bool m_charging = false;
     bool m_resting = false;

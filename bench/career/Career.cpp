@@ -21,13 +21,18 @@ const std::vector<Item> kBigLures = {Item::Electrolure, Item::Viherlusikka, Item
                                      Item::Vibraxlure};
 const std::vector<Item> kCoachLures = {Item::Vetovaappu};
 
+// What the newcomer does at each kind of water (open, river, brook, rapids): the charge in ticks,
+// the quick cranks after the splash and the rhythm after them. Found by playing them.
+const std::array<Rig::WaterPlan, Measured::kWaters> kNewcomerPlans = {{{6, 28, 7}, {6, 24, 7}, {3, 12, 7}, {5, 12, 7}}};
+
 const std::vector<Item> &luresOf(Policy p)
 {
     switch (p) {
     case Policy::Thrifty: return kThriftyLures;
     case Policy::Sensible: return kSensibleLures;
     case Policy::BigSpender: return kBigLures;
-    case Policy::Coach: return kCoachLures;
+    case Policy::Coach:
+    case Policy::Newcomer: return kCoachLures;
     }
     return kSensibleLures;
 }
@@ -46,6 +51,7 @@ QString policyName(Policy policy)
     case Policy::Sensible: return QStringLiteral("sensible");
     case Policy::BigSpender: return QStringLiteral("big");
     case Policy::Coach: return QStringLiteral("coach");
+    case Policy::Newcomer: return QStringLiteral("newcomer");
     }
     return {};
 }
@@ -77,13 +83,19 @@ Rig rigOf(Policy policy)
         rig.brookChargeTicks = 3;
         rig.depth = 900;
         break;
+    case Policy::Newcomer:
+        rig.weight = Item::Raskaspaino;
+        rig.bait = Item::Punatahna;
+        rig.newcomer = true;
+        rig.plans = kNewcomerPlans;
+        break;
     }
     return rig;
 }
 
 bool policyFromName(const QString &name, Policy &out)
 {
-    for (Policy p : {Policy::Thrifty, Policy::Sensible, Policy::BigSpender, Policy::Coach})
+    for (Policy p : {Policy::Thrifty, Policy::Sensible, Policy::BigSpender, Policy::Coach, Policy::Newcomer})
         if (policyName(p) == name) {
             out = p;
             return true;
@@ -110,6 +122,8 @@ Career::Career(Game &game, const CareerConfig &config, std::uint64_t seed)
         m_troller.rig.chargeTicks = config.chargeTicks;
     if (config.depth >= 0)
         m_troller.rig.depth = config.depth;
+    if (config.plans)
+        m_troller.rig.plans = *config.plans;
     m_spearman.useDynamite = config.policy != Policy::Thrifty;
 }
 
@@ -254,6 +268,17 @@ void Career::shopForTrolling()
         if (afford(Item::Haavi, 20))
             buy(Item::Haavi);
         break;
+    case Policy::Newcomer:
+        // The same rig, bought again when gone; the net once it leaves the next competition's fee.
+        if (s.siima1Tag == 0)
+            buy(Item::Normaalisiima);
+        if (s.vir == 0)
+            buy(Item::Umpikela);
+        fillLures(2, 0);
+        rigExtras(2, 0);
+        if (afford(Item::Haavi, TrollingCompetition::kDayCardFee))
+            buy(Item::Haavi);
+        break;
     }
 }
 
@@ -262,6 +287,7 @@ void Career::shopForSpear()
     GameState &s = m_game.state;
     switch (m_config.policy) {
     case Policy::Coach:
+    case Policy::Newcomer:
         // The advice is about trolling: the coach buys no spear.
         break;
     case Policy::Thrifty:

@@ -10,12 +10,14 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
-// Coach does what the help's advice for beginners says, no more and no less.
-enum class Policy { Thrifty, Sensible, BigSpender, Coach };
+// Coach does what the help's advice for beginners says, no more and no less, reading the lure's
+// depth exactly; Newcomer does the same with only what the screen shows a player without the sonar.
+enum class Policy { Thrifty, Sensible, BigSpender, Coach, Newcomer };
 QString policyName(Policy policy);
-// "thrifty", "sensible", "big", "coach"; false when the name is none of them.
+// "thrifty", "sensible", "big", "coach", "newcomer"; false when the name is none of them.
 bool policyFromName(const QString &name, Policy &out);
 // What a policy hangs on the line and how it fishes.
 Rig rigOf(Policy policy);
@@ -28,6 +30,8 @@ struct CareerConfig
     // Replaces the policy's charge (ticks) or depth plan when set (0 or more).
     int chargeTicks = -1;
     int depth = -1;
+    // Replaces the newcomer's plans by kind of water when set.
+    std::optional<std::array<Rig::WaterPlan, Measured::kWaters>> plans;
     // A career that has neither finished nor gone broke stops here (both kinds counted).
     int maxCompetitions = 300;
     // A ladder is given up as stuck after this many series in a row without a promotion.

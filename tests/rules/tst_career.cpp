@@ -9,6 +9,7 @@
 #include "common/Ports.h"
 #include "competition/Series.h"
 #include "core/HelpTexts.h"
+#include "core/Measured.h"
 #include "core/Ladders.h"
 #include "core/Locations.h"
 #include "gear/Catalogue.h"
@@ -92,6 +93,8 @@ void TestCareer::careerKeepsTheInvariants_data()
     QTest::newRow("big spender at Hidas") << int(Policy::BigSpender) << 1 << 14 << 8u << 500.0;
     // Buys the advice's rig: weights, bait, the net as soon as it can.
     QTest::newRow("coach at Etana") << int(Policy::Coach) << 0 << 14 << 21u << 500.0;
+    // The same rig played blind, the net only with the next fee kept in hand.
+    QTest::newRow("newcomer at Etana") << int(Policy::Newcomer) << 0 << 14 << 22u << 500.0;
     // Gear for 70 mk leaves 5 mk, less than the day's licence.
     QTest::newRow("thrifty on 75 mk") << int(Policy::Thrifty) << 2 << 6 << 13u << 75.0;
 }
@@ -304,16 +307,18 @@ void TestCareer::careerKeepsTheInvariants()
     QVERIFY(bankrupt || seriesEnded);
 }
 
-// The coach plays as the help's advice says, at the speed it names: it must win the first village
-// series about as often as the help promises. Twenty series are a small sample: a share p measured
-// over hundreds of careers spreads over twenty with a standard deviation of sqrt(p(1 - p) / 20),
-// about 0.07 for nine in ten; falling more than three of those below the promise fails, which a
-// seeded run does not do by chance but a rule change that breaks the advice does.
+// The newcomer plays as the help's advice says, with only what the screen shows, at the pace the
+// game proposes. The table promises at least eight first series in ten there; careers other than
+// the table's must win about as often. Forty series are a small sample: a share p measured over the
+// table's careers spreads over forty with a standard deviation of sqrt(p(1 - p) / 40), about 0.05
+// for nine in ten; falling more than three of those below it fails, which a seeded run does not do
+// by chance but a rule change that breaks the advice does.
 void TestCareer::theAdviceWinsTheFirstSeries()
 {
-    const HelpTexts::Advice advice = HelpTexts::advice();
-    const double promised = advice.firstSeriesWonInTen / 10.0;
-    constexpr int kSeries = 20;
+    const int hidas = Measured::proposedPace();
+    const double promised = Measured::paces()[size_t(hidas)].firstSeriesWonPercent / 100.0;
+    QVERIFY2(promised >= 0.8, qPrintable(QString::number(promised)));
+    constexpr int kSeries = 40;
     int won = 0;
     double kg = 0;
     int competitions = 0;
@@ -324,8 +329,8 @@ void TestCareer::theAdviceWinsTheFirstSeries()
         SeededRnd rnd(quint32(4000 + i));
         Game game(dir.path(), dialogs, launcher, rnd);
         CareerConfig config;
-        config.policy = Policy::Coach;
-        config.hidas = advice.speed;
+        config.policy = Policy::Newcomer;
+        config.hidas = hidas;
         Career career(game, config, quint64(4000 + i));
         career.begin();
         const auto firstSeriesOver = [&career] {
@@ -346,8 +351,8 @@ void TestCareer::theAdviceWinsTheFirstSeries()
     }
     const double share = double(won) / kSeries;
     const double margin = 3 * std::sqrt(promised * (1 - promised) / kSeries);
-    qInfo("the coach won %d of %d first series, %.1f kg a competition; the help promises %d in ten", won, kSeries,
-          competitions ? kg / competitions : 0.0, advice.firstSeriesWonInTen);
+    qInfo("the newcomer won %d of %d first series, %.1f kg a competition; the table says %.0f%%", won, kSeries,
+          competitions ? kg / competitions : 0.0, 100 * promised);
     QVERIFY2(share >= promised - margin, qPrintable(QStringLiteral("won %1 of %2").arg(won).arg(kSeries)));
 }
 

@@ -1,6 +1,8 @@
 // The help says what the rules do: the speeds, the lures that dive, the prizes and the fee.
 #include "competition/TrollingCompetition.h"
 #include "core/HelpTexts.h"
+#include "core/Measured.h"
+#include "trolling/TrollingGame.h"
 #include "core/Ladders.h"
 #include "core/Speed.h"
 #include "gear/Catalogue.h"
@@ -92,16 +94,73 @@ private slots:
             QVERIFY2(rig.contains(QString::fromUtf8(name)), name);
         QVERIFY(buy.contains(QStringLiteral("Haavi (%1 mk)").arg(Catalogue::price(Item::Haavi))));
 
-        const int sink = Catalogue::sinkModifier(Item::Raskaspaino);
-        const QString depth = lineOf(QStringLiteral("Neuvoja aloittelijalle"), QStringLiteral("Syvyys"));
-        QVERIFY2(depth.contains(QStringLiteral("kelauksella %1 ").arg(25 + sink)), qPrintable(depth));
-        QVERIFY2(depth.contains(QStringLiteral("levossa %1 ").arg(10 - sink)), qPrintable(depth));
+        // The net only with the next competition's fee still in hand.
+        QVERIFY2(buy.contains(QStringLiteral("jää vielä %1 mk seuraavan kisan maksuun").arg(TrollingCompetition::kDayCardFee)),
+                 qPrintable(buy));
 
         const HelpTexts::Advice advice = HelpTexts::advice();
         const QString speed = lineOf(QStringLiteral("Neuvoja aloittelijalle"), QStringLiteral("Nopeus"));
         QVERIFY2(speed.startsWith(QStringLiteral("Uistele %1-nopeudella").arg(Settings::speedName(advice.speed))),
                  qPrintable(speed));
         QVERIFY(HelpTexts::plainText().contains(numberToText(advice.kgWithNet) + QStringLiteral(" kg")));
+    }
+
+    // Each kind of water has its line, in seconds at the advised pace and in steps, with the
+    // simulator's plan and catch.
+    void everyWaterHasItsPlan()
+    {
+        const int pace = HelpTexts::advice().speed;
+        const int ms = Speed::intervals(pace).animationMs;
+        const char *const waters[] = {"Meri, järvet ja Poukama", "Joet", "Purot", "Kosket"};
+        for (int w = 0; w < Measured::kWaters; ++w) {
+            const Measured::Plan &plan = Measured::plans()[size_t(w)];
+            const QString line = lineOf(QStringLiteral("Neuvoja aloittelijalle"), QString::fromUtf8(waters[w]));
+            QVERIFY2(line.contains(QStringLiteral("noin %1 s (%2 liikeaskelta)")
+                                       .arg(numberToText(plan.chargeTicks * ms / 1000.0))
+                                       .arg(plan.chargeTicks)),
+                     qPrintable(line));
+            QVERIFY2(line.contains(QStringLiteral("kelaa heti %1 kertaa").arg(plan.quickCranks)), qPrintable(line));
+            QVERIFY2(line.contains(QStringLiteral("noin %1 sekunnin välein (%2 liikeaskelta)")
+                                       .arg(numberToText(plan.holdTicks * ms / 1000.0))
+                                       .arg(plan.holdTicks)),
+                     qPrintable(line));
+            QVERIFY2(line.contains(numberToText(plan.kgPerCompetition) + QStringLiteral(" kg")), qPrintable(line));
+        }
+    }
+
+    // The lift count the help gives is what the rules take: a fish at the boat on the advised reel
+    // comes out of the water after that many presses of either arrow, one after another, not before.
+    void liftingTakesThePressesTheHelpSays_data()
+    {
+        QTest::addColumn<int>("arrow");
+        QTest::newRow("left only") << int(TrollingGame::Key::Left);
+        QTest::newRow("right only") << int(TrollingGame::Key::Right);
+    }
+    void liftingTakesThePressesTheHelpSays()
+    {
+        QFETCH(int, arrow);
+        GameFixture f;
+        GameState &s = f.game->state;
+        TrollingState &t = s.trolling;
+        s.vir = Catalogue::reelPower(Item::Umpikela);
+        t.viehe = Item::Vetovaappu;
+        t.timersRunning = true;
+        t.lureVisible = true;
+        t.flying = false;
+        t.barMode = BarMode::Cast;
+        t.lureLeft = 1200;
+        t.lureTop = 2860;
+        t.fishVisible = true;
+        t.fightValue = 20;
+        int presses = 0;
+        while (t.lureTop >= 1850 && presses < 100) {
+            TrollingGame(*f.game).key(TrollingGame::Key(arrow));
+            ++presses;
+        }
+        QCOMPARE(presses, Measured::liftPresses());
+        const QString lift = lineOf(QStringLiteral("Neuvoja aloittelijalle"), QStringLiteral("Nosto"));
+        QVERIFY2(lift.contains(QStringLiteral("noin %1 painalluksen").arg(presses)), qPrintable(lift));
+        QVERIFY(HelpTexts::plainText().contains(QStringLiteral("noin %1 painallusta").arg(presses)));
     }
 
     void prizesAndFeeAreTheCompetitionsOwn()
