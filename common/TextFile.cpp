@@ -78,6 +78,9 @@ void splitLines(const QByteArray &bytes, qsizetype from, Take take)
             --at;
         return at;
     };
+    // A file whose first break is LF CR has them all so: the CR after each LF is part of it.
+    const qsizetype first = bytes.indexOf('\n', from);
+    const bool lfCr = first >= 0 && first + 1 < size && data[first + 1] == '\r' && (first == from || data[first - 1] != '\r');
     qsizetype start = from;
     for (qsizetype i = from; i < size; ++i) {
         if (data[i] != '\n')
@@ -85,8 +88,7 @@ void splitLines(const QByteArray &bytes, qsizetype from, Take take)
         const bool crBefore = i > start && data[i - 1] == '\r';
         take(start, endOf(start, i));
         start = i + 1;
-        // LF CR: the CR after the break is part of it.
-        if (!crBefore && start < size && data[start] == '\r' && (start + 1 >= size || data[start + 1] != '\n'))
+        if (lfCr && !crBefore && start < size && data[start] == '\r')
             ++start;
     }
     if (start < size)
@@ -137,9 +139,20 @@ QByteArray Raw::kept(qsizetype i) const
     if (!utf8)
         return line;
     // The file goes back as Windows-1252 whole: a letter it cannot hold becomes its plain letter,
-    // a broken sequence "?", as when the line is read.
+    // a broken sequence "?", as when the line is read. A control character stays one (DEL where
+    // Windows-1252 has no place for it), so a line that was damage is damage still.
     const QString text = QString::fromUtf8(line);
-    return encodeLine(text).value_or(encodeLine(writable(text)).value_or(QByteArray("?")));
+    QString out;
+    qsizetype from = 0;
+    for (qsizetype at = 0; at <= text.size(); ++at) {
+        if (at < text.size() && !isControl(text.at(at)))
+            continue;
+        out += writable(text.mid(from, at - from));
+        if (at < text.size())
+            out += text.at(at).unicode() < 0x80 ? text.at(at) : QChar(0x7F);
+        from = at + 1;
+    }
+    return encodeLine(out).value_or(QByteArray("?"));
 }
 
 bool Raw::hasUndefined(qsizetype i) const

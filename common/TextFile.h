@@ -63,8 +63,8 @@ QString decode(const QByteArray &bytes);
 // The same, or nothing when a byte is no character of the encoding.
 std::optional<QString> decodeStrict(const QByteArray &bytes);
 // The lines of the bytes. A line ends at LF; the CRs and tabs right before it belong to the line
-// end (CR LF, CR CR LF, an editor's tab at the end), and so does one CR right after an LF that had
-// none before it (LF CR). The break after the last line leaves no empty line behind.
+// end (CR LF, CR CR LF, an editor's tab at the end), and in a file whose first break is LF CR so
+// does the CR right after each LF. The break after the last line leaves no empty line behind.
 QStringList lines(const QByteArray &bytes);
 
 // A file as it stands, for a writer that puts back what it did not understand byte for byte: the
