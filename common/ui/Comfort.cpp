@@ -272,8 +272,10 @@ QByteArray merged(const QByteArray &old, const QMap<QString, QString> &read, con
         const QString text = utf8.decode(raw);
         const Line l = utf8.hasError() ? Line{} : scan(text, group);
         keys << l.key;
-        groups << (l.groupLine || !l.key.isEmpty() ? group : QString());
+        groups << (raw.trimmed().isEmpty() ? QString() : group); // where the group's section ends
     }
+    // New lines end as the file's do (an editor's CR LF stays CR LF).
+    const QByteArray cr = !lines.isEmpty() && lines.first().endsWith('\r') ? QByteArray("\r") : QByteArray();
     QList<QByteArray> out;
     QMap<QString, qsizetype> groupEnd; // group → index in `out` after its last line
     QSet<QString> placed;
@@ -283,7 +285,7 @@ QByteArray merged(const QByteArray &old, const QMap<QString, QString> &read, con
         if (!key.isEmpty() && !values.contains(key))
             continue; // forgotten: every line of it, or an earlier one would count again
         if (last && values.value(key) != read.value(key, QString()) ) {
-            out << key.section(QLatin1Char('/'), 1).toUtf8() + '=' + values.value(key).toUtf8();
+            out << key.section(QLatin1Char('/'), 1).toUtf8() + '=' + values.value(key).toUtf8() + cr;
         } else {
             out << lines.at(i);
         }
@@ -296,7 +298,7 @@ QByteArray merged(const QByteArray &old, const QMap<QString, QString> &read, con
     QMap<QString, QList<QByteArray>> added;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         if (!placed.contains(it.key()))
-            added[it.key().section(QLatin1Char('/'), 0, 0)] << it.key().section(QLatin1Char('/'), 1).toUtf8() + '=' + it.value().toUtf8();
+            added[it.key().section(QLatin1Char('/'), 0, 0)] << it.key().section(QLatin1Char('/'), 1).toUtf8() + '=' + it.value().toUtf8() + cr;
     }
     QList<QByteArray> tail;
     // From the last place in the file backwards, so earlier places stay where they were.
@@ -306,8 +308,8 @@ QByteArray merged(const QByteArray &old, const QMap<QString, QString> &read, con
             into.append({groupEnd.value(it.key()), it.key()});
         } else {
             if (!out.isEmpty() || !tail.isEmpty())
-                tail << QByteArray();
-            tail << '[' + it.key().toUtf8() + ']';
+                tail << cr;
+            tail << '[' + it.key().toUtf8() + ']' + cr;
             tail << it.value();
         }
     }
