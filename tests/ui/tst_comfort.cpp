@@ -237,7 +237,8 @@ private slots:
         }
         QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{Comfort::kFileName});
         Comfort::setFlag(kSpear, true);
-        QCOMPARE(f.read(), QByteArray("[legend]\nspear=true\ntrolling=true\n\n[view]\nscale=1.3\n"));
+        // The changes that failed are written too, in the order the file already had.
+        QCOMPARE(f.read(), QByteArray("[view]\nscale=1.3\n\n[legend]\nspear=true\ntrolling=true\n"));
         QCOMPARE(f.told.size(), 1);
     }
 };
