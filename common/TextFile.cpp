@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
@@ -47,13 +47,60 @@ QString pathIn(const QString &folder, const QString &name)
     return dir.filePath(name);
 }
 
+namespace {
+bool isUndefinedByte(char b)
+{
+    const auto u = static_cast<unsigned char>(b);
+    return u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D;
+}
+
+QString fromWindows1252(QByteArrayView bytes)
+{
+    QByteArray copy;
+    if (std::any_of(bytes.begin(), bytes.end(), isUndefinedByte)) {
+        copy = bytes.toByteArray();
+        std::replace_if(copy.begin(), copy.end(), isUndefinedByte, '?');
+        bytes = copy;
+    }
+    QStringDecoder decoder(kCodec);
+    Q_ASSERT(decoder.isValid());
+    return decoder.decode(bytes);
+}
+
+// Where each line of `bytes` starts and ends (line ends excluded), from `from` on.
+template<typename Take>
+void splitLines(const QByteArray &bytes, qsizetype from, Take take)
+{
+    const char *const data = bytes.constData();
+    const qsizetype size = bytes.size();
+    const auto endOf = [&](qsizetype start, qsizetype at) {
+        while (at > start && (data[at - 1] == '\r' || data[at - 1] == '\t'))
+            --at;
+        return at;
+    };
+    // A file whose first break is LF CR has them all so: the CR after each LF is part of it.
+    const qsizetype first = bytes.indexOf('\n', from);
+    const bool lfCr = first >= 0 && first + 1 < size && data[first + 1] == '\r' && (first == from || data[first - 1] != '\r');
+    qsizetype start = from;
+    for (qsizetype i = from; i < size; ++i) {
+        if (data[i] != '\n')
+            continue;
+        const bool crBefore = i > start && data[i - 1] == '\r';
+        take(start, endOf(start, i));
+        start = i + 1;
+        if (lfCr && !crBefore && start < size && data[start] == '\r')
+            ++start;
+    }
+    if (start < size)
+        take(start, endOf(start, size));
+}
+} // namespace
+
 QString decode(const QByteArray &bytes)
 {
     if (bytes.startsWith(kUtf8Mark))
         return QString::fromUtf8(bytes.constData() + kUtf8Mark.size(), bytes.size() - kUtf8Mark.size());
-    QStringDecoder decoder(kCodec);
-    Q_ASSERT(decoder.isValid());
-    return decoder.decode(bytes);
+    return fromWindows1252(bytes);
 }
 
 std::optional<QString> decodeStrict(const QByteArray &bytes)
@@ -65,48 +112,97 @@ std::optional<QString> decodeStrict(const QByteArray &bytes)
             return std::nullopt;
         return text;
     }
-    // The five bytes Windows-1252 leaves without a character.
-    for (const char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        if (u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D)
-            return std::nullopt;
-    }
+    if (std::any_of(bytes.begin(), bytes.end(), isUndefinedByte))
+        return std::nullopt;
     return decode(bytes);
+}
+
+Raw raw(const QByteArray &bytes)
+{
+    Raw out;
+    out.utf8 = bytes.startsWith(kUtf8Mark);
+    out.lines.reserve(bytes.count('\n') + 1);
+    splitLines(bytes, out.utf8 ? kUtf8Mark.size() : 0,
+               [&](qsizetype start, qsizetype end) { out.lines << bytes.mid(start, end - start); });
+    return out;
+}
+
+QString Raw::text(qsizetype i) const
+{
+    const QByteArray &line = lines.at(i);
+    return utf8 ? QString::fromUtf8(line) : fromWindows1252(line);
+}
+
+QByteArray Raw::kept(qsizetype i) const
+{
+    const QByteArray &line = lines.at(i);
+    if (!utf8)
+        return line;
+    // The file goes back as Windows-1252 whole: a letter it cannot hold becomes its plain letter,
+    // a broken sequence "?", as when the line is read. A control character stays one (DEL where
+    // Windows-1252 has no place for it), so a line that was damage is damage still.
+    const QString text = QString::fromUtf8(line);
+    QString out;
+    qsizetype from = 0;
+    for (qsizetype at = 0; at <= text.size(); ++at) {
+        if (at < text.size() && !isControl(text.at(at)))
+            continue;
+        out += writable(text.mid(from, at - from));
+        if (at < text.size())
+            out += text.at(at).unicode() < 0x80 ? text.at(at) : QChar(0x7F);
+        from = at + 1;
+    }
+    return encodeLine(out).value_or(QByteArray("?"));
+}
+
+bool Raw::hasUndefined(qsizetype i) const
+{
+    const QByteArray &line = lines.at(i);
+    return !utf8 && std::any_of(line.begin(), line.end(), isUndefinedByte);
 }
 
 QStringList lines(const QByteArray &bytes)
 {
-    const QString text = decode(bytes);
+    const Raw split = raw(bytes);
     QStringList out;
-    out.reserve(bytes.count('\n') + 1);
-    const QChar *const data = text.constData();
-    const qsizetype size = text.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        if (data[i] != QLatin1Char('\n'))
-            continue;
-        const qsizetype end = (i > start && data[i - 1] == QLatin1Char('\r')) ? i - 1 : i;
-        out << (end > start ? QString(data + start, end - start) : QString());
-        start = i + 1;
-    }
-    if (start < size)
-        out << QString(data + start, size - start);
+    out.reserve(split.lines.size());
+    for (qsizetype i = 0; i < split.lines.size(); ++i)
+        out << (split.lines.at(i).isEmpty() ? QString() : split.text(i));
     return out;
 }
 
-std::optional<QByteArray> encode(const QStringList &lines)
+std::optional<QByteArray> encodeLine(const QString &line)
 {
     QStringEncoder encoder(kCodec);
     if (!encoder.isValid())
         return std::nullopt;
-    QByteArray bytes;
-    for (const QString &line : lines) {
-        bytes += encoder.encode(line);
-        bytes += "\r\n";
-    }
+    QByteArray bytes = encoder.encode(line);
     if (encoder.hasError())
         return std::nullopt;
     return bytes;
+}
+
+QByteArray join(const QList<QByteArray> &lines)
+{
+    QByteArray bytes;
+    for (const QByteArray &line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+std::optional<QByteArray> encode(const QStringList &lines)
+{
+    QList<QByteArray> encoded;
+    encoded.reserve(lines.size());
+    for (const QString &line : lines) {
+        auto bytes = encodeLine(line);
+        if (!bytes)
+            return std::nullopt;
+        encoded << *bytes;
+    }
+    return join(encoded);
 }
 
 std::optional<QByteArray> readBytes(const QString &path, ReadError *why)
@@ -206,30 +302,58 @@ bool isTemporaryName(const QString &fileName)
 
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
 {
-    const auto fail = [error](const QString &why) {
+    const auto fail = [error](int code) {
         if (error)
-            *error = why;
+            *error = QString::fromLocal8Bit(std::strerror(code));
         return false;
     };
     const QFileInfo info(path);
-    QTemporaryFile temp(info.dir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".XXXXXX") + kTempSuffix));
-    if (!temp.open())
-        return fail(temp.errorString());
-    if (temp.write(bytes) != bytes.size() || !temp.flush())
-        return fail(temp.errorString());
-    if (::fsync(temp.handle()) != 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    // A player's file keeps its permissions; a new one is readable by others as usual.
-    const QFileInfo old(path);
-    const QFileDevice::Permissions permissions =
-        old.exists() && !old.isSymLink() ? old.permissions()
-                                         : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
-                                               | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    temp.setPermissions(permissions);
+    const QByteArray native = QFile::encodeName(path);
+    // A temporary name of our own, made here rather than by QTemporaryFile: created with 0666 the
+    // file gets what the user's umask allows, as any new file does (QTemporaryFile makes it 0600,
+    // and copying an old file's mode over it would pass on a mode 000 nobody can read).
+    QByteArray tempName;
+    Fd temp;
+    for (int attempt = 0; attempt < 100 && temp.fd < 0; ++attempt) {
+        static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        QString tag;
+        for (int i = 0; i < 6; ++i)
+            tag += QLatin1Char(letters[QRandomGenerator::system()->bounded(int(sizeof letters) - 1)]);
+        tempName = QFile::encodeName(info.dir().filePath(QLatin1Char('.') + info.fileName() + QLatin1Char('.') + tag + kTempSuffix));
+        temp.fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (temp.fd < 0 && errno != EEXIST)
+            return fail(errno);
+    }
+    if (temp.fd < 0)
+        return fail(EEXIST);
+    const auto drop = [&](int code) {
+        ::unlink(tempName.constData());
+        return fail(code);
+    };
+    // Every byte written, or nothing replaced: a full disk shows as a short or failed write here.
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(temp.fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return drop(n < 0 ? errno : ENOSPC);
+        done += n;
+    }
+    // A player's file that its owner can read and write keeps its permissions.
+    struct stat old {};
+    if (::lstat(native.constData(), &old) == 0 && S_ISREG(old.st_mode) && (old.st_mode & S_IRUSR) && (old.st_mode & S_IWUSR))
+        ::fchmod(temp.fd, old.st_mode & 0777);
+    if (::fsync(temp.fd) != 0)
+        return drop(errno);
+    if (::close(temp.fd) != 0) {
+        temp.fd = -1;
+        return drop(errno);
+    }
+    temp.fd = -1;
     // rename() replaces the name in one step; a link of that name is replaced, not followed.
-    if (::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    temp.setAutoRemove(false);
+    if (::rename(tempName.constData(), native.constData()) != 0)
+        return drop(errno);
     Fd dir;
     dir.fd = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir.fd >= 0)

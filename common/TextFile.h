@@ -38,9 +38,11 @@ std::optional<QStringList> readStrict(const QString &path, ReadError *why = null
 // "jätettiin ennalleen: ". Empty for None and Missing.
 QString leftAloneReason(ReadError why);
 
-// Replaces the file in one step: a failed write leaves the old file as it was. The bytes go to a
-// temporary file beside it (see isTemporaryName) that is then renamed over the name, so a symbolic
-// link of that name is replaced, never written through.
+// Replaces the file in one step: a failed write (a full disk included) leaves the old file as it
+// was. The bytes go to a temporary file beside it (see isTemporaryName) that is then renamed over
+// the name, so a symbolic link of that name is replaced, never written through. The new file gets
+// the permissions the user's umask gives a new file; only an old file that its owner can read and
+// write passes its own permissions on (never those of a file the game could not read).
 // Fails (and writes nothing) when a line has a character Windows-1252 cannot hold.
 bool write(const QString &path, const QStringList &lines, QString *error = nullptr);
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
@@ -50,14 +52,37 @@ bool isTemporaryName(const QString &fileName);
 
 // Bytes of the lines as they go to disk, for checks that need no file.
 std::optional<QByteArray> encode(const QStringList &lines);
+// One line as it goes to disk (no line end), or nothing when Windows-1252 cannot hold it.
+std::optional<QByteArray> encodeLine(const QString &line);
+// The lines' bytes, each followed by CR LF: the form of every file the game writes.
+QByteArray join(const QList<QByteArray> &lines);
 // The text of the bytes: Windows-1252, or UTF-8 when they start with its byte-order mark (an
-// editor's save of one of our files); the mark itself is dropped.
+// editor's save of one of our files); the mark itself is dropped. The five bytes Windows-1252
+// leaves without a character read as "?".
 QString decode(const QByteArray &bytes);
 // The same, or nothing when a byte is no character of the encoding.
 std::optional<QString> decodeStrict(const QByteArray &bytes);
-// The lines of the bytes: split at LF, a CR right before it dropped, in one pass. The break after
-// the last line leaves no empty line behind.
+// The lines of the bytes. A line ends at LF; the CRs and tabs right before it belong to the line
+// end (CR LF, CR CR LF, an editor's tab at the end), and in a file whose first break is LF CR so
+// does the CR right after each LF. The break after the last line leaves no empty line behind.
 QStringList lines(const QByteArray &bytes);
+
+// A file as it stands, for a writer that puts back what it did not understand byte for byte: the
+// bytes of each line (split as lines() splits them, line ends dropped).
+struct Raw
+{
+    QList<QByteArray> lines;
+    bool utf8 = false; // the bytes started with UTF-8's byte-order mark
+
+    // The line as read (as lines() gives it).
+    QString text(qsizetype i) const;
+    // The line's bytes as they go back into a file of ours: as they stood, or, from a UTF-8 file,
+    // in Windows-1252 (see writable()).
+    QByteArray kept(qsizetype i) const;
+    // True when the line holds a byte Windows-1252 leaves without a character (read as "?").
+    bool hasUndefined(qsizetype i) const;
+};
+Raw raw(const QByteArray &bytes);
 
 // A character no line of ours holds: C0 and C1 controls, DEL, and the bidirectional embeddings,
 // overrides and isolates, which would show a name other than the one stored.

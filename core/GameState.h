@@ -114,6 +114,9 @@ struct KeptFileState
     bool leftAlone = false;
     // The last trouble told the player; the same trouble is not told again until a write succeeds.
     QString told;
+    // The values as the file held them when last read or written: a value still equal to its
+    // entry here has not been changed by the player, and its line stays as it stands.
+    KeptState read;
 };
 
 // Everything one game in progress knows. Plain fields; the modules of the rules layer change them.

@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/Ports.h"
+#include "common/SoundFile.h"
 #include "common/TextFile.h"
 #include "core/Rosters.h"
 #include "core/Game.h"
@@ -33,12 +34,7 @@ const QString kMusicOnCaption = QT_TRANSLATE_NOOP("Kuhamo", "Musiikki Pois");
 
 bool Hub::musicWanted(const QString &folder)
 {
-    const auto lines = TextFile::read(TextFile::pathIn(folder, QStringLiteral("Sound.dat")));
-    if (!lines || lines->isEmpty())
-        return false;
-    bool ok = false;
-    const double flag = textToNumber(lines->first(), &ok);
-    return ok && flag == 1;
+    return SoundFile::musicOn(folder);
 }
 
 void Hub::startUp()

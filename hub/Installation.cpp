@@ -6,6 +6,8 @@
 #include "core/Game.h"
 #include "hub/SaveGames.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 const QString Installation::kFileName = QStringLiteral("Tallessa.dat");
@@ -46,45 +48,115 @@ QStringList Installation::toLines(const KeptState &k)
             line(kLastSave, k.lastSave)};
 }
 
+namespace {
+// The index of the line's name in the order they are written, or -1 for a line that names none of
+// ours (no "=", or a name of another version).
+int nameIndex(const QString &line)
+{
+    static const QStringList names{kTnt, kPokaali1, kPokaali2, kD0Tag, kList1Tag, kSabotage, kHidas, kLastSave};
+    const qsizetype at = line.indexOf(QLatin1Char('='));
+    return at < 0 ? -1 : int(names.indexOf(line.left(at).trimmed()));
+}
+
+// Puts the value of the line into `k`; false when the line is damaged and gives nothing.
+bool take(KeptState &k, const QString &line)
+{
+    // A control character is no part of a value: "nopeus=4<NUL>…" is a damaged line, not 4.
+    if (TextFile::hasControl(line))
+        return false;
+    const QString value = line.mid(line.indexOf(QLatin1Char('=')) + 1);
+    switch (nameIndex(line)) {
+    case 0:
+        if (const auto n = wholeIn(value, 0, Installation::kMostSticks))
+            return k.tnt = *n, true;
+        return false;
+    case 1:
+        if (const auto flag = TextFile::parseFlagLine(value))
+            return k.pokaali1 = *flag, true;
+        return false;
+    case 2:
+        if (const auto flag = TextFile::parseFlagLine(value))
+            return k.pokaali2 = *flag, true;
+        return false;
+    case 3: {
+        bool ok = false;
+        const double kg = textToNumber(value, &ok);
+        if (ok && kg >= 0 && kg < kMostAmount)
+            return k.d0Tag = kg, true;
+        return false;
+    }
+    case 4:
+        if (const auto row = wholeIn(value, 0, 10))
+            return k.list1Tag = *row, true;
+        return false;
+    case 5:
+        if (const auto flag = TextFile::parseFlagLine(value))
+            return k.sabotageAvailable = *flag, true;
+        return false;
+    case 6:
+        if (const auto speed = wholeIn(value, 0, 4))
+            return k.hidas = *speed, true;
+        return false;
+    case 7:
+        if (SaveGames::isUsableName(value))
+            return k.lastSave = value, true;
+        return false;
+    }
+    return false;
+}
+} // namespace
+
 KeptState Installation::fromLines(const QStringList &lines)
 {
+    // The first line of a name that holds a value of its kind gives it; later ones are left as
+    // they stand (see merged()).
     KeptState k;
+    std::array<bool, 8> found{};
     for (const QString &line : lines) {
-        const qsizetype at = line.indexOf(QLatin1Char('='));
-        // A control character is no part of a value: "nopeus=4<NUL>…" is a damaged line, not 4.
-        if (at < 0 || TextFile::hasControl(line))
-            continue;
-        const QString name = line.left(at).trimmed();
-        const QString value = line.mid(at + 1);
-        if (name == kTnt) {
-            if (const auto n = wholeIn(value, 0, kMostSticks))
-                k.tnt = *n;
-        } else if (name == kPokaali1) {
-            if (const auto flag = TextFile::parseFlagLine(value))
-                k.pokaali1 = *flag;
-        } else if (name == kPokaali2) {
-            if (const auto flag = TextFile::parseFlagLine(value))
-                k.pokaali2 = *flag;
-        } else if (name == kD0Tag) {
-            bool ok = false;
-            const double kg = textToNumber(value, &ok);
-            if (ok && kg >= 0 && kg < kMostAmount)
-                k.d0Tag = kg;
-        } else if (name == kList1Tag) {
-            if (const auto row = wholeIn(value, 0, 10))
-                k.list1Tag = *row;
-        } else if (name == kSabotage) {
-            if (const auto flag = TextFile::parseFlagLine(value))
-                k.sabotageAvailable = *flag;
-        } else if (name == kHidas) {
-            if (const auto speed = wholeIn(value, 0, 4))
-                k.hidas = *speed;
-        } else if (name == kLastSave) {
-            if (SaveGames::isUsableName(value))
-                k.lastSave = value;
-        }
+        const int at = nameIndex(line);
+        if (at >= 0 && !found[size_t(at)])
+            found[size_t(at)] = take(k, line);
     }
     return k;
+}
+
+QByteArray Installation::merged(const QByteArray &old, const KeptState &read, const KeptState &now)
+{
+    // The file as it stands, with each value the player changed since it was read put in its
+    // place: the first line of its name that held a value, else its first damaged line. Any other
+    // line (a damaged value the player has not changed, a name of another version, a line with no
+    // name) goes back byte for byte; a value without any line is added at the end.
+    const TextFile::Raw before = TextFile::raw(old);
+    const QStringList was = toLines(read);
+    const QStringList is = toLines(now);
+    std::array<qsizetype, 8> target;
+    target.fill(-1);
+    std::array<bool, 8> valid{};
+    for (qsizetype i = 0; i < before.lines.size(); ++i) {
+        const QString line = before.text(i);
+        const int at = nameIndex(line);
+        if (at < 0 || valid[size_t(at)])
+            continue;
+        KeptState scratch;
+        const bool ok = !before.hasUndefined(i) && take(scratch, line);
+        if (ok || target[size_t(at)] < 0)
+            target[size_t(at)] = i;
+        valid[size_t(at)] = ok;
+    }
+    QList<QByteArray> out;
+    for (qsizetype i = 0; i < before.lines.size(); ++i) {
+        const auto at = std::find(target.begin(), target.end(), i);
+        const size_t name = size_t(at - target.begin());
+        if (at == target.end() || was[qsizetype(name)] == is[qsizetype(name)])
+            out << before.kept(i);
+        else
+            out << *TextFile::encodeLine(is[qsizetype(name)]);
+    }
+    for (size_t name = 0; name < target.size(); ++name) {
+        if (target[name] < 0)
+            out << *TextFile::encodeLine(is[qsizetype(name)]);
+    }
+    return TextFile::join(out);
 }
 
 KeptState Installation::current() const
@@ -130,6 +202,7 @@ void Installation::load()
     if (!k.lastSave.isEmpty())
         s.savePanel.saveName = k.lastSave;
     s.kept = current();
+    s.keptFile.read = k;
 }
 
 void Installation::keep()
@@ -153,8 +226,13 @@ void Installation::keep()
         return tell(Say(kLeftAlone).text(TextFile::leftAloneReason(why)));
     else if (s.keptFile.leftAlone)
         return;
-    if (!TextFile::write(path, toLines(now)))
+    // What is not ours to understand stays as it stands: a damaged value is replaced only once the
+    // player changes it.
+    const auto old = why == TextFile::ReadError::None ? TextFile::readBytes(path) : std::nullopt;
+    const auto fresh = TextFile::encode(toLines(now));
+    if (!fresh || !TextFile::writeBytes(path, old ? merged(*old, s.keptFile.read, now) : *fresh))
         return tell(kWriteFailed);
+    s.keptFile.read = now;
     s.keptFile.told.clear();
 }
 

@@ -13,9 +13,12 @@ class Game;
 // game folder, read at start-up and written whenever one of them changes. Opening a save leaves
 // them as they are, so a restart goes on with what the last run had.
 //
-// The file is "name=value" lines in the game's text form; a line that is missing, unknown, not of
-// its kind or with a control character in it gives that value its first-start default, and a
-// missing or unreadable file gives all of them. A file that is there but could not be read (no
+// The file is "name=value" lines in the game's text form; the first line of a name that holds a
+// value of its kind gives it. A value without such a line (missing, not of its kind, with a
+// control character in it) starts at its first-start default, and a missing or unreadable file
+// gives all of them. Nothing the game did not understand is lost: a damaged line goes back into
+// the file byte for byte until the player changes its value, and lines of names the game does not
+// know stay where they are. A file that is there but could not be read (no
 // permission, not a regular file, far too large, broken bytes) is left as it is: the player is
 // told once, and the run goes on with first-start values that are not written over it.
 class Installation
@@ -41,6 +44,9 @@ public:
     KeptState current() const;
     static QStringList toLines(const KeptState &kept);
     static KeptState fromLines(const QStringList &lines);
+    // The file's bytes after a write of `now` over `old`, whose values were `read` when the game
+    // last read or wrote it.
+    static QByteArray merged(const QByteArray &old, const KeptState &read, const KeptState &now);
 
 private:
     // Tells the player, unless this is the trouble told last.

@@ -4,7 +4,9 @@
 #include "common/Ports.h"
 #include "common/TextFile.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 #include "core/Game.h"
 
 const QString Phrases::kEmptyWord = QT_TRANSLATE_NOOP("Kuhamo", "Kirjoita ensin sana");
@@ -48,14 +50,49 @@ QStringList Phrases::fromLines(const QStringList &lines)
     const auto count = countOf(lines.first());
     if (!count)
         return puhe;
-    // Each phrase as the editor could have made it, so the list can always be saved again: a control
-    // character is damage and its line is left out; a letter the file cannot hold (an editor's UTF-8
-    // save) becomes its plain letter; what the input box would not hold is cut off.
-    for (int i = 1; i <= *count && i < lines.size(); ++i) {
-        if (!TextFile::hasControl(lines.at(i)))
-            puhe << TextFile::writable(lines.at(i)).left(kMaxLength);
-    }
+    for (int i = 1; i <= *count && i < lines.size(); ++i)
+        puhe << phraseOf(lines.at(i));
     return puhe;
+}
+
+QString Phrases::phraseOf(const QString &line)
+{
+    // As the editor could have made it, so the list can always be saved again: a control character
+    // (damage, a NUL) shows as a blank, a letter the file cannot hold (an editor's UTF-8 save) as
+    // its plain letter, and what the input box would not hold is cut off. save() puts the line
+    // back as it stood while the phrase is still in the list.
+    return TextFile::writable(line).left(kMaxLength);
+}
+
+QByteArray Phrases::merged(const QByteArray &old, const QStringList &puhe)
+{
+    const TextFile::Raw before = TextFile::raw(old);
+    qsizetype count = 0;
+    if (!before.lines.isEmpty()) {
+        if (const auto n = countOf(before.text(0)))
+            count = qsizetype(std::min<double>(*n, double(before.lines.size() - 1)));
+    }
+    // Each phrase that came from the file goes back as its line stood; one the editor added is
+    // written as typed.
+    std::vector<bool> used(size_t(count) + 1, false);
+    QList<QByteArray> out{*TextFile::encodeLine(TextFile::numberLine(int(puhe.size())))};
+    for (const QString &phrase : puhe) {
+        qsizetype from = 0;
+        for (qsizetype i = 1; i <= count && !from; ++i) {
+            if (!used[size_t(i)] && phraseOf(before.text(i)) == phrase)
+                from = i;
+        }
+        if (from) {
+            used[size_t(from)] = true;
+            out << before.kept(from);
+        } else {
+            out << *TextFile::encodeLine(TextFile::writable(phrase));
+        }
+    }
+    // Lines past the count are none of the list's, and no business of ours to drop.
+    for (qsizetype i = count + 1; i < before.lines.size(); ++i)
+        out << before.kept(i);
+    return TextFile::join(out);
 }
 
 void Phrases::load()
@@ -74,15 +111,13 @@ bool Phrases::save(QString *why)
     };
     const QString path = TextFile::pathIn(m_game.folder(), kFileName);
     TextFile::ReadError readError = TextFile::ReadError::None;
-    const auto old = TextFile::read(path, &readError);
-    const bool unreadable = old ? !old->isEmpty() && !countOf(old->first())
+    const auto old = TextFile::readBytes(path, &readError);
+    const QStringList oldLines = old ? TextFile::lines(*old) : QStringList();
+    const bool unreadable = old ? !oldLines.isEmpty() && !countOf(oldLines.first())
                                 : readError != TextFile::ReadError::Missing;
     if (unreadable)
         return fail(kNotOverwritten);
-    QStringList lines{TextFile::numberLine(int(m_game.state.puhe.size()))};
-    for (const QString &phrase : m_game.state.puhe)
-        lines << TextFile::writable(phrase);
-    if (!TextFile::write(path, lines))
+    if (!TextFile::writeBytes(path, merged(old.value_or(QByteArray()), m_game.state.puhe)))
         return fail(kSaveFailed);
     return true;
 }

@@ -18,11 +18,16 @@ public:
 
     // Clears the list and reads the file: a count line (read as every number of the game: blanks
     // ignored, "3,0" is 3), then that many phrases. A missing or unreadable file, or a count that
-    // is not a whole number, gives an empty list; a short file gives what it has. A line with a
-    // control character is left out, the others are taken as the editor could have typed them.
+    // is not a whole number, gives an empty list; a short file gives what it has. Every phrase is
+    // taken as the editor could have typed it (phraseOf()), none left out.
     void load();
     // The list that the lines of a phrase file give.
     static QStringList fromLines(const QStringList &lines);
+    // A phrase as the list holds the line.
+    static QString phraseOf(const QString &line);
+    // The file's bytes after the list is written over `old` (its bytes; empty for a new file): a
+    // phrase read from it goes back as its line stood, and lines past its count stay after the list.
+    static QByteArray merged(const QByteArray &old, const QStringList &puhe);
     // Replaces the file with the count and the phrases; false when it could not be written. A file
     // that is there but could not be read (its count not a whole number) is never written over:
     // an empty list read from it would wipe the player's phrases. `why` gets the message to show.

@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <vector>
+
 const QString Records::kNoRecord = QT_TRANSLATE_NOOP("Kuhamo", "Ei ennätystä");
 const QString Records::kClearQuestion = QT_TRANSLATE_NOOP("Kuhamo", "Menetät kaikki ennätykset, oletko ihan varma?");
 const QString Records::kClearTitle = QT_TRANSLATE_NOOP("Kuhamo", "Tyjennä ennätyslista");
@@ -44,30 +46,91 @@ QStringList Records::toLines(const RecordTable &table)
     return lines;
 }
 
+namespace {
+// The record of a weight line and a holder line, or nothing when either is not of its kind: a
+// record is its weight and its holder together, so no name ever stands beside a weight that is not
+// his. A holder's letter the file cannot hold (an editor's UTF-8 save) is taken as its plain
+// letter, so that what was read can always be written back.
+bool recordOf(const QString &weightLine, const QString &holderLine, double &weight, QString &holder)
+{
+    bool ok = false;
+    const double w = textToNumber(weightLine, &ok);
+    // A record lies below the trillion: nothing heavier is the game's (no fish could beat it).
+    if (!ok || w < 0 || w >= kMostAmount || TextFile::hasControl(holderLine))
+        return false;
+    weight = w;
+    holder = TextFile::writable(holderLine);
+    return true;
+}
+
+// The lines of each record: its weight line and its holder line, and where it is kept in a table.
+struct Place
+{
+    int weightLine;
+    int holderLine;
+    double RecordTable::*weight;
+    QString RecordTable::*holder;
+    int row; // species row, or -1 for a total
+};
+
+std::vector<Place> places()
+{
+    std::vector<Place> out;
+    for (int i = 0; i < kSpeciesCount; ++i)
+        out.push_back({i, kSpeciesCount + i, nullptr, nullptr, i});
+    out.push_back({36, 37, &RecordTable::uistimella, &RecordTable::uistimellan, -1});
+    out.push_back({38, 39, &RecordTable::atraimella, &RecordTable::atraimellan, -1});
+    return out;
+}
+
+double &weightAt(RecordTable &t, const Place &p)
+{
+    return p.row >= 0 ? t.weight[size_t(p.row)] : t.*(p.weight);
+}
+
+QString &holderAt(RecordTable &t, const Place &p)
+{
+    return p.row >= 0 ? t.holder[size_t(p.row)] : t.*(p.holder);
+}
+} // namespace
+
 RecordTable Records::fromLines(const QStringList &lines)
 {
+    // A record whose lines are missing or not of their kind keeps the shipped one whole.
     RecordTable table = shipped();
-    // A record is its weight and its holder together: when either line is missing or not of its
-    // kind, the shipped record stays whole, so no name ever stands beside a weight that is not his.
-    // A holder's letter the file cannot hold (an editor's UTF-8 save) is taken as its plain letter,
-    // so that what was read can always be written back.
-    const auto take = [&](int weightLine, int holderLine, double &weight, QString &holder) {
-        if (weightLine >= lines.size() || holderLine >= lines.size())
-            return;
-        bool ok = false;
-        const double w = textToNumber(lines[weightLine], &ok);
-        const QString &h = lines[holderLine];
-        // A record lies below the trillion: nothing heavier is the game's (no fish could beat it).
-        if (!ok || w < 0 || w >= kMostAmount || TextFile::hasControl(h))
-            return;
-        weight = w;
-        holder = TextFile::writable(h);
-    };
-    for (int i = 0; i < kSpeciesCount; ++i)
-        take(i, kSpeciesCount + i, table.weight[size_t(i)], table.holder[size_t(i)]);
-    take(36, 37, table.uistimella, table.uistimellan);
-    take(38, 39, table.atraimella, table.atraimellan);
+    for (const Place &p : places()) {
+        if (p.holderLine < lines.size())
+            recordOf(lines[p.weightLine], lines[p.holderLine], weightAt(table, p), holderAt(table, p));
+    }
     return table;
+}
+
+QByteArray Records::merged(const QByteArray &old, const RecordTable &table)
+{
+    // A record the file holds damaged stands in the table as the shipped one; while it still does
+    // (no fish has beaten it, the list was not emptied), its two lines go back byte for byte, so
+    // the player can mend the line the game did not understand. Lines past the table stay too.
+    const TextFile::Raw before = TextFile::raw(old);
+    const QStringList fresh = toLines(table);
+    QList<QByteArray> out;
+    for (const QString &line : fresh)
+        out << *TextFile::encodeLine(line);
+    RecordTable stand = shipped();
+    RecordTable current = table;
+    for (const Place &p : places()) {
+        if (p.holderLine >= before.lines.size())
+            continue;
+        double w = 0;
+        QString h;
+        const bool damaged = !recordOf(before.text(p.weightLine), before.text(p.holderLine), w, h);
+        if (damaged && weightAt(current, p) == weightAt(stand, p) && holderAt(current, p) == holderAt(stand, p)) {
+            out[p.weightLine] = before.kept(p.weightLine);
+            out[p.holderLine] = before.kept(p.holderLine);
+        }
+    }
+    for (qsizetype i = fresh.size(); i < before.lines.size(); ++i)
+        out << before.kept(i);
+    return TextFile::join(out);
 }
 
 RecordTable Records::shipped()
@@ -102,7 +165,7 @@ bool Records::write(QString *why)
 {
     const QString path = TextFile::pathIn(m_game.folder(), kFileName);
     TextFile::ReadError readError = TextFile::ReadError::None;
-    TextFile::read(path, &readError);
+    const auto old = TextFile::readBytes(path, &readError);
     if (readError != TextFile::ReadError::None && readError != TextFile::ReadError::Missing) {
         if (why)
             *why = readError == TextFile::ReadError::NotAFile ? kNotAFile
@@ -110,7 +173,7 @@ bool Records::write(QString *why)
                                                               : kNotOverwritten;
         return false;
     }
-    if (!TextFile::write(path, toLines(m_game.state.records))) {
+    if (!TextFile::writeBytes(path, merged(old.value_or(QByteArray()), m_game.state.records))) {
         if (why)
             *why = kWriteFailed;
         return false;

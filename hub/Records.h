@@ -12,7 +12,8 @@ public:
     explicit Records(Game &game) : m_game(game) {}
 
     // Fills the table from the file. A missing or unreadable file gives the shipped table; a short
-    // or damaged one keeps the shipped record (weight and holder together) for each record it lacks.
+    // or damaged one keeps the shipped record (weight and holder together) for each record it lacks,
+    // and write() leaves a damaged record's lines as they stand until a fish beats it.
     void load();
     // Replaces the file; false when it could not be written (the old file then stays). A file that
     // is there but cannot be read is never written over. `why` gets the message to show.
@@ -49,6 +50,9 @@ public:
 
     static QStringList toLines(const RecordTable &table);
     static RecordTable fromLines(const QStringList &lines);
+    // The file's bytes after the table is written over `old` (its bytes; empty for a new file): a
+    // damaged record that still stands as the shipped one keeps its lines as they were.
+    static QByteArray merged(const QByteArray &old, const RecordTable &table);
     static RecordTable shipped();
 
 private:

@@ -36,6 +36,9 @@ const QString kOddLetters = QT_TRANSLATE_NOOP("Kuhamo",
 const QString kWriteFailed = QT_TRANSLATE_NOOP("Kuhamo", 
     "Tilannetta ei voitu tallentaa tiedostoon %1: kansioon ei voi kirjoittaa tai levy on täynnä. "
     "Aiempi samanniminen tallennus jäi ennalleen.");
+const QString kNotOverwritten = QT_TRANSLATE_NOOP("Kuhamo", 
+    "Tilannetta ei tallennettu: tiedosto %1 jätettiin ennalleen, koska %2. Valitse tallennukselle "
+    "toinen nimi, tai siirrä tai poista tiedosto.");
 const QString kMissing = QT_TRANSLATE_NOOP("Kuhamo", "Tiedostoa %1 ei löydy, joten mitään ei avattu.");
 const QString kNotAFile = QT_TRANSLATE_NOOP("Kuhamo", "%1 ei ole tallennustiedosto, joten mitään ei avattu.");
 const QString kTooBig = QT_TRANSLATE_NOOP("Kuhamo", 
@@ -443,6 +446,14 @@ bool SaveGames::save()
     // likely a trap or a mistake: say so and leave it.
     if (GameFolder::leadsOutside(m_game.folder(), path())) {
         dialogs.message(Say(kLinkOutSave).own(panel().saveName));
+        return false;
+    }
+    // What stands under the name and cannot be read ("Avaa" refuses it too) is not the player's
+    // save to replace: a pipe, a folder, a file far too large or one without permission to read.
+    TextFile::ReadError readError = TextFile::ReadError::None;
+    TextFile::readBytes(path(), &readError);
+    if (readError != TextFile::ReadError::None && readError != TextFile::ReadError::Missing) {
+        dialogs.message(Say(kNotOverwritten).own(panel().saveName).text(TextFile::leftAloneReason(readError)));
         return false;
     }
     if (!TextFile::write(path(), lines)) {

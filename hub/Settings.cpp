@@ -1,6 +1,7 @@
 #include "hub/Settings.h"
 
 #include "common/Ports.h"
+#include "common/SoundFile.h"
 #include "common/TextFile.h"
 #include "core/Game.h"
 #include "hub/About.h"
@@ -15,6 +16,16 @@ const QString Settings::kSoundWarning = QT_TRANSLATE_NOOP("Kuhamo",
 
 const QString Settings::kMusicNotKept = QT_TRANSLATE_NOOP("Kuhamo", 
     "Musiikin valintaa ei voitu tallentaa tiedostoon Sound.dat: se on voimassa vain tämän pelin ajan.");
+
+const QString Settings::kMusicLeftAlone = QT_TRANSLATE_NOOP("Kuhamo", 
+    "Tiedosto Sound.dat jätettiin ennalleen: %1. Musiikin valinta on voimassa vain tämän pelin "
+    "ajan; siirrä tai poista tiedosto, niin valinta tallentuu, kun seuraavan kerran painat "
+    "musiikkinappia.");
+
+namespace {
+const QString kIsALink = QT_TRANSLATE_NOOP("Kuhamo", 
+    "se on linkki, eikä peli kirjoita linkin läpi eikä sen tilalle");
+}
 
 const QString Settings::kSpeedTooltip = QT_TRANSLATE_NOOP("Kuhamo", 
     "Sairaan Hidas,Hidas,Normaali,Nopea,Sairaan Nopee! (Tehty Hitaille ja nopeille koneille säädöksi.)");
@@ -118,11 +129,24 @@ void Settings::pressMusic()
         s.musicOn = true;
         m_game.sound().music(QStringLiteral("Blues.it"));
     }
-    // Kept for the next start in the settings tool's file and format, so the choice and the tool
-    // agree.
-    const QString path = TextFile::pathIn(m_game.folder(), QStringLiteral("Sound.dat"));
-    if (!TextFile::write(path, {s.musicOn ? QStringLiteral(" 1 ") : QStringLiteral(" 0 "), QStringLiteral("Blues.it")}))
+    // Kept for the next start in the settings tool's file, through the tool's own writer, so the
+    // choice and the tool agree. Without a folder there is nothing to keep it in.
+    if (m_game.folder().isEmpty())
+        return;
+    TextFile::ReadError why = TextFile::ReadError::None;
+    switch (SoundFile::write(m_game.folder(), s.musicOn, &why)) {
+    case SoundFile::WriteResult::Written:
+        break;
+    case SoundFile::WriteResult::LeftAlone:
+        m_game.dialogs().message(Say(kMusicLeftAlone).text(TextFile::leftAloneReason(why)));
+        break;
+    case SoundFile::WriteResult::Link:
+        m_game.dialogs().message(Say(kMusicLeftAlone).text(kIsALink));
+        break;
+    case SoundFile::WriteResult::Failed:
         m_game.dialogs().message(kMusicNotKept);
+        break;
+    }
 }
 
 void Settings::setSpeed(int hidas)

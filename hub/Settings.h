@@ -12,6 +12,7 @@ public:
 
     static const QString kSoundWarning;
     static const QString kMusicNotKept;   // the music button's choice could not be written
+    static const QString kMusicLeftAlone; // Sound.dat not written over; %1: why
     static const QString kSpeedTooltip;
 
     // The name box's text changed (typed, or put in by opening a save). Runs the hidden names,

@@ -27,5 +27,13 @@
         <source>Asetuksia ei voitu tallentaa tiedostoon %1</source>
         <translation>Could not save the settings to the file %1</translation>
     </message>
+    <message>
+        <source>Tiedostoa %1 ei voitu lukea, joten asetuksia ei tallennettu sen päälle. Siirrä tai poista se ja tallenna sitten uudelleen.</source>
+        <translation>The file %1 could not be read, so the settings were not saved over it. Move or delete it, then save again.</translation>
+    </message>
+    <message>
+        <source>%1 on linkki, joten asetuksia ei tallennettu: ohjelma ei kirjoita linkin läpi eikä sen tilalle. Poista linkki ja tallenna sitten uudelleen.</source>
+        <translation>%1 is a link, so the settings were not saved: this program neither writes through a link nor replaces it. Remove the link, then save again.</translation>
+    </message>
 </context>
 </TS>

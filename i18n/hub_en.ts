@@ -414,6 +414,18 @@ Thanks for playing, and tight lines!</translation>
         <source>Turbo!</source>
         <translation>Turbo!</translation>
     </message>
+    <message>
+        <source>Tilannetta ei tallennettu: tiedosto %1 jätettiin ennalleen, koska %2. Valitse tallennukselle toinen nimi, tai siirrä tai poista tiedosto.</source>
+        <translation>The game was not saved: the file %1 was left alone because %2. Choose another name for the save, or move or delete the file.</translation>
+    </message>
+    <message>
+        <source>Tiedosto Sound.dat jätettiin ennalleen: %1. Musiikin valinta on voimassa vain tämän pelin ajan; siirrä tai poista tiedosto, niin valinta tallentuu, kun seuraavan kerran painat musiikkinappia.</source>
+        <translation>The file Sound.dat was left alone: %1. The music choice holds for this game only; move or delete the file and the choice will be saved the next time you press the music button.</translation>
+    </message>
+    <message>
+        <source>se on linkki, eikä peli kirjoita linkin läpi eikä sen tilalle</source>
+        <translation>it is a link, and the game neither writes through a link nor replaces it</translation>
+    </message>
 </context>
 <context>
     <name>PhrasePanel</name>

@@ -1,5 +1,7 @@
 #include "SettingsWindow.h"
 
+#include "common/SoundFile.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
@@ -7,15 +9,12 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
 
 // Layout is given in twips; the window is drawn at 15 twips per pixel.
 constexpr int px(int twips) { return twips / 15; }
-
-const char *const kFileName = "Sound.dat";
 
 } // namespace
 
@@ -57,10 +56,7 @@ SettingsWindow::SettingsWindow(const QString &folder, QWidget *parent)
 
     // A missing or empty file simply leaves the music box unticked. Only a regular file of a
     // reasonable size is read: a pipe of that name would hold the window for good.
-    const QFileInfo info(settingsFile());
-    QFile file(info.filePath());
-    if (info.isFile() && info.size() <= 1024 * 1024 && file.open(QIODevice::ReadOnly))
-        m_music->setChecked(musicOn(file.readAll()));
+    m_music->setChecked(SoundFile::musicOn(m_folder));
 }
 
 void SettingsWindow::retranslate()
@@ -86,40 +82,37 @@ QString SettingsWindow::gameFolder()
 
 bool SettingsWindow::musicOn(const QByteArray &content)
 {
-    QByteArray first = content;
-    const int end = first.indexOf('\n');
-    if (end >= 0)
-        first.truncate(end);
-    first = first.trimmed(); // blanks around the number and a CR
-    first.replace(',', '.');
-    bool ok = false;
-    const double value = first.toDouble(&ok);
-    return ok && value == 1.0;
+    return SoundFile::musicOn(content);
 }
 
 QString SettingsWindow::settingsFile() const
 {
-    // The game matches its file names without regard to case; keep using an existing file.
-    const QDir dir(m_folder);
-    if (dir.exists(QString::fromLatin1(kFileName)))
-        return dir.filePath(QString::fromLatin1(kFileName));
-    const QStringList found = dir.entryList(QStringList{QString::fromLatin1(kFileName)}, QDir::Files);
-    return dir.filePath(found.isEmpty() ? QString::fromLatin1(kFileName) : found.first());
+    // The game matches its file names without regard to case; an existing file is the one used.
+    return TextFile::pathIn(m_folder, SoundFile::kFileName);
 }
 
 bool SettingsWindow::saveAndClose()
 {
     QDir().mkpath(m_folder);
-    QSaveFile file(settingsFile());
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(m_music->isChecked() ? " 1 \r\n" : " 0 \r\n");
-        file.write("Blues.it\r\n");
-        if (file.commit()) {
-            close();
-            return true;
-        }
+    const QString shown = QDir::toNativeSeparators(settingsFile());
+    QString why;
+    switch (SoundFile::write(m_folder, m_music->isChecked())) {
+    case SoundFile::WriteResult::Written:
+        close();
+        return true;
+    case SoundFile::WriteResult::LeftAlone:
+        why = tr("Tiedostoa %1 ei voitu lukea, joten asetuksia ei tallennettu sen päälle. Siirrä tai "
+                 "poista se ja tallenna sitten uudelleen.");
+        break;
+    case SoundFile::WriteResult::Link:
+        why = tr("%1 on linkki, joten asetuksia ei tallennettu: ohjelma ei kirjoita linkin läpi eikä "
+                 "sen tilalle. Poista linkki ja tallenna sitten uudelleen.");
+        break;
+    case SoundFile::WriteResult::Failed:
+        why = tr("Asetuksia ei voitu tallentaa tiedostoon %1");
+        break;
     }
-    QMessageBox::warning(this, windowTitle(),
-                         tr("Asetuksia ei voitu tallentaa tiedostoon %1").arg(QDir::toNativeSeparators(file.fileName())));
+    // Not saved: the window stays, so the player is never left thinking it was.
+    QMessageBox::warning(this, windowTitle(), why.arg(shown));
     return false;
 }

@@ -24,7 +24,9 @@ public:
     QString settingsFile() const;
 
 public slots:
-    // Writes "Sound.dat" anew and closes the window; false (window stays) if it cannot be written.
+    // Writes "Sound.dat" and closes the window; false (the window stays and says why) when it was
+    // not written: the write failed (the old file is whole), or what stands under the name could
+    // not be read or is a link.
     bool saveAndClose();
 
 protected:

@@ -3,8 +3,10 @@
 #include "common/TextFile.h"
 
 #include <QDir>
+#include <QSet>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cmath>
 
 namespace Comfort {
@@ -23,6 +25,8 @@ struct State
 {
     QString path;                  // empty: no folder, nothing kept
     QMap<QString, QString> values; // "group/key" → value as written
+    QByteArray bytes;              // the file as last read or written
+    QMap<QString, QString> read;   // its values then: a value still equal is not the player's change
     bool leftAlone = false;        // there at the start, not read: not written over while there
     Say pending;                   // a trouble found before there was anyone to tell
     Say told;                      // the trouble told last
@@ -67,8 +71,10 @@ TextFile::ReadError look(const QString &path, QMap<QString, QString> *values = n
     const auto text = decoded(*bytes);
     if (!text)
         return TextFile::ReadError::BadEncoding;
-    if (values)
+    if (values) {
         *values = parse(*text);
+        state().bytes = *bytes;
+    }
     return TextFile::ReadError::None;
 }
 
@@ -88,8 +94,11 @@ void write()
         return;
     // A temporary file renamed over the name: a kill leaves the old file whole, and the next start
     // removes the temporary one (GameFolder::removeLeftovers). No lock file is needed for that.
-    if (!TextFile::writeBytes(s.path, toBytes(s.values)))
+    const QByteArray bytes = merged(s.bytes, s.read, s.values);
+    if (!TextFile::writeBytes(s.path, bytes))
         return tell(kWriteFailed);
+    s.bytes = bytes;
+    s.read = s.values;
     s.told = Say();
 }
 } // namespace
@@ -98,6 +107,7 @@ void setFolder(const QString &folder)
 {
     State &s = state();
     s.values.clear();
+    s.bytes.clear();
     s.leftAlone = false;
     s.pending = Say();
     s.told = Say();
@@ -105,6 +115,7 @@ void setFolder(const QString &folder)
     if (s.path.isEmpty())
         return;
     const TextFile::ReadError why = look(s.path, &s.values);
+    s.read = s.values;
     if (why != TextFile::ReadError::None && why != TextFile::ReadError::Missing) {
         s.leftAlone = true;
         tell(Say(kLeftAlone).text(TextFile::leftAloneReason(why)));
@@ -200,30 +211,119 @@ void remove(const QString &key)
     write();
 }
 
-QMap<QString, QString> parse(const QString &text)
+namespace {
+// What one line of the file is, read in the order of the file: a choice ("group/key" with its
+// value), or nothing of ours. `group` follows the "[group]" lines.
+struct Line
+{
+    QString key; // empty: not a choice
+    QString value;
+    bool groupLine = false; // a "[group]" line we can name
+};
+
+Line scan(QString line, QString &group)
 {
     static const QRegularExpression groupLine(QStringLiteral("^\\[([A-Za-z0-9_]+)\\]$"));
     static const QRegularExpression keyLine(QStringLiteral("^([A-Za-z0-9_]+(?:/[A-Za-z0-9_]+)*)=(.*)$"));
+    if (line.endsWith(QLatin1Char('\r')))
+        line.chop(1);
+    // A control character anywhere (a NUL cutting off the rest) makes the line no choice.
+    if (TextFile::hasControl(line))
+        return {};
+    if (const auto g = groupLine.match(line); g.hasMatch()) {
+        group = g.captured(1);
+        return {QString(), QString(), true};
+    }
+    if (line.startsWith(QLatin1Char('[')))
+        group.clear(); // a group we cannot name: its lines are no choices of ours
+    const auto k = keyLine.match(line);
+    if (group.isEmpty() || !k.hasMatch())
+        return {};
+    return {group + QLatin1Char('/') + k.captured(1), k.captured(2), false};
+}
+} // namespace
+
+QMap<QString, QString> parse(const QString &text)
+{
     QMap<QString, QString> values;
     QString group;
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        // A control character anywhere (a NUL cutting off the rest) makes the line no choice.
-        if (TextFile::hasControl(line))
-            continue;
-        if (const auto g = groupLine.match(line); g.hasMatch()) {
-            group = g.captured(1);
-            continue;
-        }
-        if (line.startsWith(QLatin1Char('[')))
-            group.clear(); // a group we cannot name: its lines are no choices of ours
-        const auto k = keyLine.match(line);
-        if (group.isEmpty() || !k.hasMatch())
-            continue;
-        values.insert(group + QLatin1Char('/') + k.captured(1), k.captured(2));
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        const Line l = scan(line, group);
+        if (!l.key.isEmpty())
+            values.insert(l.key, l.value);
     }
     return values;
+}
+
+QByteArray merged(const QByteArray &old, const QMap<QString, QString> &read, const QMap<QString, QString> &values)
+{
+    // The file as it stands, line for line and byte for byte, with the choices changed since it was
+    // read put in place: a choice in the line that gave it (the last of its key), a forgotten one
+    // taken out, a new one at the end of its group or in a group of its own at the end. Lines that
+    // are no choices of ours (damaged, of another version, comments) stay where they are.
+    QList<QByteArray> lines = old.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    QStringList keys;
+    QStringList groups;
+    QString group;
+    for (const QByteArray &raw : lines) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8.decode(raw);
+        const Line l = utf8.hasError() ? Line{} : scan(text, group);
+        keys << l.key;
+        groups << (raw.trimmed().isEmpty() ? QString() : group); // where the group's section ends
+    }
+    // New lines end as the file's do (an editor's CR LF stays CR LF).
+    const QByteArray cr = !lines.isEmpty() && lines.first().endsWith('\r') ? QByteArray("\r") : QByteArray();
+    QList<QByteArray> out;
+    QMap<QString, qsizetype> groupEnd; // group → index in `out` after its last line
+    QSet<QString> placed;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &key = keys.at(i);
+        const bool last = !key.isEmpty() && keys.lastIndexOf(key) == i;
+        if (!key.isEmpty() && !values.contains(key))
+            continue; // forgotten: every line of it, or an earlier one would count again
+        if (last && values.value(key) != read.value(key, QString()) ) {
+            out << key.section(QLatin1Char('/'), 1).toUtf8() + '=' + values.value(key).toUtf8() + cr;
+        } else {
+            out << lines.at(i);
+        }
+        if (last)
+            placed.insert(key);
+        if (!groups.at(i).isEmpty())
+            groupEnd[groups.at(i)] = out.size();
+    }
+    // New choices: grouped, each group after its own last line or, new, at the end.
+    QMap<QString, QList<QByteArray>> added;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (!placed.contains(it.key()))
+            added[it.key().section(QLatin1Char('/'), 0, 0)] << it.key().section(QLatin1Char('/'), 1).toUtf8() + '=' + it.value().toUtf8() + cr;
+    }
+    QList<QByteArray> tail;
+    // From the last place in the file backwards, so earlier places stay where they were.
+    QList<std::pair<qsizetype, QString>> into;
+    for (auto it = added.cbegin(); it != added.cend(); ++it) {
+        if (groupEnd.contains(it.key())) {
+            into.append({groupEnd.value(it.key()), it.key()});
+        } else {
+            if (!out.isEmpty() || !tail.isEmpty())
+                tail << cr;
+            tail << '[' + it.key().toUtf8() + ']' + cr;
+            tail << it.value();
+        }
+    }
+    std::sort(into.begin(), into.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (const auto &[at, name] : into) {
+        const QList<QByteArray> &more = added.value(name);
+        for (qsizetype j = more.size() - 1; j >= 0; --j)
+            out.insert(at, more.at(j));
+    }
+    out << tail;
+    QByteArray bytes;
+    for (const QByteArray &line : out)
+        bytes += line + '\n';
+    return bytes;
 }
 
 QByteArray toBytes(const QMap<QString, QString> &values)

@@ -10,7 +10,9 @@
 // The player's comfort choices of this installation that no game file holds (the window size,
 // which key legends have been seen, …). Kept in the game folder as "Kuhamo.ini" ("[group]" lines
 // over "key=value" lines, as the game has always written it), read once when the folder is set
-// and written whole and atomically on each change. A missing file gives the defaults. A file that
+// and written whole and atomically on each change, with every line the game did not understand (a
+// damaged value, a choice of another version) kept as it stood until the player changes that
+// choice. A missing file gives the defaults. A file that
 // is there but cannot be read (no permission, not a regular file, far too large, broken bytes) is
 // left as it is: the player is told once, and the choices of this run are not written over it.
 namespace Comfort {
@@ -47,5 +49,8 @@ extern const QString kWriteFailed;
 // is no "key=value" under a "[group]", or has a control character, is left out.
 QMap<QString, QString> parse(const QString &text);
 QByteArray toBytes(const QMap<QString, QString> &values);
+// The file's bytes after `values` are written over `old` (the file as it was read, holding `read`):
+// only the choices that differ from `read` change; every other line stays as it stood.
+QByteArray merged(const QByteArray &old, const QMap<QString, QString> &read, const QMap<QString, QString> &values);
 
 } // namespace Comfort

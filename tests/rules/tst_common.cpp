@@ -4,6 +4,7 @@
 #include "common/Ports.h"
 #include "common/TextFile.h"
 #include "common/Twips.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -181,7 +182,15 @@ private slots:
         QTest::newRow("no break after the last") << QByteArray("a\r\nb") << QStringList{"a", "b"};
         QTest::newRow("empty lines kept") << QByteArray("\r\n\r\nc\r\n") << QStringList{"", "", "c"};
         QTest::newRow("lone CR stays in its line") << QByteArray("Me\rri\r\n") << QStringList{"Me\rri"};
-        QTest::newRow("CR CR LF keeps one CR") << QByteArray("a\r\r\n") << QStringList{"a\r"};
+        QTest::newRow("CR CR LF") << QByteArray("a\r\r\nb\r\r\n") << QStringList{"a", "b"};
+        QTest::newRow("LF CR") << QByteArray("a\n\rb\n\r") << QStringList{"a", "b"};
+        QTest::newRow("LF CR, empty line between") << QByteArray("a\n\r\n\rb\n\r") << QStringList{"a", "", "b"};
+        QTest::newRow("LF, then CR LF") << QByteArray("a\n\r\nb") << QStringList{"a", "", "b"};
+        QTest::newRow("CR LF, empty, CR LF") << QByteArray("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
+        QTest::newRow("tab-terminated") << QByteArray(" 2 \t\r\nKala\t\r\nHauki\t\t\n")
+                                        << QStringList{" 2 ", "Kala", "Hauki"};
+        QTest::newRow("tab inside stays") << QByteArray("Ka\tla\r\n") << QStringList{"Ka\tla"};
+        QTest::newRow("tab, no break after") << QByteArray("a\r\nb\t") << QStringList{"a", "b"};
         QTest::newRow("nothing") << QByteArray() << QStringList();
         QTest::newRow("Windows-1252") << QByteArray("J\xe4rvi\r\n") << QStringList{"Järvi"};
         QTest::newRow("UTF-8 with its mark") << QByteArray("\xef\xbb\xbf 2 \r\nJ\xc3\xa4rvi\r\n")
@@ -291,14 +300,93 @@ private slots:
         QCOMPARE(TextFile::hasControl(text), control);
     }
 
-    // The five bytes Windows-1252 leaves undefined come out as something no line of ours holds.
-    void undefinedBytesAreNoLetters()
+    // The five bytes Windows-1252 leaves undefined read as "?", so no line is lost for one; a
+    // strict read still calls them broken.
+    void undefinedBytesReadAsQuestionMarks()
     {
         for (const char *byte : {"\x81", "\x8d", "\x8f", "\x90", "\x9d"}) {
-            const QString text = TextFile::decode(QByteArray(byte));
-            QVERIFY2(TextFile::hasControl(text) || text == QString(QChar::ReplacementCharacter),
-                     qPrintable(QString::number(text.isEmpty() ? 0 : text[0].unicode(), 16)));
+            const QByteArray bytes = QByteArray("Pe") + byte + "rtti\r\n";
+            QCOMPARE(TextFile::lines(bytes), QStringList{"Pe?rtti"});
+            QVERIFY(!TextFile::decodeStrict(bytes));
+            QVERIFY(TextFile::raw(bytes).hasUndefined(0));
         }
+        QVERIFY(!TextFile::raw("Pe\x80rtti").hasUndefined(0)); // the euro sign is a letter
+    }
+
+    // A line kept as it stood goes back byte for byte; from an editor's UTF-8 file it goes back in
+    // Windows-1252, damage still damage.
+    void rawLinesGoBackAsTheyStood_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("kept"); // every line's kept bytes, each followed by "|"
+        QTest::newRow("NUL and hole") << QByteArray("a\0b\r\nc\x81\r\n", 9) << QByteArray("a\0b|c\x81|", 7);
+        QTest::newRow("odd line ends") << QByteArray("a\n\rb\r\r\nc\t\n") << QByteArray("a|b|c|");
+        QTest::newRow("UTF-8 letters") << QByteArray("\xef\xbb\xbfJ\xc3\xa4rvi\r\n\xc5\x81\r\n") << QByteArray("J\xe4rvi|L|");
+        QTest::newRow("UTF-8 controls stay controls")
+            << QByteArray("\xef\xbb\xbf" "a\x01\r\nVille\xe2\x80\xae\r\n") << QByteArray("a\x01|Ville\x7f|");
+    }
+    void rawLinesGoBackAsTheyStood()
+    {
+        QFETCH(QByteArray, bytes);
+        const TextFile::Raw raw = TextFile::raw(bytes);
+        QByteArray kept;
+        for (qsizetype i = 0; i < raw.lines.size(); ++i)
+            kept += raw.kept(i) + '|';
+        QTEST(kept, "kept");
+        QCOMPARE(raw.lines.size(), TextFile::lines(bytes).size());
+    }
+
+    // A write that runs out of room (a full disk) fails, leaves the old file whole and nothing
+    // beside it.
+    void fullDiskLeavesTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Enkat.dat"));
+        put(path, "vanha\r\n");
+        bool written = true;
+        {
+            FileSizeLimit limit(64);
+            QVERIFY(limit.active());
+            written = TextFile::writeBytes(path, QByteArray(1000, 'x'));
+        }
+        QVERIFY(!written);
+        QCOMPARE(TextFile::readBytes(path).value(), QByteArray("vanha\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Enkat.dat"});
+    }
+
+    // A new file gets what the umask allows; an old one keeps its own permissions only when its
+    // owner can read and write it (a mode 000 is never passed on).
+    void writtenFilesGetOrdinaryPermissions_data()
+    {
+        QTest::addColumn<int>("oldMode"); // -1: no old file
+        QTest::addColumn<int>("umask");
+        QTest::addColumn<int>("newMode");
+        QTest::newRow("new, umask 022") << -1 << 022 << 0644;
+        QTest::newRow("new, umask 077") << -1 << 077 << 0600;
+        QTest::newRow("over mode 000") << 0 << 022 << 0644;
+        QTest::newRow("over read-only") << 0444 << 002 << 0664;
+        QTest::newRow("over private") << 0600 << 022 << 0600;
+        QTest::newRow("over group-writable") << 0664 << 022 << 0664;
+        QTest::newRow("setuid is not passed on") << 04755 << 022 << 0755;
+    }
+    void writtenFilesGetOrdinaryPermissions()
+    {
+        QFETCH(int, oldMode);
+        QFETCH(int, umask);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Save.kuh"));
+        const QByteArray native = QFile::encodeName(path);
+        if (oldMode >= 0) {
+            put(path, "vanha\r\n");
+            QCOMPARE(::chmod(native.constData(), mode_t(oldMode)), 0);
+        }
+        const mode_t before = ::umask(mode_t(umask));
+        const bool written = TextFile::write(path, {QStringLiteral("uusi")});
+        ::umask(before);
+        QVERIFY(written);
+        struct stat st {};
+        QCOMPARE(::stat(native.constData(), &st), 0);
+        QTEST(int(st.st_mode & 07777), "newMode");
     }
 
     void writableForm_data()

@@ -241,6 +241,13 @@ private slots:
         QTest::newRow("UTF-8 name the file cannot hold")
             << QByteArray("\xef\xbb\xbftallennus=\xc5\x81\xc3\xb3" "d\xc5\xba.kuh\n") << fresh;
         QTest::newRow("decimal point") << QByteArray("atrainsaalis=1.5\r\n") << with("atrainsaalis=1,5");
+        // Line ends an editor or a transfer may leave: the value is the line's.
+        QTest::newRow("tab-terminated") << QByteArray("nopeus=4\t\r\n") << with("nopeus=4");
+        QTest::newRow("CR CR LF") << QByteArray("dynamiitti=7\r\r\nnopeus=4\r\r\n") << with("dynamiitti=7").replace("nopeus=2", "nopeus=4");
+        QTest::newRow("LF CR") << QByteArray("dynamiitti=7\n\rnopeus=4\n\r") << with("dynamiitti=7").replace("nopeus=2", "nopeus=4");
+        // The first line of a name with a good value counts; a doubled line changes nothing.
+        QTest::newRow("damaged, then good") << QByteArray("nopeus=x\r\nnopeus=4\r\n") << with("nopeus=4");
+        QTest::newRow("good twice") << QByteArray("nopeus=4\r\nnopeus=0\r\n") << with("nopeus=4");
 
         // Each key with its good value, then damaged: cut off by a NUL, a control character,
         // trailing text, out of range, a flag in any form but its two written ones.
@@ -250,7 +257,7 @@ private slots:
             {B("pokaali1=True"), {B("pokaali1=True\0x"), B("pokaali1=true"), B("pokaali1=TRUE"), B("pokaali1= True"),
                                B("pokaali1=True "), B("pokaali1=1"), B("pokaali1=Tru"), B("pokaali1=Truex")}},
             {B("pokaali2=True"), {B("pokaali2=True\0"), B("pokaali2=tru"), B("pokaali2=Kyll\xe4")}},
-            {B("atrainsaalis=12,5"), {B("atrainsaalis=12,5\0" "9"), B("atrainsaalis=12,5\t"), B("atrainsaalis=12,5 kg"),
+            {B("atrainsaalis=12,5"), {B("atrainsaalis=12,5\0" "9"), B("atrainsaalis=12,5\tkg"), B("atrainsaalis=12,5 kg"),
                                    B("atrainsaalis=-12,5"), B("atrainsaalis=1000000000000"), B("atrainsaalis=nan")}},
             {B("sabotoitava=4"), {B("sabotoitava=4\0garbage"), B("sabotoitava=4x"), B("sabotoitava=4 4"), B("sabotoitava=11"),
                                B("sabotoitava=-1")}},
@@ -286,6 +293,52 @@ private slots:
 
     // A file that is there but cannot be read holds what the player earned: the game starts with
     // first-start values, says once which file it left alone, and never writes them over it.
+    // What the game did not understand is not lost to a write: a damaged line goes back byte for
+    // byte while the player leaves its value alone (here he buys a stick of dynamite), and a line
+    // of another name stays where it stood; once he changes that value, his value takes the line.
+    void damagedLinesSurviveWrites_data()
+    {
+        QTest::addColumn<QByteArray>("damaged");
+        QTest::addColumn<QByteArray>("changed"); // the line once the player changes that value
+        QTest::newRow("a flag misspelt") << B("pokaali1=Trve") << B("pokaali1=True");
+        QTest::newRow("a NUL after the speed") << B("nopeus=3\0") << B("nopeus=4");
+        QTest::newRow("a weight with a letter") << B("atrainsaalis=2,0x7") << B("atrainsaalis=3,5");
+        QTest::newRow("a save name out of the folder") << B("tallennus=../x.kuh") << B("tallennus=Uusi.kuh");
+        QTest::newRow("sabotage in another word") << B("sabotaasivapaa=Kyll\xe4") << B("sabotaasivapaa=False");
+    }
+    void damagedLinesSurviveWrites()
+    {
+        QFETCH(QByteArray, damaged);
+        QFETCH(QByteArray, changed);
+        const QByteArray before = "dynamiitti=5\r\n" + damaged + "\r\nkalastaja=Vorsuhan\r\nno name at all\r\n";
+        GameFixture f;
+        f.writeFile(Installation::kFileName, before);
+        Hub(*f.game).startUp();
+        f.game->state.tntTag += 1;
+        Hub(*f.game).watch();
+        const QByteArray after = f.readFile(Installation::kFileName);
+        QVERIFY2(after.startsWith("dynamiitti=6\r\n" + damaged + "\r\nkalastaja=Vorsuhan\r\nno name at all\r\n"),
+                 after.toPercentEncoding().constData());
+        QCOMPARE(Restart(f.dir.path()).game.state.tntTag, 6);
+        QVERIFY(f.dialogs.messages.isEmpty());
+
+        // The player's own value replaces the damaged line, in its place.
+        GameState &s = f.game->state;
+        s.pokaali1 = true;
+        s.hidas = 4;
+        s.d0Tag = 3.5;
+        s.savePanel.lastUsed = QStringLiteral("Uusi.kuh");
+        s.sabotageAvailable = false;
+        Hub(*f.game).watch();
+        const QByteArray last = f.readFile(Installation::kFileName);
+        QVERIFY2(last.startsWith("dynamiitti=6\r\n" + changed + "\r\nkalastaja=Vorsuhan\r\n"), last.toPercentEncoding().constData());
+        QVERIFY(!last.contains(damaged));
+        const GameState &next = Restart(f.dir.path()).game.state;
+        QCOMPARE(next.hidas, 4);
+        QVERIFY(next.pokaali1);
+        QCOMPARE(next.kept.lastSave, QStringLiteral("Uusi.kuh"));
+    }
+
     void unreadableFilesAreLeftAlone_data()
     {
         QTest::addColumn<QString>("obstacle");

@@ -116,12 +116,13 @@ private slots:
         QTest::newRow("a broken byte") << mark + "1\r\nKala \xff\r\n" << QStringList{"Kala ?"};
         QTest::newRow("beyond the first plane") << mark + "1\r\nKala \xf0\x9f\x90\x9f!\r\n"
                                                 << QStringList{"Kala ?!"};
-        QTest::newRow("a control is left out") << QByteArray(" 3 \r\nYksi\r\nKa\tksi\r\nKolme\r\n")
-                                               << QStringList{"Yksi", "Kolme"};
+        QTest::newRow("a control shows as a blank") << QByteArray(" 3 \r\nYksi\r\nKa\tksi\r\nKolme\r\n")
+                                                    << QStringList{"Yksi", "Ka ksi", "Kolme"};
+        QTest::newRow("a NUL") << QByteArray(" 2 \r\nYk\0si\r\nKaksi\r\n", 19) << QStringList{"Yk si", "Kaksi"};
         QTest::newRow("a lone carriage return") << QByteArray(" 2 \r\nYk\rsi\r\nKaksi\r\n")
-                                                << QStringList{"Kaksi"};
+                                                << QStringList{"Yk si", "Kaksi"};
         QTest::newRow("a Windows-1252 hole") << QByteArray(" 2 \r\nYk\x81si\r\nKaksi\r\n")
-                                             << QStringList{"Kaksi"};
+                                             << QStringList{"Yk?si", "Kaksi"};
         QTest::newRow("longer than the input box") << QByteArray("1\r\n" + QByteArray(40, 'a') + "\r\n")
                                                    << QStringList{QString(25, QLatin1Char('a'))};
         QTest::newRow("ligatures grow, then are cut")
@@ -140,6 +141,65 @@ private slots:
         QVERIFY(f.dialogs.messages.isEmpty());
         Phrases(*f.game).open();
         QCOMPARE(f.game->state.puhe, puhe);
+    }
+
+    // Closing the editor loses nothing it did not show as the file had it: odd line ends read as
+    // the lines they are, a phrase with a damaged character goes back byte for byte, and lines
+    // past the count stay after the list.
+    void closingKeepsWhatTheFileHad_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("puhe");
+        QTest::addColumn<QByteArray>("written"); // after the editor opens and closes
+        QTest::newRow("tab-terminated lines") << QByteArray(" 2 \t\r\nNyt nappaa!\t\r\nKuha\t\r\n")
+                                              << QStringList{"Nyt nappaa!", "Kuha"}
+                                              << QByteArray(" 2 \r\nNyt nappaa!\r\nKuha\r\n");
+        QTest::newRow("CR CR LF") << QByteArray(" 2 \r\r\nNyt nappaa!\r\r\nKuha\r\r\n")
+                                  << QStringList{"Nyt nappaa!", "Kuha"}
+                                  << QByteArray(" 2 \r\nNyt nappaa!\r\nKuha\r\n");
+        QTest::newRow("LF CR") << QByteArray(" 2 \n\rNyt nappaa!\n\rKuha\n\r")
+                               << QStringList{"Nyt nappaa!", "Kuha"}
+                               << QByteArray(" 2 \r\nNyt nappaa!\r\nKuha\r\n");
+        QTest::newRow("a NUL and a hole")
+            << QByteArray(" 2 \r\nYk\0si\r\nKa\x81ksi\r\n", 20) << QStringList{"Yk si", "Ka?ksi"}
+            << QByteArray(" 2 \r\nYk\0si\r\nKa\x81ksi\r\n", 20);
+        QTest::newRow("longer than the box") << QByteArray("1\r\n" + QByteArray(30, 'a') + "\r\n")
+                                             << QStringList{QString(25, QLatin1Char('a'))}
+                                             << QByteArray(" 1 \r\n" + QByteArray(30, 'a') + "\r\n");
+        QTest::newRow("lines past the count") << QByteArray(" 1 \r\nYksi\r\nKaksi\r\nKolme\r\n")
+                                              << QStringList{"Yksi"}
+                                              << QByteArray(" 1 \r\nYksi\r\nKaksi\r\nKolme\r\n");
+        QTest::newRow("the same phrase twice, one damaged")
+            << QByteArray(" 2 \r\nYk\tsi\r\nYk si\r\n") << QStringList{"Yk si", "Yk si"}
+            << QByteArray(" 2 \r\nYk\tsi\r\nYk si\r\n");
+    }
+    void closingKeepsWhatTheFileHad()
+    {
+        QFETCH(QByteArray, bytes);
+        GameFixture f;
+        f.writeFile(QStringLiteral("Sanat.dat"), bytes);
+        Phrases(*f.game).open();
+        QTEST(f.game->state.puhe, "puhe");
+        Phrases(*f.game).close();
+        QTEST(f.readFile(QStringLiteral("Sanat.dat")), "written");
+        QVERIFY(f.dialogs.messages.isEmpty());
+    }
+
+    // Edits change only what they touch: a phrase removed takes its line along, one added is
+    // written as typed, and the damaged lines of the others stay.
+    void editsKeepTheOtherLines()
+    {
+        GameFixture f;
+        f.writeFile(QStringLiteral("Sanat.dat"), QByteArray(" 3 \r\nYk\0si\r\nKaksi\r\nKol\x81me\r\nloppu\r\n", 34));
+        Phrases p(*f.game);
+        p.open();
+        p.pick(1);
+        p.remove();
+        p.setWord(QStringLiteral("Neljä"));
+        p.add();
+        p.close();
+        QCOMPARE(f.readFile(QStringLiteral("Sanat.dat")),
+                 QByteArray(" 3 \r\nYk\0si\r\nKol\x81me\r\nNelj\xe4\r\nloppu\r\n", 34));
     }
 
     void closingAnEmptyListWritesTheCountOnly()

@@ -130,7 +130,6 @@ private slots:
         QTest::newRow("weight no fish could beat") << 2 << "1e263" << 1;
         QTest::newRow("weight of a trillion kilos") << 12 << "1000000000000" << 11;
         QTest::newRow("trolling total not finite") << 37 << "inf" << 18;
-        QTest::newRow("holder with a Windows-1252 hole") << 36 << QString(QChar(0x81)) << 17;
     }
     void badLinesKeepTheShippedRecordWhole()
     {
@@ -155,6 +154,66 @@ private slots:
             expected.atraimellan = shipped.atraimellan;
         }
         QCOMPARE(Records::toLines(f.game->state.records), Records::toLines(expected));
+    }
+
+    // A damaged record stands as the shipped one, but its lines are the player's: closing the
+    // panel or ending a competition writes them back byte for byte, and only a fish that beats
+    // the record replaces them. Lines past the table stay too.
+    void damagedRecordsSurviveWrites_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("row");
+        QTest::newRow("weight with a letter") << 1 << QByteArray("2,0x7") << 0;
+        QTest::newRow("holder with a NUL") << 20 << QByteArray("Pertti\0Perho", 12) << 1;
+        QTest::newRow("weight with a tab inside") << 18 << QByteArray("18\t5") << 17;
+        QTest::newRow("trolling total a word") << 37 << QByteArray("kolme") << 18;
+        QTest::newRow("spear holder with a control") << 40 << QByteArray("Suke\x01ltaja") << 19;
+    }
+    void damagedRecordsSurviveWrites()
+    {
+        QFETCH(int, line);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, row);
+        QList<QByteArray> lines;
+        for (const QString &l : sampleLines())
+            lines << *TextFile::encodeLine(l);
+        lines[line - 1] = bytes;
+        lines << "a line of another version";
+        const QByteArray file = TextFile::join(lines);
+        GameFixture f;
+        f.writeFile(QStringLiteral("Enkat.dat"), file);
+        Records records(*f.game);
+        records.open();
+        records.close();
+        QCOMPARE(f.readFile(QStringLiteral("Enkat.dat")), file);
+        QVERIFY(f.dialogs.messages.isEmpty());
+
+        // Beaten: the new record takes both its lines.
+        const bool beaten = row < kSpeciesCount ? records.updateSpecies(row, 1e6, QStringLiteral("Voittaja"))
+                            : row == kSpeciesCount ? records.updateTrollingTotal(1e6, QStringLiteral("Voittaja"))
+                                                   : records.updateSpearTotal(1e6, QStringLiteral("Voittaja"));
+        QVERIFY(beaten);
+        QVERIFY(records.writeOrTell());
+        const QStringList after = TextFile::lines(f.readFile(QStringLiteral("Enkat.dat")));
+        const int weightLine = row < kSpeciesCount ? row : 36 + 2 * (row - kSpeciesCount);
+        const int holderLine = row < kSpeciesCount ? kSpeciesCount + row : weightLine + 1;
+        QCOMPARE(after.at(weightLine), QStringLiteral("1000000"));
+        QCOMPARE(after.at(holderLine), QStringLiteral("Voittaja"));
+        QCOMPARE(after.last(), QStringLiteral("a line of another version"));
+    }
+
+    // A holder's byte that Windows-1252 leaves without a letter reads as "?": the record is his.
+    void aHoleInAHolderIsAQuestionMark()
+    {
+        QStringList lines = sampleLines();
+        QByteArray file = *TextFile::encode(lines);
+        file.replace("Kalastaja 3", "Kala\x81staja 3");
+        GameFixture f;
+        f.writeFile(QStringLiteral("Enkat.dat"), file);
+        Records(*f.game).open();
+        QCOMPARE(f.game->state.records.holder[2], QStringLiteral("Kala?staja 3"));
+        QCOMPARE(f.game->state.records.weight[2], 3.5);
     }
 
     // An editor's save of the records: read as far as it can be, and always written back. A letter

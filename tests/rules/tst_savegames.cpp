@@ -6,6 +6,9 @@
 #include "core/Ladders.h"
 #include "gear/Catalogue.h"
 #include "support/Fakes.h"
+#include "support/FileSizeLimit.h"
+#include "support/Obstacles.h"
+#include "support/NoPermissionOverride.h"
 
 #include <QDir>
 #include <QFile>
@@ -597,33 +600,68 @@ private slots:
         QVERIFY(f.dialogs.messages[0].startsWith(QStringLiteral("Tilannetta ei tallennettu")));
     }
 
+    // A write that fails (a folder the player cannot write, a full disk) is told and leaves the old
+    // save whole.
     void failedWriteSaysSo_data()
     {
         QTest::addColumn<bool>("readOnlyFolder");
         QTest::newRow("read-only folder") << true;
-        QTest::newRow("name taken by a folder") << false;
+        QTest::newRow("full disk") << false;
     }
     void failedWriteSaysSo()
     {
         QFETCH(bool, readOnlyFolder);
         GameFixture f;
         f.game->state.shown(HubPanel::Shop) = true;
+        f.writeFile(QStringLiteral("Save.kuh"), "vanha\r\n");
+        bool saved = true;
         if (readOnlyFolder) {
-            f.writeFile(QStringLiteral("Save.kuh"), "vanha\r\n");
+            NoPermissionOverride asAPlayer;
             QFile::setPermissions(f.dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+            saved = SaveGames(*f.game).save();
+            QFile::setPermissions(f.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         } else {
-            QDir(f.dir.path()).mkdir(QStringLiteral("Save.kuh"));
+            FileSizeLimit full(100);
+            QVERIFY(full.active());
+            saved = SaveGames(*f.game).save();
         }
-        const bool saved = SaveGames(*f.game).save();
-        QFile::setPermissions(f.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (saved && readOnlyFolder)
-            QSKIP("the folder stays writable for this user (root)");
         QVERIFY(!saved);
-        if (readOnlyFolder)
-            QCOMPARE(f.readFile(QStringLiteral("Save.kuh")), QByteArray("vanha\r\n"));
+        QCOMPARE(f.readFile(QStringLiteral("Save.kuh")), QByteArray("vanha\r\n"));
+        QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Save.kuh"});
         QCOMPARE(f.dialogs.messages.size(), 1);
         QVERIFY(f.dialogs.messages[0].startsWith(QStringLiteral("Tilannetta ei voitu tallentaa")));
         QVERIFY(f.game->state.shown(HubPanel::Shop));
+    }
+
+    // What "Avaa" refuses to open, "Tallenna" does not replace: it stays as it was, and the player
+    // learns why nothing was saved.
+    void noSaveOverWhatCouldNotBeOpened_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder") << QStringLiteral("folder");
+        QTest::newRow("a pipe") << QStringLiteral("fifo");
+        QTest::newRow("a link loop") << QStringLiteral("loop");
+        QTest::newRow("over a megabyte") << QStringLiteral("big");
+        QTest::newRow("no permission") << QStringLiteral("unreadable");
+    }
+    void noSaveOverWhatCouldNotBeOpened()
+    {
+        QFETCH(QString, kind);
+        GameFixture f;
+        const QString path = f.dir.filePath(QStringLiteral("F.kuh"));
+        QVERIFY(Obstacles::put(path, kind, "vanha\r\n", QByteArray()));
+        const QByteArray before = Obstacles::fingerprint(path);
+        f.game->state.savePanel.saveName = QStringLiteral("F.kuh");
+        {
+            NoPermissionOverride asAPlayer;
+            QVERIFY(!SaveGames(*f.game).open());
+            QVERIFY(!SaveGames(*f.game).save());
+        }
+        QCOMPARE(Obstacles::fingerprint(path), before);
+        QCOMPARE(f.dialogs.messages.size(), 2);
+        QVERIFY2(f.dialogs.messages[1].startsWith(QStringLiteral("Tilannetta ei tallennettu")), qPrintable(f.dialogs.messages[1]));
+        QVERIFY(!f.dialogs.messages.contains(SaveGames::kSaved));
+        Obstacles::remove(path);
     }
 
     void fileListMatchesKuhInAnyCase()

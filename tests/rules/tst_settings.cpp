@@ -3,9 +3,13 @@
 #include "hub/Hub.h"
 #include "hub/Settings.h"
 #include "support/Fakes.h"
+#include "support/FileSizeLimit.h"
+#include "support/Obstacles.h"
+#include "support/NoPermissionOverride.h"
 
 #include <QDir>
 #include <QTest>
+#include <optional>
 
 namespace {
 // Types the name one letter at a time, as the name box reports it.
@@ -262,15 +266,67 @@ private slots:
         QTEST(launcher.commands, "music");
     }
 
+    // The music plays all the same whenever its choice cannot be kept; the player learns that the
+    // next start will not know it, and whatever stands under the name stays as it was.
+    void musicChoiceThatCannotBeKept_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        const QString leftAlone = Settings::kMusicLeftAlone;
+        QTest::newRow("a folder") << "folder" << leftAlone.arg(TextFile::leftAloneReason(TextFile::ReadError::NotAFile));
+        QTest::newRow("a pipe") << "fifo" << leftAlone.arg(TextFile::leftAloneReason(TextFile::ReadError::NotAFile));
+        QTest::newRow("a link loop") << "loop" << QString();
+        QTest::newRow("a link to a device") << "device" << QString();
+        QTest::newRow("over a megabyte") << "big" << leftAlone.arg(TextFile::leftAloneReason(TextFile::ReadError::TooBig));
+        QTest::newRow("no permission") << "unreadable" << leftAlone.arg(TextFile::leftAloneReason(TextFile::ReadError::Failed));
+        QTest::newRow("a link to the player's file") << "link" << QString();
+        QTest::newRow("a full disk") << "full" << QString(Settings::kMusicNotKept);
+    }
     void musicChoiceThatCannotBeKept()
     {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
         GameFixture f;
-        QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("Sound.dat")));
-        Settings(*f.game).pressMusic();
-        // The music plays all the same; the player learns that the next start will not know it.
+        const QString path = f.dir.filePath(QStringLiteral("Sound.dat"));
+        if (kind == QLatin1String("link")) {
+            f.writeFile(QStringLiteral("victim.rc"), "oma\n");
+            QVERIFY(QFile::link(QStringLiteral("victim.rc"), path));
+        } else if (kind == QLatin1String("full")) {
+            f.writeFile(QStringLiteral("Sound.dat"), " 0 \r\nBlues.it\r\n");
+        } else {
+            QVERIFY(Obstacles::put(path, kind, " 0 \r\nBlues.it\r\n", QByteArray()));
+        }
+        const QByteArray before = Obstacles::fingerprint(path);
+        {
+            NoPermissionOverride asAPlayer;
+            std::optional<FileSizeLimit> full;
+            if (kind == QLatin1String("full"))
+                full.emplace(4);
+            Settings(*f.game).pressMusic();
+        }
         QCOMPARE(Hub(*f.game).musicCaption(), QStringLiteral("Musiikki Pois"));
         QCOMPARE(f.launcher.commands, QStringList{"mk Blues.it -1 -1 -1 -100"});
-        QCOMPARE(f.dialogs.messages, QStringList{Settings::kMusicNotKept});
+        QCOMPARE(Obstacles::fingerprint(path), before);
+        if (kind == QLatin1String("link"))
+            QCOMPARE(f.readFile(QStringLiteral("victim.rc")), QByteArray("oma\n"));
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        if (message.isEmpty()) // a link of any kind
+            QVERIFY2(f.dialogs.messages[0].contains(QStringLiteral("linkki")), qPrintable(f.dialogs.messages[0]));
+        else
+            QCOMPARE(f.dialogs.messages[0], message);
+        QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QStringLiteral("kuhamo-tmp")),
+                 QStringList());
+        Obstacles::remove(path);
+    }
+
+    // Lines after the two of the choice are no part of it, and stay.
+    void musicChoiceKeepsLinesItDoesNotUse()
+    {
+        GameFixture f;
+        f.writeFile(QStringLiteral("Sound.dat"), "1\nKalassa.it\n# oma huomio\n");
+        Hub(*f.game).startUp();
+        Settings(*f.game).pressMusic();
+        QCOMPARE(f.readFile(QStringLiteral("Sound.dat")), QByteArray(" 0 \r\nBlues.it\r\n# oma huomio\r\n"));
     }
 
     void speedNames()

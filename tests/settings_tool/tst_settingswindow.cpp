@@ -1,6 +1,9 @@
 #include "common/ui/Comfort.h"
 #include "common/ui/Language.h"
+#include "support/FileSizeLimit.h"
 #include "support/Looking.h"
+#include "support/NoPermissionOverride.h"
+#include "support/Obstacles.h"
 #include "support/Waits.h"
 #include "SettingsLanguage.h"
 #include "SettingsWindow.h"
@@ -15,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <optional>
 #include <sys/stat.h>
 
 class TestSettingsWindow : public QObject
@@ -40,6 +44,8 @@ private slots:
     void speaksEnglish();
     void failedSaveIsTold_data();
     void failedSaveIsTold();
+    void refusedSaveLeavesTheFileAndTheWindow_data();
+    void refusedSaveLeavesTheFileAndTheWindow();
 
 private:
     QString folder() const { return m_dir->path() + QStringLiteral("/kuhamo"); }
@@ -139,7 +145,9 @@ void TestSettingsWindow::buttonWritesBothLines_data()
     QTest::newRow("1 unticked") << on << true << off;
     QTest::newRow("0 kept") << off << false << off;
     QTest::newRow("0 ticked") << off << true << on;
-    QTest::newRow("bare 1, other module line") << QByteArray("1\nKalassa.it\nextra\n") << false << on;
+    QTest::newRow("bare 1, other module line; lines after it stay")
+        << QByteArray("1\nKalassa.it\nextra\n") << false << on + "extra\r\n";
+    QTest::newRow("LF CR, tab-terminated") << QByteArray("1\t\n\rBlues.it\n\r") << false << on;
     QTest::newRow("garbage kept") << QByteArray("xyz\r\n") << false << off;
     QTest::newRow("garbage ticked") << QByteArray("xyz\r\n") << true << on;
     QTest::newRow("empty kept") << QByteArray("") << false << off;
@@ -442,6 +450,76 @@ void TestSettingsWindow::failedSaveIsTold()
     QCOMPARE(seenTitle, title);
     QCOMPARE(seenText, message.arg(inside + QStringLiteral("/Sound.dat")));
     QVERIFY(window.isVisible());
+}
+
+void TestSettingsWindow::refusedSaveLeavesTheFileAndTheWindow_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("says"); // a piece of the message shown
+    QTest::newRow("a link to a file elsewhere") << "link" << "on linkki";
+    QTest::newRow("a link loop") << "loop" << "on linkki";
+    QTest::newRow("a link to a device") << "device" << "on linkki";
+    QTest::newRow("no permission") << "unreadable" << "ei voitu lukea";
+    QTest::newRow("over a megabyte") << "big" << "ei voitu lukea";
+    QTest::newRow("a folder") << "folder" << "ei voitu lukea";
+    QTest::newRow("a full disk") << "full" << "Asetuksia ei voitu tallentaa";
+}
+
+// What could not be read is not written over, a link is neither written through nor replaced, and
+// a write that fails leaves the old file whole: each time the window says so and stays open.
+void TestSettingsWindow::refusedSaveLeavesTheFileAndTheWindow()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, says);
+    const QByteArray old(" 1 \r\nBlues.it\r\n");
+    const QString victim = m_dir->filePath(QStringLiteral("elsewhere/victim.rc"));
+    QVERIFY(QDir().mkpath(folder()) && QDir().mkpath(QFileInfo(victim).path()));
+    {
+        QFile f(victim);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("oma\n");
+    }
+    if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(QStringLiteral("../elsewhere/victim.rc"), soundDat()));
+    else if (kind == QLatin1String("full"))
+        writeSoundDat(old);
+    else
+        QVERIFY(Obstacles::put(soundDat(), kind, old, QByteArray()));
+    const QByteArray before = Obstacles::fingerprint(soundDat());
+
+    SettingsWindow window(folder());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *musa = window.findChild<QCheckBox *>(QStringLiteral("musa"));
+    QVERIFY(musa);
+    musa->setChecked(!musa->isChecked());
+    QString seen;
+    QTimer look;
+    connect(&look, &QTimer::timeout, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            seen = box->text();
+            box->accept();
+        }
+    });
+    look.start(10);
+    bool saved = true;
+    {
+        NoPermissionOverride asAPlayer;
+        std::optional<FileSizeLimit> full;
+        if (kind == QLatin1String("full"))
+            full.emplace(4);
+        saved = window.saveAndClose();
+    }
+    QVERIFY(!saved);
+    QVERIFY(window.isVisible());
+    QVERIFY2(seen.contains(says), qPrintable(seen));
+    QCOMPARE(Obstacles::fingerprint(soundDat()), before);
+    QFile f(victim);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("oma\n"));
+    QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QStringLiteral("kuhamo-tmp")),
+             QStringList());
+    Obstacles::remove(soundDat());
 }
 
 QTEST_MAIN(TestSettingsWindow)

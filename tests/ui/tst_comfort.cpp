@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(Comfort::number(kScale), std::optional<double>(1.3));
         Comfort::setFlag(kTrolling, true);
         Comfort::setNumber(kScale, 1.45);
-        QCOMPARE(f.read(), QByteArray("[legend]\nspear=true\ntrolling=true\n\n[muu]\nx=y z\n\n[view]\nscale=1.45\n"));
+        QCOMPARE(f.read(), QByteArray("[legend]\nspear=true\ntrolling=true\n\n[view]\nscale=1.45\n\n[muu]\nx=y z\n"));
         Comfort::remove(kScale);
         f.start();
         QVERIFY(!Comfort::number(kScale));
@@ -122,6 +122,24 @@ private slots:
                              + QLatin1String(Comfort::flag(kSpear) ? "true" : "false");
         QCOMPARE(read, expected);
         QVERIFY(f.told.isEmpty());
+        // Not understood is not destroyed: a write of another choice leaves every line as it stood.
+        Comfort::setFlag(QStringLiteral("muu/nahty"), true);
+        const QByteArray eol = bytes.left(bytes.indexOf('\n')).endsWith('\r') ? "\r\n" : "\n";
+        QCOMPARE(f.read(), bytes + eol + "[muu]" + eol + "nahty=true" + eol);
+    }
+
+    // A damaged choice gives way to the player's own; a new choice joins its group; the rest stays.
+    void aChangedChoiceTakesTheDamagedLine()
+    {
+        Folder f;
+        f.write(B("# oma\r\n[view]\r\nscale=1,3\r\nvanha=1\r\n[legend]\r\ntrolling=tru\0e\r\n"));
+        f.start();
+        Comfort::setNumber(kScale, 1.5);
+        Comfort::setFlag(kTrolling, true);
+        QCOMPARE(f.read(), B("# oma\r\n[view]\r\nscale=1.5\r\nvanha=1\r\n[legend]\r\ntrolling=tru\0e\r\ntrolling=true\r\n"));
+        f.start();
+        QCOMPARE(Comfort::number(kScale), std::optional<double>(1.5));
+        QVERIFY(Comfort::flag(kTrolling));
     }
 
     // A kept scale the game could not have written is not a choice: the window fits the screen.
@@ -219,7 +237,8 @@ private slots:
         }
         QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{Comfort::kFileName});
         Comfort::setFlag(kSpear, true);
-        QCOMPARE(f.read(), QByteArray("[legend]\nspear=true\ntrolling=true\n\n[view]\nscale=1.3\n"));
+        // The changes that failed are written too, in the order the file already had.
+        QCOMPARE(f.read(), QByteArray("[view]\nscale=1.3\n\n[legend]\nspear=true\ntrolling=true\n"));
         QCOMPARE(f.told.size(), 1);
     }
 };
