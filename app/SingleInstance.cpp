@@ -185,11 +185,12 @@ bool SingleInstance::askToShow(int waitMs)
     const QString path = socketPath();
     if (path.isEmpty())
         return false;
-    const QDeadlineTimer deadline(waitMs);
+    // A copy that listens is there at once; its answer may wait for what its window is busy with.
     QLocalSocket first;
     first.connectToServer(path);
-    if (!first.waitForConnected(int(deadline.remainingTime())))
+    if (!first.waitForConnected(std::min(waitMs, 2000)))
         return false;
+    const QDeadlineTimer deadline(waitMs);
     // On Wayland a window may come forward only with a token the compositor gave to the one who
     // asked (the launcher that started this copy); it is handed on.
     first.write("show " + plainToken(qgetenv("XDG_ACTIVATION_TOKEN")) + '\n');

@@ -20,7 +20,7 @@ namespace {
 // nothing.
 int alreadyRunning(SingleInstance &instance, const QString &folder)
 {
-    const bool shown = instance.askToShow(5000);
+    const bool shown = instance.askToShow(20000);
     GameRoot::prepareApplication(folder);
     const Say text = shown ? Say(QT_TRANSLATE_NOOP("Kuhamo", "Kuhamo on jo käynnissä, ja sen ikkuna tuodaan esiin. "
                                                              "Toista peliä samoilla tiedostoilla ei avata, jotta "

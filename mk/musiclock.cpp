@@ -254,10 +254,10 @@ bool isOurRecord(const struct stat &st)
 // holds the name (a pipe, a link, a folder, a file of another owner or one we may not open) can
 // hold no lock of ours, since no player could open it either: it is removed and the record made
 // afresh. -1 when the name cannot be made to hold the record.
-int openRecordIn(int folder, const char *name)
+int openRecordIn(int folder, const char *name, bool create)
 {
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const int fd = openat(folder, name, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        const int fd = openat(folder, name, O_RDWR | (create ? O_CREAT : 0) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
         struct stat st;
         if (fd >= 0) {
             if (fstat(fd, &st) == 0 && isOurRecord(st))
@@ -279,15 +279,16 @@ int openRecordIn(int folder, const char *name)
     return -1;
 }
 
-// The record opened and locked. While one mk waited for the lock another may have replaced a bad
-// file under the name; only the file still under the name counts.
+// The record opened and locked; made when missing unless this is a release (`wait` false), which
+// has nothing to clear then. While one mk waited for the lock another may have replaced a bad file
+// under the name; only the file still under the name counts.
 int lockRecord(const Place &p, bool wait)
 {
     if (p.folder < 0)
         return -1;
     for (const std::string &name : p.names) {
         for (int attempt = 0; attempt < 3; ++attempt) {
-            const int fd = openRecordIn(p.folder, name.c_str());
+            const int fd = openRecordIn(p.folder, name.c_str(), wait);
             if (fd < 0)
                 break; // try the spare name
             if (flock(fd, wait ? LOCK_EX : LOCK_EX | LOCK_NB) != 0) {
