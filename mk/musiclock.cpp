@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -122,18 +123,186 @@ void stopRecorded(const Record &r)
     }
 }
 
-// Opens the record file without following links and only if it is ours; /tmp is shared.
-int openRecord()
+// The game may send two commands within milliseconds ("mk 1" then new music); whichever of
+// us reaches the lock first, the command started last must win.
+bool startedAfter(const Record &a, const Record &b)
 {
-    const int fd = open(recordPath().c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    return a.start > b.start || (a.start == b.start && a.pid > b.pid);
+}
+
+std::string readLink(const std::string &path)
+{
+    char buf[4096];
+    const ssize_t n = readlink(path.c_str(), buf, sizeof buf - 1);
+    return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+}
+
+// Whether the process has its stop handler in place. Before that (still starting) a stop signal
+// would kill it outright; it has yet to reach the record, where the stop's mark awaits it.
+bool catchesStop(long pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.compare(0, 7, "SigCgt:") == 0)
+            return (std::strtoull(line.c_str() + 7, nullptr, 16) >> (SIGTERM - 1)) & 1;
+    }
+    return false;
+}
+
+// Music that no record names (the record was lost, replaced or could not be kept): every
+// music-playing mk of this user that runs this very program in the folder we run in (the game's)
+// and was started before us. Returns false if one of them could not be stopped.
+bool stopUnrecorded(const Record &me)
+{
+    const std::string exe = selfExecutable();
+    const std::string here = readLink("/proc/self/cwd");
+    DIR *proc = opendir("/proc");
+    if (!proc || exe.empty() || here.empty()) {
+        if (proc)
+            closedir(proc);
+        return true;
+    }
+    bool allStopped = true;
+    while (const dirent *entry = readdir(proc)) {
+        char *end = nullptr;
+        const long pid = std::strtol(entry->d_name, &end, 10);
+        if (pid <= 1 || *end != '\0' || pid == me.pid)
+            continue;
+        const std::string dir = std::string("/proc/") + entry->d_name;
+        struct stat st;
+        if (stat(dir.c_str(), &st) != 0 || st.st_uid != getuid() || readLink(dir + "/cwd") != here)
+            continue;
+        std::string theirs = readLink(dir + "/exe");
+        const std::string deleted = " (deleted)";
+        if (theirs.size() > deleted.size() && theirs.compare(theirs.size() - deleted.size(), deleted.size(), deleted) == 0)
+            theirs.erase(theirs.size() - deleted.size());
+        Record r;
+        r.pid = pid;
+        if (theirs != exe || !processInfo(pid, r.start) || !isRecordedMusic(r) || startedAfter(r, me)
+            || !catchesStop(pid))
+            continue;
+        stopRecorded(r);
+        allStopped = allStopped && !isRecordedMusic(r);
+    }
+    closedir(proc);
+    return allStopped;
+}
+
+// Where the record is kept: a folder only this user can write in, opened once so that what is
+// checked is what is used. The user's runtime folder (ours, closed to everyone else); without one,
+// the game folder we were started in, if nobody else can write there. Never a shared folder such
+// as /tmp, where another user could take the name first.
+struct Place {
+    int folder = -1;
+    std::string path;
+    std::vector<std::string> names; // the record's name, then a spare one for when it cannot be used
+};
+
+int openPrivateFolder(const char *path, mode_t mustBeClosed)
+{
+    const int fd = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return -1;
     struct stat st;
-    if (fstat(fd, &st) != 0 || st.st_uid != getuid() || !S_ISREG(st.st_mode)) {
+    if (fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid() || (st.st_mode & mustBeClosed) != 0) {
         close(fd);
         return -1;
     }
     return fd;
+}
+
+Place findPlace()
+{
+    Place p;
+    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && *runtime == '/' && (p.folder = openPrivateFolder(runtime, S_IRWXG | S_IRWXO)) >= 0) {
+        p.path = runtime;
+        p.names = {"kuhamo-mk.pid", "kuhamo-mk-2.pid"};
+        return p;
+    }
+    if ((p.folder = openPrivateFolder(".", S_IWGRP | S_IWOTH)) >= 0) {
+        char cwd[4096];
+        p.path = getcwd(cwd, sizeof cwd) ? cwd : ".";
+        p.names = {".kuhamo-mk.pid", ".kuhamo-mk-2.pid"};
+    }
+    return p;
+}
+
+class Folder {
+public:
+    Folder() : m_place(findPlace()) {}
+    ~Folder()
+    {
+        if (m_place.folder >= 0)
+            close(m_place.folder);
+    }
+    Folder(const Folder &) = delete;
+    Folder &operator=(const Folder &) = delete;
+    const Place &place() const { return m_place; }
+
+private:
+    Place m_place;
+};
+
+bool isOurRecord(const struct stat &st)
+{
+    return S_ISREG(st.st_mode) && st.st_uid == geteuid();
+}
+
+// The record under `name`, opened without following a link or waiting on a pipe. Whatever else
+// holds the name (a pipe, a link, a folder, a file of another owner or one we may not open) can
+// hold no lock of ours, since no player could open it either: it is removed and the record made
+// afresh. -1 when the name cannot be made to hold the record.
+int openRecordIn(int folder, const char *name, bool create)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int fd = openat(folder, name, O_RDWR | (create ? O_CREAT : 0) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        struct stat st;
+        if (fd >= 0) {
+            if (fstat(fd, &st) == 0 && isOurRecord(st))
+                return fd;
+            close(fd);
+        } else if (errno != ELOOP && errno != EISDIR && errno != EACCES && errno != ENXIO) {
+            return -1; // a failure that says nothing of what holds the name: nothing is removed
+        }
+        if (fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT)
+                continue; // gone meanwhile
+            return -1;
+        }
+        if (isOurRecord(st) && fd >= 0)
+            continue; // replaced by a good one meanwhile
+        if (unlinkat(folder, name, S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0) != 0 && errno != ENOENT)
+            return -1; // a folder with something in it: left alone
+    }
+    return -1;
+}
+
+// The record opened and locked; made when missing unless this is a release (`wait` false), which
+// has nothing to clear then. While one mk waited for the lock another may have replaced a bad file
+// under the name; only the file still under the name counts.
+int lockRecord(const Place &p, bool wait)
+{
+    if (p.folder < 0)
+        return -1;
+    for (const std::string &name : p.names) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const int fd = openRecordIn(p.folder, name.c_str(), wait);
+            if (fd < 0)
+                break; // try the spare name
+            if (flock(fd, wait ? LOCK_EX : LOCK_EX | LOCK_NB) != 0) {
+                close(fd);
+                return -1;
+            }
+            struct stat held, named;
+            if (fstat(fd, &held) == 0 && fstatat(p.folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0
+                && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+                return fd;
+            close(fd);
+        }
+    }
+    return -1;
 }
 
 // Changes with every boot of the machine; a stop recorded before a reboot means nothing now.
@@ -190,13 +359,6 @@ Record self()
     return r;
 }
 
-// The game may send two commands within milliseconds ("mk 1" then new music); whichever of
-// us reaches the lock first, the command started last must win.
-bool startedAfter(const Record &a, const Record &b)
-{
-    return a.start > b.start || (a.start == b.start && a.pid > b.pid);
-}
-
 // A stop that was asked for after `me`: music started before it and still loading must not play.
 bool stoppedAfter(const Record &r, const Record &me)
 {
@@ -207,22 +369,19 @@ bool stoppedAfter(const Record &r, const Record &me)
 
 std::string recordPath()
 {
-    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
-    struct stat st;
-    if (runtime && *runtime == '/' && stat(runtime, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid())
-        return std::string(runtime) + "/kuhamo-mk.pid";
-    return "/tmp/kuhamo-mk-" + std::to_string(getuid()) + ".pid";
+    Folder f;
+    const Place &p = f.place();
+    if (p.folder < 0)
+        return "no folder of this user's own for the music record";
+    return p.path + "/" + p.names.front();
 }
 
 TakeOver takeOver()
 {
-    const int fd = openRecord();
+    Folder f;
+    const int fd = lockRecord(f.place(), true);
     if (fd < 0)
         return TakeOver::Unguarded;
-    if (flock(fd, LOCK_EX) != 0) {
-        close(fd);
-        return TakeOver::Unguarded;
-    }
     const Record me = self();
     const Record old = readRecord(fd);
     if (stoppedAfter(old, me) || (!old.stop && isRecordedMusic(old) && startedAfter(old, me))) {
@@ -238,28 +397,24 @@ TakeOver takeOver()
 
 void release()
 {
-    const int fd = openRecord();
+    Folder f;
+    const int fd = lockRecord(f.place(), false);
     if (fd < 0)
         return;
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        const Record r = readRecord(fd);
-        if (!r.stop && r.pid == static_cast<long>(getpid()))
-            writeRecord(fd, Record{});
-    }
+    const Record r = readRecord(fd);
+    if (!r.stop && r.pid == static_cast<long>(getpid()))
+        writeRecord(fd, Record{});
     close(fd);
 }
 
 bool stopMusic()
 {
-    const int fd = openRecord();
-    if (fd < 0)
-        return false;
-    if (flock(fd, LOCK_EX) != 0) {
-        close(fd);
-        return false;
-    }
-    const Record r = readRecord(fd);
+    Folder f;
     Record me = self();
+    const int fd = lockRecord(f.place(), true);
+    if (fd < 0)
+        return stopUnrecorded(me); // nowhere to keep a record: the music is found by looking
+    const Record r = readRecord(fd);
     if (r.stop ? stoppedAfter(r, me) : isRecordedMusic(r) && startedAfter(r, me)) {
         close(fd); // music or a stop asked for after this stop: it decides
         return true;
@@ -274,7 +429,10 @@ bool stopMusic()
         writeRecord(fd, me);
     }
     close(fd);
-    return stopped;
+    // The record may have been lost or replaced while music played: what it does not name is
+    // looked for. Not under the lock, which music still starting may be waiting for: it finds
+    // the mark there.
+    return stopUnrecorded(me) && stopped;
 }
 
 } // namespace musiclock

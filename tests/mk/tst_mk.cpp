@@ -14,9 +14,11 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -105,6 +107,10 @@ private slots:
     void oversizedFileIsRefusedUnread();
     void oneMusicAtATimeAndStop();
     void staleRecordNeverStopsAnotherProcess();
+    void recordOnlyWhereNobodyElseWrites_data();
+    void recordOnlyWhereNobodyElseWrites();
+    void nothingAtTheRecordsNameKeepsTheMusicOn_data();
+    void nothingAtTheRecordsNameKeepsTheMusicOn();
     void commandStartedLaterWins_data();
     void commandStartedLaterWins();
     void stopRightAfterMusicIsNeverLost_data();
@@ -117,6 +123,8 @@ private slots:
     void modulesAreLongLoopingImpulseTracker();
 
 private:
+    // Plays music and stops it with "mk 1" as the game does: the stop must end it.
+    void playAndStop(const QProcessEnvironment &env, const std::function<void()> &whilePlaying = {});
     QProcessEnvironment environment(const QString &rawFile, bool fast) const;
     // Starts mk in the game folder; the process lives until cleanup() at the latest.
     QProcess *start(const QStringList &args, const QProcessEnvironment &env);
@@ -379,6 +387,149 @@ void TestMk::staleRecordNeverStopsAnotherProcess()
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(raw).size() > 0, kEventWait);
     QVERIFY(running(music));
     QVERIFY(running(stranger));
+}
+
+void TestMk::playAndStop(const QProcessEnvironment &env, const std::function<void()> &whilePlaying)
+{
+    const QString raw = env.value(QStringLiteral("SDL_DISKAUDIOFILE"));
+    QProcess *music = start(QStringList{"Blues.it"} + kMusicArgs, env);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(raw).size() > 0, kEventWait);
+    QVERIFY(running(music));
+    if (whilePlaying)
+        whilePlaying();
+    QProcess *stop = start({QStringLiteral("1")}, env);
+    QVERIFY(stop->waitForFinished(kEventWait));
+    QCOMPARE(stop->readAllStandardError(), QByteArray());
+    QCOMPARE(stop->exitCode(), 0);
+    QVERIFY2(music->waitForFinished(kEventWait), "the music plays on after \"mk 1\"");
+    QCOMPARE(music->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(music->exitCode(), 0);
+}
+
+void TestMk::recordOnlyWhereNobodyElseWrites_data()
+{
+    // The runtime folder as the environment gives it, the game folder's mode, and where the
+    // record must be ("" = nowhere: the music plays unguarded, and "mk 1" finds it all the same).
+    QTest::addColumn<QString>("runtime");
+    QTest::addColumn<int>("gameMode");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("runtime folder of our own") << "private" << 0755 << "run/kuhamo-mk.pid";
+    QTest::newRow("no runtime folder") << "unset" << 0755 << "game/.kuhamo-mk.pid";
+    QTest::newRow("runtime folder open to others") << "open" << 0755 << "game/.kuhamo-mk.pid";
+    QTest::newRow("runtime folder that is a file") << "file" << 0755 << "game/.kuhamo-mk.pid";
+    QTest::newRow("runtime folder of another user") << "foreign" << 0755 << "game/.kuhamo-mk.pid";
+    QTest::newRow("nowhere of our own") << "unset" << 0777 << "";
+}
+
+// A folder another user can write in (the shared /tmp above all) never holds the record: there
+// he could take its name first, and "mk 1" would stop nothing.
+void TestMk::recordOnlyWhereNobodyElseWrites()
+{
+    QFETCH(QString, runtime);
+    QFETCH(int, gameMode);
+    QFETCH(QString, expected);
+    QProcessEnvironment env = environment(m_dir->filePath(QStringLiteral("music.raw")), false);
+    if (runtime == "unset") {
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    } else if (runtime == "open") {
+        QCOMPARE(::chmod(QFile::encodeName(runtimeFolder()).constData(), 0755), 0);
+    } else if (runtime == "file") {
+        QFile file(m_dir->filePath(QStringLiteral("runfile")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), file.fileName());
+    } else if (runtime == "foreign") {
+        if (::geteuid() != 0)
+            QSKIP("only root can give a folder to another user");
+        QCOMPARE(::chown(QFile::encodeName(runtimeFolder()).constData(), 65534, 65534), 0);
+    }
+    QCOMPARE(::chmod(QFile::encodeName(gameFolder()).constData(), mode_t(gameMode)), 0);
+    const QStringList places{"run/kuhamo-mk.pid", "game/.kuhamo-mk.pid"};
+
+    playAndStop(env, [&] {
+        for (const QString &place : places) {
+            QFile record(m_dir->filePath(place));
+            if (place == expected) {
+                QVERIFY2(record.open(QIODevice::ReadOnly), qPrintable(place));
+                struct stat st;
+                QCOMPARE(::stat(QFile::encodeName(record.fileName()).constData(), &st), 0);
+                QVERIFY2((st.st_mode & 077) == 0 && st.st_uid == ::geteuid(), "the record is the user's alone");
+                QVERIFY(!record.readAll().trimmed().isEmpty()); // the music is recorded there
+            } else {
+                QVERIFY2(!record.exists(), qPrintable(place));
+            }
+        }
+    });
+}
+
+void TestMk::nothingAtTheRecordsNameKeepsTheMusicOn_data()
+{
+    // What lies at the record's name, and whether it is put there before the music starts or
+    // while it plays (the record of the music playing lost).
+    QTest::addColumn<QString>("thing");
+    QTest::addColumn<bool>("whilePlaying");
+    for (const char *thing : {"pipe", "link out", "dangling link", "empty folder", "full folder",
+                              "unreadable file", "file of another user"}) {
+        QTest::addRow("%s", thing) << QString::fromLatin1(thing) << false;
+        QTest::addRow("%s, while music plays", thing) << QString::fromLatin1(thing) << true;
+    }
+}
+
+// Whatever someone put at the record's name, "mk 1" stops the music, and nothing is written
+// through a link or into what is not the record.
+void TestMk::nothingAtTheRecordsNameKeepsTheMusicOn()
+{
+    QFETCH(QString, thing);
+    QFETCH(bool, whilePlaying);
+    if (thing == "file of another user" && ::geteuid() != 0)
+        QSKIP("only root can give a file to another user");
+    const QString record = QDir(runtimeFolder()).filePath(QStringLiteral("kuhamo-mk.pid"));
+    // Made beside the record, then renamed over it: at once, even under music that plays.
+    const QString made = record + QStringLiteral(".new");
+    const QString outside = m_dir->filePath(QStringLiteral("victim.txt"));
+    const QByteArray victim = "the player's own text\n";
+    QFile out(outside);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(victim);
+    out.close();
+    const auto put = [&] {
+        const QByteArray path = QFile::encodeName(made);
+        if (thing == "pipe") {
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        } else if (thing == "link out") {
+            QVERIFY(QFile::link(outside, made));
+        } else if (thing == "dangling link") {
+            QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("nowhere")), made));
+        } else if (thing.endsWith("folder")) {
+            QVERIFY(QDir().mkdir(made));
+            if (thing == "full folder") {
+                QFile inside(made + QStringLiteral("/kept"));
+                QVERIFY(inside.open(QIODevice::WriteOnly));
+            }
+        } else {
+            QFile file(made);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("12345 678\n");
+            file.close();
+            QCOMPARE(::chmod(path.constData(), 0), 0);
+            if (thing == "file of another user")
+                QCOMPARE(::chown(path.constData(), 65534, 65534), 0);
+        }
+        if (QFileInfo(made).isDir())
+            QFile::remove(record); // a folder is not renamed over a file
+        QCOMPARE(::rename(path.constData(), QFile::encodeName(record).constData()), 0);
+    };
+    if (!whilePlaying)
+        put();
+    playAndStop(environment(m_dir->filePath(QStringLiteral("music.raw")), false),
+                whilePlaying ? std::function<void()>(put) : nullptr);
+
+    QCOMPARE(QFileInfo(outside).size(), qint64(victim.size()));
+    QFile check(outside);
+    QVERIFY(check.open(QIODevice::ReadOnly));
+    QCOMPARE(check.readAll(), victim);
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("nowhere"))));
+    if (thing == "full folder")
+        QVERIFY2(QFileInfo::exists(record + QStringLiteral("/kept")), "a folder with something in it is left alone");
 }
 
 void TestMk::commandStartedLaterWins_data()
