@@ -16,7 +16,9 @@
 #include "core/Game.h"
 #include "gear/ui/TackleBoxWindow.h"
 #include "hub/Hub.h"
+#include "hub/Settings.h"
 #include "hub/ui/HubWindow.h"
+#include "hub/ui/PaceQuestion.h"
 #include "trolling/ui/TrollingScene.h"
 #include "trolling/ui/TrollingWindow.h"
 
@@ -123,11 +125,13 @@ void GameRoot::build()
     connect(&game, &Game::changed, m_tackleBox, &TackleBoxWindow::sync);
     connect(&game, &Game::changed, this, &GameRoot::follow);
 
-    connect(m_hub.get(), &HubWindow::trollingRequested, this, [&game] {
-        game.act([&game] { TrollingCompetition(game).start(); });
+    connect(m_hub.get(), &HubWindow::trollingRequested, this, [this, &game] {
+        if (paceSettled())
+            game.act([&game] { TrollingCompetition(game).start(); });
     });
-    connect(m_hub.get(), &HubWindow::spearRequested, this, [&game] {
-        game.act([&game] { SpearGame(game).start(); });
+    connect(m_hub.get(), &HubWindow::spearRequested, this, [this, &game] {
+        if (paceSettled())
+            game.act([&game] { SpearGame(game).start(); });
     });
     connect(m_hub.get(), &HubWindow::practiceRequested, this, [this] { practicePanel()->open(); });
     // Leave the event loop at once: every window goes with the program and nothing is saved.
@@ -141,7 +145,25 @@ void GameRoot::build()
 
 void GameRoot::start()
 {
-    m_game->act([this] { Hub(*m_game).startUp(); });
+    m_game->act([this] {
+        Hub(*m_game).startUp();
+    });
+    // The speed itself is kept with the installation's other values (Tallessa.dat). One other than
+    // the first start's was chosen on the slider before the game asked: never ask that player.
+    if (PaceQuestion::due() && m_game->state.hidas != GameState().hidas)
+        PaceQuestion::keep(m_game->state.hidas);
+}
+
+bool GameRoot::paceSettled()
+{
+    if (!PaceQuestion::due())
+        return true;
+    const std::optional<int> pace = PaceQuestion::ask(m_hub.get());
+    if (!pace)
+        return false;
+    m_game->act([this, &pace] { Settings(*m_game).setSpeed(*pace); });
+    PaceQuestion::keep(*pace);
+    return true;
 }
 
 TablesPanel *GameRoot::tables()
@@ -180,6 +202,7 @@ PracticePanel *GameRoot::practicePanel()
 {
     if (!m_practicePanel) {
         m_practicePanel = new PracticePanel(*m_game, m_hub.get());
+        m_practicePanel->setGate([this] { return paceSettled(); });
         connect(m_game, &Game::changed, m_practicePanel, &PracticePanel::sync);
     }
     return m_practicePanel;

@@ -58,6 +58,9 @@ public:
 
 private:
     void build();
+    // Before a competition or a practice round: the pace asked once in an installation where none
+    // was chosen. False when the player closed the question: nothing starts.
+    bool paceSettled();
     // After every change: makes a screen the state now shows for the first time.
     void follow();
 

@@ -9,6 +9,7 @@
 #include "core/Game.h"
 #include "gear/ui/TackleBoxWindow.h"
 #include "hub/ui/HubWindow.h"
+#include "hub/ui/PaceQuestion.h"
 #include "trolling/ui/TrollingScene.h"
 #include "trolling/ui/TrollingWindow.h"
 
@@ -119,6 +120,13 @@ void SelfCheck::answerBoxes()
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *w : windows) {
+        // The pace asked before an installation's first start: Enter, the proposal, as a player.
+        if (auto *pace = qobject_cast<PaceQuestion *>(w); pace && exposed(pace)) {
+            say(QStringLiteral("pace question"));
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(pace, &enter);
+            continue;
+        }
         auto *box = qobject_cast<QMessageBox *>(w);
         if (!box || !exposed(box))
             continue;
@@ -141,7 +149,9 @@ void SelfCheck::answerBoxes()
 
 void SelfCheck::startTrolling()
 {
-    m_root.hub()->button(5)->click(); // "Uisteleen"
+    // Clicked from an event of its own: the pace question it may open waits in its own loop, where
+    // the check's timer (not re-entered while it runs) answers it.
+    QTimer::singleShot(0, this, [this] { m_root.hub()->button(5)->click(); }); // "Uisteleen"
     TrollingWindow *kala = m_root.trolling();
     when(QStringLiteral("the trolling screen"), [this, kala] { return exposed(kala); }, [this, kala] {
         say(QStringLiteral("kala %1 at scale %2").arg(sizeOf(kala)).arg(View::scale()));

@@ -18,6 +18,7 @@
 // any of that has started. "trolling" and "spear" click their button as "shop" clicks Kauppa, with
 // gear enough to start; a fresh game folder, so the screen's key legend shows too.
 #include "app/GameRoot.h"
+#include "hub/ui/PaceQuestion.h"
 #include "common/GameFolder.h"
 #include "bench/BenchPorts.h"
 #include "common/ui/QtDialogs.h"
@@ -129,6 +130,8 @@ int one(int argc, char *argv[], Mode mode)
     Launcher &launcher = mode == Mode::Music ? static_cast<Launcher &>(real) : silent;
     SeededRnd rnd;
     GameRoot root(folder, dialogs, launcher, rnd);
+    // The pace was chosen: the question before an installation's first start would wait for a player.
+    PaceQuestion::keep(2);
 
     FirstPaint *shopPainted = nullptr;
     shopPainted = new FirstPaint(

@@ -257,10 +257,15 @@ Section speed()
                           "atrain ja kalat) ja kisan kello."))}};
     for (int hidas = 0; hidas <= 4; ++hidas) {
         const Speed::Intervals i = Speed::intervals(hidas);
+        const Measured::Pace &pace = Measured::paces()[size_t(hidas)];
         section.lines << Entry{u(kSpeedNames[hidas]),
-                               Say(QT_TRANSLATE_NOOP("Kuhamo", "liike %1 ms välein, kellon sekunti %2 s"))
+                               Say(QT_TRANSLATE_NOOP("Kuhamo", "liike %1 ms välein, kellon sekunti %2 s; ohjeita seuraava "
+                                                               "aloittelija sai %3 kg kisassa ja voitti ensimmäisen sarjan "
+                                                               "%4 %:ssa yrityksistä"))
                                    .number(i.animationMs)
-                                   .number(i.clockMs / 1000.0)};
+                                   .number(i.clockMs / 1000.0)
+                                   .number(pace.kgPerCompetition)
+                                   .number(pace.firstSeriesWonPercent)};
     }
     section.lines << para(QT_TRANSLATE_NOOP("Kuhamo", "Kisa kestää aina saman määrän kellon sekunteja, mutta nopeammalla "
                           "asetuksella kello käy nopeammin ja kaikki liike on nopeampaa. Kelaus "
@@ -268,7 +273,14 @@ Section speed()
                           "enemmän ennen kuin kala ehtii vetää. Jos heiton lataus karkaa yli, valitse "
                           "hitaampi nopeus."))
                   << para(QT_TRANSLATE_NOOP("Kuhamo", "Nopeus valitaan ennen kisaa: uistelukisa ottaa sen alkaessaan, atrainkisa "
-                          "veteen napsautettaessa."));
+                          "veteen napsautettaessa."))
+                  << Entry{QString(), Say(QT_TRANSLATE_NOOP("Kuhamo", "Ensimmäisen kisan tai harjoittelun alussa peli kysyy "
+                                                                      "nopeuden kerran ja ehdottaa %1-nopeutta, jolla ohjeita "
+                                                                      "seuraava aloittelija pärjäsi parhaiten. Valinta, kuten "
+                                                                      "liukusäätimen siirtokin, muistetaan seuraavillakin "
+                                                                      "kerroilla. Harjoittelun lopuksi peli kertoo "
+                                                                      "kelaustahtisi ja sille sopivan nopeuden."))
+                                              .text(Say(kSpeedNames[Measured::proposedPace()]))};
     return section;
 }
 

@@ -2,6 +2,7 @@
 #include "common/Say.h"
 #include "core/Item.h"
 #include "core/Locations.h"
+#include "core/CrankCount.h"
 #include "core/SceneCue.h"
 
 #include <QList>
@@ -116,6 +117,8 @@ struct TrollingState
 
     // --- what the screen's cues tell the player ---
     CueMark cue;
+    // --- how fast the player cranks, counted in a practice round for its verdict ---
+    CrankCount cranks;
 
     // --- pictures the hub puts in place ---
     bool netPicture = false;  // the landing-net picture holds the net once the net is owned

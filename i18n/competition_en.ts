@@ -299,6 +299,10 @@
         <source>Kisa päättyi,Saalis : %1 Kg, Palkintosi on : %2 mk</source>
         <translation>Competition over. Catch: %1&#xa0;kg, your prize: %2&#xa0;mk</translation>
     </message>
+    <message>
+        <source>Kelasit noin %1 kertaa sekunnissa. Sille tahdille sopii nopeus %2: noin %3 kertaa sekunnissa kelaava aloittelija sai sillä keskimäärin %4 kg kisassa. Nopeuden voi vaihtaa Säädöt-paneelista.</source>
+        <translation>You cranked about %1 times a second. The pace that suits that rate is %2: there a beginner cranking about %3 times a second caught %4&#xa0;kg a competition on average. You can change the pace in the Settings panel.</translation>
+    </message>
 </context>
 <context>
     <name>OwnLine</name>
@@ -348,6 +352,10 @@
     <message>
         <source>Harjoittelu – vaihe %1/%2</source>
         <translation>Practice – step %1/%2</translation>
+    </message>
+    <message>
+        <source>Puuttuvat välineet on lainattu harjoittelun ajaksi: ne palautetaan, kun lähdet.</source>
+        <translation>The gear you lack is lent for the round: it goes back when you leave.</translation>
     </message>
 </context>
 <context>

@@ -339,10 +339,6 @@
         <translation>The Speed slider in the Settings panel sets how often the competition screens&apos; two timers beat: the motion (the cast, the sinking lure, the fish&apos;s pull, the spear and the fish) and the competition clock.</translation>
     </message>
     <message>
-        <source>liike %1 ms välein, kellon sekunti %2 s</source>
-        <translation>a move every %1 ms, a clock second every %2 s</translation>
-    </message>
-    <message>
         <source>Kisa kestää aina saman määrän kellon sekunteja, mutta nopeammalla asetuksella kello käy nopeammin ja kaikki liike on nopeampaa. Kelaus etenee vain näppäimiä painamalla, joten hitaalla asetuksella ehdit kelata enemmän ennen kuin kala ehtii vetää. Jos heiton lataus karkaa yli, valitse hitaampi nopeus.</source>
         <translation>A competition always lasts the same number of clock seconds, but at a faster setting the clock runs faster and everything moves faster. Reeling only moves when you press the keys, so at a slow setting you get more reeling done before the fish can pull. If your cast keeps overcharging, pick a slower speed.</translation>
     </message>
@@ -525,6 +521,14 @@
     <message>
         <source>lähellä nostaa, monta painallusta</source>
         <translation>up close: lift out, press by press</translation>
+    </message>
+    <message>
+        <source>liike %1 ms välein, kellon sekunti %2 s; ohjeita seuraava aloittelija sai %3 kg kisassa ja voitti ensimmäisen sarjan %4 %:ssa yrityksistä</source>
+        <translation>a move every %1&#xa0;ms, a clock second every %2&#xa0;s; a beginner who followed the advice caught %3&#xa0;kg a competition and won the first series %4&#xa0;% of the time</translation>
+    </message>
+    <message>
+        <source>Ensimmäisen kisan tai harjoittelun alussa peli kysyy nopeuden kerran ja ehdottaa %1-nopeutta, jolla ohjeita seuraava aloittelija pärjäsi parhaiten. Valinta, kuten liukusäätimen siirtokin, muistetaan seuraavillakin kerroilla. Harjoittelun lopuksi peli kertoo kelaustahtisi ja sille sopivan nopeuden.</source>
+        <translation>Before the first competition or practice round the game asks for the pace once and proposes %1, at which a beginner who followed the advice did best. The choice, like moving the slider, is remembered the next times too. At the end of a practice round the game tells you your cranking rate and the pace that suits it.</translation>
     </message>
 </context>
 </TS>

@@ -428,6 +428,45 @@ Thanks for playing, and tight lines!</translation>
     </message>
 </context>
 <context>
+    <name>PaceQuestion</name>
+    <message>
+        <source>%1 (suositus)</source>
+        <translation>%1 (advised)</translation>
+    </message>
+    <message>
+        <source>%1 kg kisassa, ensimmäisen sarjan voittoja %2 %</source>
+        <translation>%1 kg a competition, first series won %2 % of the time</translation>
+    </message>
+    <message>
+        <source>Pelin nopeus</source>
+        <translation>Game pace</translation>
+    </message>
+    <message>
+        <source>Valitse pelin nopeus</source>
+        <translation>Choose the game's pace</translation>
+    </message>
+    <message>
+        <source>Nopeus määrää, kuinka nopeasti kisan kello ja kaikki liike käyvät. Kelaat näppäimillä omaan tahtiisi, joten hitaalla nopeudella ehdit kelata enemmän. Näin pärjäsi kylän sarjassa aloittelija, joka teki kuten Ohjeet neuvovat:</source>
+        <translation>The pace sets how fast the competition clock and everything on the screen move. You reel with the keys at your own rate, so at a slow pace you get more reeling done. This is how a beginner who did as the Help advises fared in the village series:</translation>
+    </message>
+    <message>
+        <source>Aloittelija sai %1-nopeudella keskimäärin %2 kg kisassa ja voitti ensimmäisen sarjan %3 %:ssa yrityksistä.</source>
+        <translation>At %1 a beginner caught %2 kg a competition on average and won the first series %3 % of the time.</translation>
+    </message>
+    <message>
+        <source>Enter valitsee suosituksen. Nopeutta voi vaihtaa myöhemmin Säädöt-paneelista; tätä ei kysytä uudelleen.</source>
+        <translation>Enter picks the advised pace. You can change the pace later in the Settings panel; you will not be asked again.</translation>
+    </message>
+    <message>
+        <source>Takaisin</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Ei kisaa nyt; kysytään uudelleen seuraavalla kerralla.</source>
+        <translation>No competition now; you will be asked again next time.</translation>
+    </message>
+</context>
+<context>
     <name>PhrasePanel</name>
     <message>
         <source>Puhekuplan kalajutut</source>
@@ -534,6 +573,14 @@ Spear</translation>
     <message>
         <source>Sulje</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Hitaammalla nopeudella kisan kello ja kaikki liike käyvät hitaammin, mutta kelaat yhtä nopeasti kuin ennenkin: ehdit kelata enemmän ja tuoda isommankin kalan rantaan. Ohjeiden neuvoja seuraavalle aloittelijalle sopii %1.</source>
+        <translation>At a slower pace the competition clock and everything on the screen move more slowly, but you reel as fast as ever: you get more reeling done and can bring a bigger fish ashore. For a beginner who follows the Help's advice, %1 suits best.</translation>
+    </message>
+    <message>
+        <source>Pelin nopeus</source>
+        <translation>Game pace</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,8 @@
 #include "hub/Settings.h"
 #include "trolling/SceneGeometry.h"
 
+#include <algorithm>
+
 
 // The keys of the scene: charging and casting, reeling, lifting at the boat and landing.
 
@@ -109,6 +111,9 @@ void TrollingGame::reelBranch(Key key)
     t.lureLeft = whole(t.lureLeft) - s.vir - bonus;
     t.asento = key == Key::Left ? 1 : 4;
     t.anglerPicture = t.asento;
+    // A practice round tells the player afterwards how fast he cranked.
+    if (t.practice)
+        t.cranks.crank(1000 / std::max(1, t.animationIntervalMs));
 
     // Over the far shore the lure only slides back.
     if (overFarShore())

@@ -29,6 +29,8 @@ void TrollingGame::animationTick()
     TrollingState &t = m_game.state.trolling;
     if (!t.timersRunning)
         return;
+    if (t.practice)
+        t.cranks.tick(t.lureVisible && !t.flying);
 
     poseFromTheBar();
     flightSpeeds();

@@ -110,6 +110,8 @@ void PracticePanel::startRound()
     if (!item)
         return;
     const QString place = item->data(Qt::UserRole).toString();
+    if (m_gate && !m_gate())
+        return;
     bool started = false;
     m_game.act([&] { started = Practice(m_game).start(place); });
     if (started)

@@ -1,6 +1,8 @@
 #pragma once
 #include "core/ui/PanelFrame.h"
 
+#include <functional>
+
 class Game;
 class QLabel;
 class QListWidget;
@@ -18,6 +20,8 @@ public:
 
     // Opens the panel with the next competition's place picked.
     void open();
+    // Asked before a round starts ("Aloita"): false keeps the panel as it is and starts nothing.
+    void setGate(std::function<bool()> gate) { m_gate = std::move(gate); }
     void sync() override;
 
     QListWidget *places() const { return m_places; }
@@ -38,4 +42,5 @@ private:
     QListWidget *m_places = nullptr;
     QPushButton *m_start = nullptr;
     QPushButton *m_close = nullptr;
+    std::function<bool()> m_gate;
 };

@@ -8,6 +8,8 @@
 #include "hub/Settings.h"
 #include "hub/SaveGames.h"
 #include "hub/Hub.h"
+#include "hub/ui/PaceQuestion.h"
+#include "core/Measured.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -102,6 +104,9 @@ SettingsPanel::SettingsPanel(Game &game, QWidget *parent)
     View::place(m_speed, 120, 2040, 2295, 255);
     connect(m_speed, &QSlider::valueChanged, this, [this](int value) {
         m_game.act([&] { Settings(m_game).setSpeed(value); });
+        // The player's own choice: the pace is not asked before the first start, and comes back
+        // at the next.
+        PaceQuestion::keep(m_game.state.hidas);
     });
 
     m_info = addButton(QString(), QRect(480, 2400, 1695, 375),
@@ -158,7 +163,15 @@ void SettingsPanel::retranslate()
     m_sound->setText(tr("Peli Äänet"));
     m_limit->setText(tr("Kala-Raja"));
     m_speedLabel->setText(tr("Nopeus ="));
-    m_speedLabel->setToolTip(Language::shown(Settings::kSpeedTooltip));
+    // What the pace does for play, after the slider's old words about slow and fast machines.
+    const QString play = tr("Hitaammalla nopeudella kisan kello ja kaikki liike käyvät hitaammin, mutta kelaat yhtä "
+                            "nopeasti kuin ennenkin: ehdit kelata enemmän ja tuoda isommankin kalan rantaan. Ohjeiden "
+                            "neuvoja seuraavalle aloittelijalle sopii %1.")
+                             .arg(Language::shown(Settings::speedName(Measured::proposedPace())));
+    m_speedLabel->setToolTip(Language::shown(Settings::kSpeedTooltip) + QStringLiteral("\n\n") + play);
+    m_speed->setToolTip(play);
+    m_speed->setAccessibleName(tr("Pelin nopeus"));
+    m_speed->setAccessibleDescription(play);
     m_info->setText(tr("Tiedot pelistä"));
     m_previewNameLabel->setText(tr("Nimi:"));
     m_previewMoneyLabel->setText(tr("Raha:"));

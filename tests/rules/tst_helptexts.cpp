@@ -4,6 +4,7 @@
 #include "core/Measured.h"
 #include "trolling/TrollingGame.h"
 #include "core/Ladders.h"
+#include "core/Measured.h"
 #include "core/Speed.h"
 #include "gear/Catalogue.h"
 #include "hub/SaveGames.h"
@@ -43,6 +44,18 @@ private slots:
             QVERIFY2(!text.isEmpty(), qPrintable(Settings::speedName(hidas)));
             QVERIFY2(text.contains(QString::number(i.animationMs) + QStringLiteral(" ms")), qPrintable(text));
             QVERIFY2(text.contains(numberToText(i.clockMs / 1000.0) + QStringLiteral(" s")), qPrintable(text));
+        }
+    }
+
+    // Each pace's line quotes what the simulator measured there.
+    void thePacesFiguresAreTheMeasuredOnes()
+    {
+        for (int hidas = 0; hidas < Measured::kPaces; ++hidas) {
+            const Measured::Pace &pace = Measured::paces()[size_t(hidas)];
+            const QString text = lineOf(QStringLiteral("Nopeus"), Settings::speedName(hidas));
+            QVERIFY2(text.contains(QStringLiteral(" sai %1 kg kisassa").arg(numberToText(pace.kgPerCompetition))),
+                     qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral(" sarjan %1 %:ssa").arg(pace.firstSeriesWonPercent)), qPrintable(text));
         }
     }
 

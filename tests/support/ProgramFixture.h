@@ -3,6 +3,7 @@
 #include "competition/ui/ResultsPanel.h"
 #include "competition/ui/SpearWindow.h"
 #include "hub/ui/HubWindow.h"
+#include "hub/ui/PaceQuestion.h"
 #include "support/Fakes.h"
 #include "trolling/ui/TrollingWindow.h"
 
@@ -23,6 +24,9 @@ struct ProgramFixture
         , results(root.results())
         , spear(*root.spear())
     {
+        // A player who has chosen his pace (Normaali, the start's own): the question before the
+        // first start has its own test.
+        PaceQuestion::keep(2);
         root.start();
     }
 

@@ -7,11 +7,14 @@
 #include "common/ui/SceneClock.h"
 #include "competition/ui/PracticeGuide.h"
 #include "competition/ui/PracticePanel.h"
+#include "core/Ladders.h"
 #include "core/ui/CueSign.h"
 #include "gear/ui/ItemPicture.h"
 #include "gear/ui/TackleBoxWindow.h"
+#include "gear/TackleBox.h"
 #include "hub/SaveGames.h"
 #include "hub/ui/HubWindow.h"
+#include "hub/ui/PaceQuestion.h"
 #include "support/Fakes.h"
 #include "trolling/TrollingGame.h"
 #include "trolling/ui/TrollingScene.h"
@@ -20,6 +23,7 @@
 #include "support/Looking.h"
 
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -32,6 +36,45 @@ void click(QWidget *w)
 {
     QVERIFY(w->isVisible());
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+// A new player's game as the program builds it, the pace already chosen.
+struct Fresh
+{
+    Fresh()
+        : root(dir.path(), dialogs, launcher, rnd)
+        , game(root.game())
+        , hub(*root.hub())
+    {
+        PaceQuestion::keep(2);
+        root.start();
+    }
+    ~Fresh() { Comfort::setFolder(QString()); }
+    // "Harjoittelu", the place, "Aloita".
+    void startRound(int place)
+    {
+        click(hub.practiceButton());
+        root.practicePanel()->places()->setCurrentRow(place);
+        click(root.practicePanel()->startButton());
+    }
+
+    QTemporaryDir dir;
+    FakeDialogs dialogs;
+    FakeLauncher launcher;
+    LowRnd rnd;
+    GameRoot root;
+    Game &game;
+    HubWindow &hub;
+};
+
+// The pixels of `area` of the scene, drawn with and without the guide over it.
+bool hides(QWidget *scene, QWidget *guide, const QRect &area)
+{
+    const QImage with = scene->grab(area).toImage();
+    guide->hide();
+    const QImage without = scene->grab(area).toImage();
+    guide->show();
+    return with != without;
 }
 
 } // namespace
@@ -71,6 +114,7 @@ private slots:
         FakeLauncher launcher;
         LowRnd rnd;
         GameRoot root(dir.path(), dialogs, launcher, rnd);
+        PaceQuestion::keep(2);
         root.start();
         Game &game = root.game();
         HubWindow &hub = *root.hub();
@@ -178,12 +222,14 @@ private slots:
             game.act([&] { TrollingGame(game).clockTick(); });
         QCOMPARE(window.clockLabel()->text(), QStringLiteral("200"));
 
-        // "Pois": the hub again, and the game exactly as it was.
+        // "Pois": the hub again, and the game exactly as it was; the player hears his crank rate.
         click(window.poisButton());
         QVERIFY(hub.isVisible());
         QVERIFY(!window.isVisible());
         QVERIFY(!guide->isVisible());
-        QVERIFY(dialogs.messages.isEmpty());
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages[0].startsWith(QStringLiteral("Kelasit noin ")),
+                 qPrintable(dialogs.messages[0]));
         QCOMPARE(save(QStringLiteral("B.kuh")), before);
         QCOMPARE(game.state.raha, 275.0);
 
@@ -195,6 +241,94 @@ private slots:
         QVERIFY(!window.cueSign()->isVisible());
         QCOMPARE(window.windowTitle(), game.state.paikka);
         Comfort::setFolder(QString());
+    }
+
+    void aPlayerWithoutGearPractisesWithLentGear()
+    {
+        Fresh f;
+        QCOMPARE(f.game.state.vir, 0);
+        QVERIFY(!f.game.state.box.at(Slot::P1));
+        click(f.hub.practiceButton());
+        saveShot(f.hub, QStringLiteral("harjoittelu-laina-paikat"));
+        QVERIFY(f.root.practicePanel()->findChild<QLabel *>()->isVisible());
+        click(f.root.practicePanel()->startButton());
+        TrollingWindow &window = *f.root.trolling();
+        QVERIFY(window.isVisible());
+        QVERIFY(f.dialogs.messages.isEmpty());
+        window.sceneClock()->stop();
+        // The guide says the gear is lent, and the box holds the lent lures.
+        PracticeGuide *guide = f.root.practiceGuide();
+        QVERIFY(guide->lentLabel()->isVisible());
+        QVERIFY(readAloud(guide->lentLabel()).startsWith(QStringLiteral("Puuttuvat välineet on lainattu")));
+        click(window.pakkiButton());
+        TackleBoxWindow *box = f.root.tackleBox();
+        QCOMPARE(box->slot(Slot::P1)->item(), Holder(Item::Vetovaappu));
+        QCOMPARE(box->slot(Slot::P2)->item(), Holder(Item::Vetovaappu));
+        click(box->slot(Slot::P1));
+        QCOMPARE(f.game.state.trolling.viehe, Holder(Item::Vetovaappu));
+        saveShot(window, QStringLiteral("harjoittelu-laina"));
+        // Nothing of it stays.
+        click(window.poisButton());
+        QVERIFY(f.hub.isVisible());
+        QCOMPARE(f.game.state.vir, 0);
+        QCOMPARE(f.game.state.siima1Tag, 0);
+        QVERIFY(!f.game.state.box.at(Slot::P1));
+        QVERIFY(!f.game.state.box.at(Slot::P8));
+        QVERIFY(f.dialogs.messages.isEmpty());
+        // A second round lends again and says so again.
+        f.startRound(0);
+        QVERIFY(window.isVisible());
+        QVERIFY(guide->isVisible());
+        QVERIFY(guide->lentLabel()->isVisible());
+    }
+
+    // Wherever the lure lands at any of the fifteen places, the guide's panel hides neither the
+    // lure nor the angler: the pixels there are the same with the guide shown and hidden.
+    void theGuideHidesNeitherLureNorAngler_data()
+    {
+        QTest::addColumn<int>("place");
+        for (int i = 0; i < 15; ++i)
+            QTest::newRow(qPrintable(Ladders::locations()[size_t(i)])) << i;
+    }
+    void theGuideHidesNeitherLureNorAngler()
+    {
+        QFETCH(int, place);
+        Fresh f;
+        TrollingWindow &window = *f.root.trolling();
+        PracticeGuide *guide = f.root.practiceGuide();
+        TrollingScene *scene = window.scene();
+        const auto tick = [&] {
+            TrollingGame(f.game).animationTick();
+            f.game.notify();
+        };
+        // From a lob at the rod to the longest cast, onto the far bank where there is one.
+        for (int charge : {1, 2, 3, 4, 6, 8, 10, 13}) {
+            f.startRound(place);
+            QVERIFY(window.isVisible());
+            window.sceneClock()->stop();
+            f.game.act([&] { TackleBox(f.game).click(Slot::P1); });
+            QTest::keyPress(scene, Qt::Key_Left);
+            for (int i = 0; i < charge; ++i)
+                tick();
+            QTest::keyPress(scene, Qt::Key_Right);
+            // Before the cast and in flight as well as where it lands.
+            for (int i = 0; f.game.state.trolling.flying; ++i) {
+                tick();
+                if (i % 3 != 0 && f.game.state.trolling.flying)
+                    continue;
+                QVERIFY(guide->isVisible());
+                const QRect lure = scene->spriteRect(TrollingScene::Lure);
+                QVERIFY2(!hides(scene, guide, lure),
+                         qPrintable(QStringLiteral("charge %1: the lure at %2, %3 under the guide")
+                                        .arg(charge)
+                                        .arg(f.game.state.trolling.lureLeft)
+                                        .arg(f.game.state.trolling.lureTop)));
+                QVERIFY(!hides(scene, guide, scene->spriteRect(TrollingScene::Angler)));
+            }
+            if (charge == 4)
+                saveShot(window, QStringLiteral("opas-%1").arg(place));
+            click(window.poisButton());
+        }
     }
 };
 

@@ -10,6 +10,7 @@
 #include "gear/ui/ShopPanel.h"
 #include "gear/ui/TackleBoxWindow.h"
 #include "hub/ui/HubWindow.h"
+#include "hub/ui/PaceQuestion.h"
 #include "competition/ui/SpearWindow.h"
 #include "trolling/ui/TrollingWindow.h"
 #include "core/Game.h"
@@ -363,6 +364,7 @@ private slots:
         SeededRnd rnd;
         GameRoot root(dir.path(), dialogs, launcher, rnd);
         HubWindow &hub = *root.hub();
+        PaceQuestion::keep(2); // the pace was chosen: its question has its own test
         root.start();
         GameState &s = root.game().state;
         s.siima1Tag = 1;

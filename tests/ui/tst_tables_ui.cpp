@@ -15,6 +15,7 @@
 #include "core/Rosters.h"
 #include "hub/Hub.h"
 #include "hub/ui/HubWindow.h"
+#include "hub/ui/PaceQuestion.h"
 #include "common/ui/SceneClock.h"
 #include "trolling/ui/TrollingWindow.h"
 #include "support/Fakes.h"
@@ -43,6 +44,8 @@ struct OpenHub
         : root(*f.game)
         , window(*root.hub())
     {
+        // The pace was chosen (Normaali, the start's own); its question has its own test.
+        PaceQuestion::keep(2);
         root.start();
         window.show();
     }
