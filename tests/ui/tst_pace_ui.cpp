@@ -212,6 +212,24 @@ private slots:
         QCOMPARE(i.game.state.trolling.animationIntervalMs, 10); // "Nopea"
     }
 
+    // An installation whose kept speed is not the first start's chose it on the slider before the
+    // game asked: it is never asked, and its speed stays.
+    void aSpeedKeptFromBeforeIsNeverAsked()
+    {
+        QTemporaryDir dir;
+        QFile kept(dir.filePath(QStringLiteral("Tallessa.dat")));
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.write("nopeus=1\r\n");
+        kept.close();
+        Installation i(dir.path());
+        QCOMPARE(i.slider(), paceShown(1));
+        Answerer answerer(&enter);
+        i.start(QStringLiteral("Uisteleen"));
+        QVERIFY(i.started(QStringLiteral("Uisteleen")));
+        QCOMPARE(answerer.asked, 0);
+        QCOMPARE(i.game.state.hidas, 1);
+    }
+
     void closingTheQuestionStartsNothingAndAsksAgain_data()
     {
         QTest::addColumn<bool>("escape");
