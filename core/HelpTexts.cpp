@@ -303,7 +303,9 @@ Section comfort()
              para(QT_TRANSLATE_NOOP("Kuhamo", "Harjoittelu: hubin Harjoittelu-napista pääset uistelemaan valitsemaasi paikkaan "
                   "omilla välineilläsi ilman maksua, kelloa ja tuloksia. Opas neuvoo ensimmäisen "
                   "kalan vaihe vaiheelta. Pois palauttaa pelin täsmälleen ennalleen: harjoittelussa "
-                  "menetetyt vieheet, saaliit ja rahat eivät jää voimaan.")),
+                  "menetetyt vieheet, saaliit ja rahat eivät jää voimaan. Jos sinulta puuttuu kela, "
+                  "siima tai viehe, saat aloittelijan välineet lainaksi harjoittelun ajaksi, ja "
+                  "lopuksi peli kertoo kelaustahtisi ja sille sopivan nopeuden.")),
              para(QT_TRANSLATE_NOOP("Kuhamo", "Ikkunan koko: hubissa Ctrl ja + tai - suurentaa tai pienentää ikkunaa, Ctrl ja 0 "
                   "palauttaa näytön mukaisen koon. Kisaruudulla samat näppäimet toimivat ilman "
                   "Ctrl:ää (myös numeronäppäimistön + ja -), ja F11 antaa kisalle koko näytön; F11 "

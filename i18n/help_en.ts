@@ -363,10 +363,6 @@
         <translation>The first time a competition screen opens, the clock stands still for as long as the key legend is showing. A pause neither costs nor gives you playing time: the second carries on right where it left off.</translation>
     </message>
     <message>
-        <source>Harjoittelu: hubin Harjoittelu-napista pääset uistelemaan valitsemaasi paikkaan omilla välineilläsi ilman maksua, kelloa ja tuloksia. Opas neuvoo ensimmäisen kalan vaihe vaiheelta. Pois palauttaa pelin täsmälleen ennalleen: harjoittelussa menetetyt vieheet, saaliit ja rahat eivät jää voimaan.</source>
-        <translation>Practice: the hub&apos;s Practice button takes you trolling wherever you like with your own gear, with no fee, no clock and no results. A guide walks you through your first fish step by step. Leave puts the game back exactly as it was: lures, catches and money lost in practice don&apos;t count.</translation>
-    </message>
-    <message>
         <source>Ikkunan koko: hubissa Ctrl ja + tai - suurentaa tai pienentää ikkunaa, Ctrl ja 0 palauttaa näytön mukaisen koon. Kisaruudulla samat näppäimet toimivat ilman Ctrl:ää (myös numeronäppäimistön + ja -), ja F11 antaa kisalle koko näytön; F11 uudelleen palauttaa ikkunan. Kunkin ruudun koko muistetaan.</source>
         <translation>Window size: in the hub, Ctrl and + or - makes the window bigger or smaller, and Ctrl and 0 restores the size that fits your screen. On a competition screen the same keys work without Ctrl (the keypad&apos;s + and - too), and F11 gives the competition the whole screen; F11 again brings the window back. Each screen&apos;s size is remembered.</translation>
     </message>
@@ -529,6 +525,10 @@
     <message>
         <source>Ensimmäisen kisan tai harjoittelun alussa peli kysyy nopeuden kerran ja ehdottaa %1-nopeutta, jolla ohjeita seuraava aloittelija pärjäsi parhaiten. Valinta, kuten liukusäätimen siirtokin, muistetaan seuraavillakin kerroilla. Harjoittelun lopuksi peli kertoo kelaustahtisi ja sille sopivan nopeuden.</source>
         <translation>Before the first competition or practice round the game asks for the pace once and proposes %1, at which a beginner who followed the advice did best. The choice, like moving the slider, is remembered the next times too. At the end of a practice round the game tells you your cranking rate and the pace that suits it.</translation>
+    </message>
+    <message>
+        <source>Harjoittelu: hubin Harjoittelu-napista pääset uistelemaan valitsemaasi paikkaan omilla välineilläsi ilman maksua, kelloa ja tuloksia. Opas neuvoo ensimmäisen kalan vaihe vaiheelta. Pois palauttaa pelin täsmälleen ennalleen: harjoittelussa menetetyt vieheet, saaliit ja rahat eivät jää voimaan. Jos sinulta puuttuu kela, siima tai viehe, saat aloittelijan välineet lainaksi harjoittelun ajaksi, ja lopuksi peli kertoo kelaustahtisi ja sille sopivan nopeuden.</source>
+        <translation>Practice: the hub&apos;s Practice button takes you trolling wherever you like with your own gear, with no fee, no clock and no results. A guide walks you through your first fish step by step. Leave puts the game back exactly as it was: lures, catches and money lost in practice don&apos;t count. If you have no reel, line or lure, you are lent a beginner&apos;s gear for the round, and at the end the game tells you how fast you crank and which pace suits it.</translation>
     </message>
 </context>
 </TS>
