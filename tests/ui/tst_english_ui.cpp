@@ -172,14 +172,14 @@ private slots:
                   [](const QString &a, const QString &b) { return a.size() > b.size(); });
     }
 
-    void cleanup() { Language::choose(Language::Tongue::Finnish); }
+    void cleanup() { Language::choose(QStringLiteral("fi")); }
 
     void noFinnishOnAnyScreen()
     {
         Program p;
         GameState &s = p.game.state;
         const QStringList people = names(s);
-        Language::choose(Language::Tongue::English);
+        Language::choose(QStringLiteral("en"));
         m_seen.clear();
         look(QStringLiteral("hub"), people);
 

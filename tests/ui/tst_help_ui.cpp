@@ -155,7 +155,7 @@ class TestHelpUi : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { Language::choose(Language::Tongue::Finnish); }
+    void cleanup() { Language::choose(QStringLiteral("fi")); }
 
     void f1OnEveryWindowOpensTheHelpNamingTheKeys_data()
     {
@@ -214,8 +214,8 @@ private slots:
         Run run(dir.path());
         QTest::mouseClick(run.hub.helpButton(), Qt::LeftButton);
         QVERIFY(help()->isVisible());
-        QPushButton *finnish = help()->languageButton(Language::Tongue::Finnish);
-        QPushButton *english = help()->languageButton(Language::Tongue::English);
+        QPushButton *finnish = help()->languageButton(QStringLiteral("fi"));
+        QPushButton *english = help()->languageButton(QStringLiteral("en"));
         QVERIFY(finnish->isVisible() && english->isVisible());
         QCOMPARE(finnish->accessibleName(), QStringLiteral("Suomi"));
         QCOMPARE(english->accessibleName(), QStringLiteral("English"));
@@ -225,7 +225,7 @@ private slots:
 
         QTest::mouseClick(english, Qt::LeftButton);
         // At once, with no event loop in between.
-        QCOMPARE(Language::current(), Language::Tongue::English);
+        QCOMPARE(Language::current(), QStringLiteral("en"));
         QVERIFY(english->isChecked() && !finnish->isChecked());
         QCOMPARE(help()->windowTitle(), QStringLiteral("Help"));
         QCOMPARE(help()->closeButton()->text(), QStringLiteral("Close"));
@@ -256,15 +256,15 @@ private slots:
         saveShot(help(), QStringLiteral("ohjeet-en"));
 
         QTest::mouseClick(finnish, Qt::LeftButton);
-        QCOMPARE(Language::current(), Language::Tongue::Finnish);
+        QCOMPARE(Language::current(), QStringLiteral("fi"));
         QCOMPARE(helpTexts(), inFinnish);
         QVERIFY(keptChoices(dir.path()).contains("language=fi"));
 
         // Chosen anywhere else, the open help follows when Qt tells it.
-        Language::choose(Language::Tongue::English);
+        Language::choose(QStringLiteral("en"));
         QTRY_COMPARE_WITH_TIMEOUT(help()->windowTitle(), QStringLiteral("Help"), kEventWait);
         QVERIFY(english->isChecked());
-        Language::choose(Language::Tongue::Finnish);
+        Language::choose(QStringLiteral("fi"));
         QTRY_COMPARE_WITH_TIMEOUT(helpTexts(), inFinnish, kEventWait);
     }
 
