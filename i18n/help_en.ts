@@ -371,10 +371,6 @@
         <translation>Window size: in the hub, Ctrl and + or - makes the window bigger or smaller, and Ctrl and 0 restores the size that fits your screen. On a competition screen the same keys work without Ctrl (the keypad&apos;s + and - too), and F11 gives the competition the whole screen; F11 again brings the window back. Each screen&apos;s size is remembered.</translation>
     </message>
     <message>
-        <source>Kieli: tämän ikkunan alareunan Suomi- ja English-napeilla vaihdat pelin kielen. Vaihto näkyy heti kaikissa ikkunoissa, ja valinta muistetaan.</source>
-        <translation>Language: the Suomi and English buttons at the bottom of this window switch the game&apos;s language. The change shows at once in every window, and your choice is remembered.</translation>
-    </message>
-    <message>
         <source>Tallennus</source>
         <translation>Saving</translation>
     </message>
@@ -529,6 +525,10 @@
     <message>
         <source>Ensimmäisen kisan tai harjoittelun alussa peli kysyy nopeuden kerran ja ehdottaa %1-nopeutta, jolla ohjeita seuraava aloittelija pärjäsi parhaiten. Valinta, kuten liukusäätimen siirtokin, muistetaan seuraavillakin kerroilla. Harjoittelun lopuksi peli kertoo kelaustahtisi ja sille sopivan nopeuden.</source>
         <translation>Before the first competition or practice round the game asks for the pace once and proposes %1, at which a beginner who followed the advice did best. The choice, like moving the slider, is remembered the next times too. At the end of a practice round the game tells you your cranking rate and the pace that suits it.</translation>
+    </message>
+    <message>
+        <source>Kieli: tämän ikkunan alareunan kielinapeilla tai Säädöt-paneelin Kieli-valinnalla vaihdat pelin kielen; kukin kieli on nimetty omalla kielellään. Vaihto näkyy heti kaikissa ikkunoissa, ja valinta muistetaan.</source>
+        <translation>Language: the language buttons at the bottom of this window, or the Language choice in the Settings panel, switch the game&apos;s language; each language is named in itself. The change shows at once in every window, and your choice is remembered.</translation>
     </message>
 </context>
 </TS>

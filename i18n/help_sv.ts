@@ -443,10 +443,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Kieli: tämän ikkunan alareunan Suomi- ja English-napeilla vaihdat pelin kielen. Vaihto näkyy heti kaikissa ikkunoissa, ja valinta muistetaan.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Tallennus</source>
         <translation type="unfinished"></translation>
     </message>
@@ -528,6 +524,10 @@
     </message>
     <message>
         <source>P jatkaa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kieli: tämän ikkunan alareunan kielinapeilla tai Säädöt-paneelin Kieli-valinnalla vaihdat pelin kielen; kukin kieli on nimetty omalla kielellään. Vaihto näkyy heti kaikissa ikkunoissa, ja valinta muistetaan.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

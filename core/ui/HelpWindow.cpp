@@ -265,6 +265,15 @@ void HelpWindow::fitTo(const QScreen *screen)
             break;
     }
     setFixedSize(room);
+    // Open already, it stays whole on the screen at its new size.
+    if (isVisible() && screen) {
+        const QRect free = screen->availableGeometry();
+        const QRect frame = frameGeometry();
+        const QPoint shift(std::clamp(frame.x(), free.left(), std::max(free.left(), free.right() + 1 - frame.width())) - frame.x(),
+                           std::clamp(frame.y(), free.top(), std::max(free.top(), free.bottom() + 1 - frame.height())) - frame.y());
+        if (!shift.isNull())
+            move(pos() + shift);
+    }
 }
 
 void HelpWindow::open(QWidget *from)

@@ -206,7 +206,7 @@ private slots:
         QVERIFY(run.dialogs.messages.isEmpty());
     }
 
-    // The player who cannot read Finnish finds "English" at the foot of the help: one click and the
+    // The player who cannot read Finnish finds his language at the foot of the help: one click and the
     // help speaks English; "Suomi" brings back the very same Finnish. The installation keeps it.
     void theLanguageSwitchChangesTheHelpAtOnceAndIsKept()
     {
@@ -219,9 +219,15 @@ private slots:
         QVERIFY(finnish->isVisible() && english->isVisible());
         QCOMPARE(finnish->accessibleName(), QStringLiteral("Suomi"));
         QCOMPARE(english->accessibleName(), QStringLiteral("English"));
+        // One switch, a button for every language of the list, each named in itself.
+        QCOMPARE(help()->languageSwitch()->accessibleName(), QStringLiteral("Pelin kieli"));
+        QStringList named;
+        for (QPushButton *b : help()->languageSwitch()->findChildren<QPushButton *>())
+            named << b->text();
+        QCOMPARE(named, QStringList({QStringLiteral("Suomi"), QStringLiteral("English"), QStringLiteral("Svenska")}));
         QVERIFY(finnish->isChecked() && !english->isChecked());
         const QStringList inFinnish = helpTexts();
-        QVERIFY(inFinnish.at(2).contains(QStringLiteral("Suomi- ja English-napeilla")));
+        QVERIFY(inFinnish.at(2).contains(QStringLiteral("kielinapeilla tai Säädöt-paneelin Kieli-valinnalla")));
 
         QTest::mouseClick(english, Qt::LeftButton);
         // At once, with no event loop in between.
@@ -232,7 +238,7 @@ private slots:
         QCOMPARE(english->accessibleDescription(), QStringLiteral("Game language"));
         const QString text = help()->browser()->toPlainText();
         for (const char *words : {"Trolling keys", "Left arrow ←", "→ and ← in turn", "Spear keys", "Snail",
-                                  "Advice for beginners", "the Suomi and English buttons", "Saving"})
+                                  "Advice for beginners", "the language buttons", "Saving"})
             QVERIFY2(text.contains(QString::fromUtf8(words)), words);
         // Figures the English way.
         QVERIFY(text.contains(QStringLiteral("about %1 kg").arg(HelpTexts::advice().kgWithNet)));
