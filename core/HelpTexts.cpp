@@ -310,8 +310,9 @@ Section comfort()
                   "palauttaa näytön mukaisen koon. Kisaruudulla samat näppäimet toimivat ilman "
                   "Ctrl:ää (myös numeronäppäimistön + ja -), ja F11 antaa kisalle koko näytön; F11 "
                   "uudelleen palauttaa ikkunan. Kunkin ruudun koko muistetaan.")),
-             para(QT_TRANSLATE_NOOP("Kuhamo", "Kieli: tämän ikkunan alareunan Suomi- ja English-napeilla vaihdat pelin "
-                  "kielen. Vaihto näkyy heti kaikissa ikkunoissa, ja valinta muistetaan."))}};
+             para(QT_TRANSLATE_NOOP("Kuhamo", "Kieli: tämän ikkunan alareunan kielinapeilla tai Säädöt-paneelin "
+                  "Kieli-valinnalla vaihdat pelin kielen; kukin kieli on nimetty omalla kielellään. Vaihto näkyy "
+                  "heti kaikissa ikkunoissa, ja valinta muistetaan."))}};
 }
 
 Section saving()

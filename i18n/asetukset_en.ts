@@ -35,5 +35,21 @@
         <source>%1 on linkki, joten asetuksia ei tallennettu: ohjelma ei kirjoita linkin läpi eikä sen tilalle. Poista linkki ja tallenna sitten uudelleen.</source>
         <translation>%1 is a link, so the settings were not saved: this program neither writes through a link nor replaces it. Remove the link, then save again.</translation>
     </message>
+    <message>
+        <source>Kielen valintaa ei voitu tallentaa tiedostoon %1.</source>
+        <translation>Could not save the choice of language to the file %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Kieli:</source>
+        <translation>&amp;Language:</translation>
+    </message>
+    <message>
+        <source>Kieli</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Pelin ja asetusten kieli</source>
+        <translation>The language of the game and its settings</translation>
+    </message>
 </context>
 </TS>

@@ -367,10 +367,6 @@
         <translation>Window size: in the hub, Ctrl and + or - makes the window bigger or smaller, and Ctrl and 0 restores the size that fits your screen. On a competition screen the same keys work without Ctrl (the keypad&apos;s + and - too), and F11 gives the competition the whole screen; F11 again brings the window back. Each screen&apos;s size is remembered.</translation>
     </message>
     <message>
-        <source>Kieli: tämän ikkunan alareunan Suomi- ja English-napeilla vaihdat pelin kielen. Vaihto näkyy heti kaikissa ikkunoissa, ja valinta muistetaan.</source>
-        <translation>Language: the Suomi and English buttons at the bottom of this window switch the game&apos;s language. The change shows at once in every window, and your choice is remembered.</translation>
-    </message>
-    <message>
         <source>Tallennus</source>
         <translation>Saving</translation>
     </message>
@@ -529,6 +525,10 @@
     <message>
         <source>Harjoittelu: hubin Harjoittelu-napista pääset uistelemaan valitsemaasi paikkaan omilla välineilläsi ilman maksua, kelloa ja tuloksia. Opas neuvoo ensimmäisen kalan vaihe vaiheelta. Pois palauttaa pelin täsmälleen ennalleen: harjoittelussa menetetyt vieheet, saaliit ja rahat eivät jää voimaan. Jos sinulta puuttuu kela, siima tai viehe, saat aloittelijan välineet lainaksi harjoittelun ajaksi, ja lopuksi peli kertoo kelaustahtisi ja sille sopivan nopeuden.</source>
         <translation>Practice: the hub&apos;s Practice button takes you trolling wherever you like with your own gear, with no fee, no clock and no results. A guide walks you through your first fish step by step. Leave puts the game back exactly as it was: lures, catches and money lost in practice don&apos;t count. If you have no reel, line or lure, you are lent a beginner&apos;s gear for the round, and at the end the game tells you how fast you crank and which pace suits it.</translation>
+    </message>
+    <message>
+        <source>Kieli: tämän ikkunan alareunan kielinapeilla tai Säädöt-paneelin Kieli-valinnalla vaihdat pelin kielen; kukin kieli on nimetty omalla kielellään. Vaihto näkyy heti kaikissa ikkunoissa, ja valinta muistetaan.</source>
+        <translation>Language: the language buttons at the bottom of this window, or the Language choice in the Settings panel, switch the game&apos;s language; each language is named in itself. The change shows at once in every window, and your choice is remembered.</translation>
     </message>
 </context>
 </TS>

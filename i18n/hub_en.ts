@@ -435,7 +435,7 @@ Thanks for playing, and tight lines!</translation>
     </message>
     <message>
         <source>%1 kg kisassa, ensimmäisen sarjan voittoja %2 %</source>
-        <translation>%1 kg a competition, first series won %2 % of the time</translation>
+        <translation>%1&#xa0;kg a competition, first series won %2&#xa0;% of the time</translation>
     </message>
     <message>
         <source>Pelin nopeus</source>
@@ -443,7 +443,7 @@ Thanks for playing, and tight lines!</translation>
     </message>
     <message>
         <source>Valitse pelin nopeus</source>
-        <translation>Choose the game's pace</translation>
+        <translation>Choose the game&apos;s pace</translation>
     </message>
     <message>
         <source>Nopeus määrää, kuinka nopeasti kisan kello ja kaikki liike käyvät. Kelaat näppäimillä omaan tahtiisi, joten hitaalla nopeudella ehdit kelata enemmän. Näin pärjäsi kylän sarjassa aloittelija, joka teki kuten Ohjeet neuvovat:</source>
@@ -451,7 +451,7 @@ Thanks for playing, and tight lines!</translation>
     </message>
     <message>
         <source>Aloittelija sai %1-nopeudella keskimäärin %2 kg kisassa ja voitti ensimmäisen sarjan %3 %:ssa yrityksistä.</source>
-        <translation>At %1 a beginner caught %2 kg a competition on average and won the first series %3 % of the time.</translation>
+        <translation>At %1 a beginner caught %2&#xa0;kg a competition on average and won the first series %3&#xa0;% of the time.</translation>
     </message>
     <message>
         <source>Enter valitsee suosituksen. Nopeutta voi vaihtaa myöhemmin Säädöt-paneelista; tätä ei kysytä uudelleen.</source>
@@ -576,11 +576,19 @@ Spear</translation>
     </message>
     <message>
         <source>Hitaammalla nopeudella kisan kello ja kaikki liike käyvät hitaammin, mutta kelaat yhtä nopeasti kuin ennenkin: ehdit kelata enemmän ja tuoda isommankin kalan rantaan. Ohjeiden neuvoja seuraavalle aloittelijalle sopii %1.</source>
-        <translation>At a slower pace the competition clock and everything on the screen move more slowly, but you reel as fast as ever: you get more reeling done and can bring a bigger fish ashore. For a beginner who follows the Help's advice, %1 suits best.</translation>
+        <translation>At a slower pace the competition clock and everything on the screen move more slowly, but you reel as fast as ever: you get more reeling done and can bring a bigger fish ashore. For a beginner who follows the Help&apos;s advice, %1 suits best.</translation>
     </message>
     <message>
         <source>Pelin nopeus</source>
         <translation>Game pace</translation>
+    </message>
+    <message>
+        <source>Kieli:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Pelin kieli</source>
+        <translation>Game language</translation>
     </message>
 </context>
 </TS>

@@ -1,8 +1,13 @@
 #include "SettingsWindow.h"
 
+#include "SettingsLanguage.h"
+
+#include "common/Languages.h"
 #include "common/SoundFile.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -22,7 +27,7 @@ SettingsWindow::SettingsWindow(const QString &folder, QWidget *parent)
     : QWidget(parent), m_folder(folder)
 {
     setObjectName(QStringLiteral("Form1"));
-    setFixedSize(px(2955), px(1515));
+    setFixedSize(px(2955), px(1935));
 
     // Where the old sans serif is missing, its closest metric cousins keep the texts inside
     // their boxes (a wide default face would clip them).
@@ -35,7 +40,7 @@ SettingsWindow::SettingsWindow(const QString &folder, QWidget *parent)
 
     m_save = new QPushButton(this);
     m_save->setObjectName(QStringLiteral("Command1"));
-    m_save->setGeometry(px(120), px(960), px(2655), px(495));
+    m_save->setGeometry(px(120), px(1380), px(2655), px(495));
 
     m_music = new QCheckBox(this);
     m_music->setObjectName(QStringLiteral("musa"));
@@ -46,10 +51,30 @@ SettingsWindow::SettingsWindow(const QString &folder, QWidget *parent)
     m_effects->setObjectName(QStringLiteral("Check2"));
     m_effects->setGeometry(px(240), px(600), px(2415), px(255));
     m_effects->setEnabled(false);
+
+    // The game's language, each named in itself so a player finds his own whatever is on screen.
+    m_languageLabel = new QLabel(this);
+    m_languageLabel->setGeometry(px(240), px(960), px(900), px(315));
+    m_language = new QComboBox(this);
+    m_language->setObjectName(QStringLiteral("kieli"));
+    m_language->setGeometry(px(1140), px(945), px(1515), px(345));
+    for (const Languages::Entry &e : Languages::all())
+        m_language->addItem(e.name, e.code);
+    m_language->setCurrentIndex(m_language->findData(SettingsLanguage::current()));
+    m_languageLabel->setBuddy(m_language);
+    connect(m_language, &QComboBox::activated, this, [this](int index) {
+        const QString code = m_language->itemData(index).toString();
+        if (SettingsLanguage::pick(m_folder, code))
+            return;
+        QMessageBox::warning(this, windowTitle(),
+                             tr("Kielen valintaa ei voitu tallentaa tiedostoon %1.")
+                                 .arg(QDir::toNativeSeparators(TextFile::pathIn(m_folder, QStringLiteral("Kuhamo.ini")))));
+    });
     retranslate();
 
     setTabOrder(m_save, m_music);
     setTabOrder(m_music, m_effects);
+    setTabOrder(m_effects, m_language);
     m_save->setFocus();
 
     connect(m_save, &QPushButton::clicked, this, &SettingsWindow::saveAndClose);
@@ -66,6 +91,12 @@ void SettingsWindow::retranslate()
     m_music->setText(tr("Musiikki päällä"));
     m_music->setToolTip(tr("Jos Vauhtimo ei lähde päälle ja valittaa jotain valitse musiikki pois päältä"));
     m_effects->setText(tr("Äänitehosteet käytössä"));
+    m_languageLabel->setText(tr("&Kieli:"));
+    m_language->setAccessibleName(tr("Kieli"));
+    m_language->setToolTip(tr("Pelin ja asetusten kieli"));
+    const int at = m_language->findData(SettingsLanguage::current());
+    if (at >= 0 && at != m_language->currentIndex())
+        m_language->setCurrentIndex(at);
 }
 
 void SettingsWindow::changeEvent(QEvent *event)

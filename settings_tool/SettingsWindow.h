@@ -3,11 +3,14 @@
 #include <QWidget>
 
 class QCheckBox;
+class QComboBox;
+class QLabel;
 class QPushButton;
 
 // The one window of asetukset: switches the game's music on or off in "Sound.dat".
 // The file is read when the window is made and written only by the button, which then closes
-// the window; closing it any other way leaves the file as it was.
+// the window; closing it any other way leaves the file as it was. Its language switch, like the
+// game's, takes effect at once and is kept for the game as well (in "Kuhamo.ini").
 class SettingsWindow : public QWidget
 {
     Q_OBJECT
@@ -22,6 +25,8 @@ public:
     static bool musicOn(const QByteArray &content);
 
     QString settingsFile() const;
+    // The language switch: every language of the list, each named in itself.
+    QComboBox *languageBox() const { return m_language; }
 
 public slots:
     // Writes "Sound.dat" and closes the window; false (the window stays and says why) when it was
@@ -40,4 +45,6 @@ private:
     QCheckBox *m_music;
     QCheckBox *m_effects;
     QPushButton *m_save;
+    QLabel *m_languageLabel;
+    QComboBox *m_language;
 };

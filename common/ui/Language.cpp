@@ -11,9 +11,9 @@
 namespace Language {
 
 namespace {
-const QString kKey = QStringLiteral("view/language");
-
-Tongue g_current = Tongue::Finnish;
+// Empty until a language is chosen: the game's own. (The list is read at first use, not while
+// the program's statics are still being made.)
+Tongue g_current;
 std::unique_ptr<QTranslator> g_translator;
 
 void apply(Tongue tongue)
@@ -25,9 +25,9 @@ void apply(Tongue tongue)
         g_translator.reset();
     }
     g_current = tongue;
-    if (tongue == Tongue::English) {
+    if (tongue != Languages::own()) {
         auto translator = std::make_unique<QTranslator>();
-        if (translator->load(QStringLiteral(":/i18n/kuhamo_en.qm"))) {
+        if (translator->load(QStringLiteral(":/i18n/kuhamo_%1.qm").arg(tongue))) {
             g_translator = std::move(translator);
             QCoreApplication::installTranslator(g_translator.get());
         }
@@ -44,47 +44,35 @@ void apply(Tongue tongue)
 }
 } // namespace
 
-Tongue forLocale(const QString &localeName)
-{
-    const QLocale locale(localeName);
-    if (locale.language() == QLocale::Finnish || locale.language() == QLocale::C)
-        return Tongue::Finnish;
-    return Tongue::English;
-}
-
-QString code(Tongue tongue)
-{
-    return tongue == Tongue::English ? QStringLiteral("en") : QStringLiteral("fi");
-}
-
 void start()
 {
-    Tongue tongue = forLocale(QLocale::system().name());
-    if (const std::optional<QString> kept = Comfort::word(kKey)) {
-        if (*kept == code(Tongue::English))
-            tongue = Tongue::English;
-        else if (*kept == code(Tongue::Finnish))
-            tongue = Tongue::Finnish;
-    }
-    if (tongue != g_current || (tongue == Tongue::English && !g_translator))
+    const Tongue tongue = Languages::chosen(Comfort::word(Languages::kKey), QLocale::system().name());
+    if (tongue != current() || (tongue != Languages::own() && !g_translator))
         apply(tongue);
 }
 
 Tongue current()
 {
-    return g_current;
+    return g_current.isEmpty() ? Languages::own() : g_current;
 }
 
-void choose(Tongue tongue)
+bool speaksOwn()
 {
-    Comfort::setWord(kKey, code(tongue));
-    if (tongue != g_current)
+    return current() == Languages::own();
+}
+
+void choose(const Tongue &tongue)
+{
+    if (!Languages::known(tongue))
+        return;
+    Comfort::setWord(Languages::kKey, tongue);
+    if (tongue != current())
         apply(tongue);
 }
 
 QString shown(const QString &wording)
 {
-    if (g_current == Tongue::Finnish || wording.isEmpty())
+    if (speaksOwn() || wording.isEmpty())
         return wording;
     return QCoreApplication::translate(kContext, wording.toUtf8().constData());
 }
@@ -110,21 +98,16 @@ QString shown(const Say &say)
 
 QString number(double value)
 {
-    QString text = numberToText(value);
-    if (g_current == Tongue::Finnish)
+    const QString text = numberToText(value);
+    if (speaksOwn())
         return text;
+    // The digits the files would show, written the locale's way.
     const qsizetype comma = text.indexOf(QLatin1Char(','));
-    QString fraction = comma >= 0 ? text.mid(comma + 1) : QString();
-    QString integral = comma >= 0 ? text.left(comma) : text;
-    const bool negative = integral.startsWith(QLatin1Char('-'));
-    if (negative)
-        integral.remove(0, 1);
-    for (qsizetype i = integral.size() - 3; i > 0; i -= 3)
-        integral.insert(i, QLatin1Char(','));
-    QString out = (negative ? QStringLiteral("-") : QString()) + integral;
-    if (!fraction.isEmpty())
-        out += QLatin1Char('.') + fraction;
-    return out;
+    const int decimals = comma >= 0 ? int(text.size() - comma - 1) : 0;
+    const QLocale locale(current());
+    bool ok = false;
+    const double shownValue = textToNumber(text, &ok);
+    return locale.toString(ok ? shownValue : value, 'f', decimals);
 }
 
 } // namespace Language

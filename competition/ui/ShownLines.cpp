@@ -17,7 +17,7 @@ QString number(const QString &text)
 
 bool finnish()
 {
-    return Language::current() == Language::Tongue::Finnish;
+    return Language::speaksOwn();
 }
 } // namespace
 

@@ -149,46 +149,46 @@ HelpWindow::HelpWindow()
     m_cues->setChecked(CueSign::enabled());
     connect(m_cues, &QCheckBox::toggled, this, [](bool on) { CueSign::setEnabled(on); });
 
-    // The language switch. Each language is named in its own words, so that a player who cannot
-    // read the language on the screen still finds his own.
-    m_finnish = new QPushButton(QStringLiteral("Suomi"), this);
-    m_finnish->setObjectName(QStringLiteral("kieliSuomi"));
-    m_finnish->setAccessibleName(QStringLiteral("Suomi"));
-    m_finnish->setToolTip(QStringLiteral("Pelaa suomeksi"));
-    m_english = new QPushButton(QStringLiteral("English"), this);
-    m_english->setObjectName(QStringLiteral("kieliEnglish"));
-    m_english->setAccessibleName(QStringLiteral("English"));
-    m_english->setToolTip(QStringLiteral("Play in English"));
+    // The language switch: every language of the list, each named in itself, so that a player
+    // who cannot read the language on the screen still finds his own.
+    m_tongues = new QWidget(this);
+    m_tongues->setObjectName(QStringLiteral("kieli"));
+    auto *tonguesRow = new QHBoxLayout(m_tongues);
+    tonguesRow->setContentsMargins(0, 0, 0, 0);
     auto *tongues = new QButtonGroup(this);
-    for (QPushButton *button : {m_finnish, m_english}) {
+    for (const Languages::Entry &language : Languages::all()) {
+        auto *button = new QPushButton(language.name, m_tongues);
+        button->setObjectName(QStringLiteral("kieli_") + language.code);
+        button->setAccessibleName(language.name);
         button->setCheckable(true);
         tongues->addButton(button);
+        tonguesRow->addWidget(button);
+        m_tongueButtons.insert(language.code, button);
+        connect(button, &QPushButton::clicked, this, [this, code = language.code] {
+            Language::choose(code);
+            // Every window is told by Qt in a moment; the one the player is looking at changes now.
+            retranslate();
+        });
     }
-    connect(m_finnish, &QPushButton::clicked, this, [this] {
-        Language::choose(Language::Tongue::Finnish);
-        // Every window is told by Qt in a moment; the one the player is looking at changes now.
-        retranslate();
-    });
-    connect(m_english, &QPushButton::clicked, this, [this] {
-        Language::choose(Language::Tongue::English);
-        retranslate();
-    });
 
+    // The foot in two rows, so that no caption is cut in any language: the cues' switch over the
+    // whole width, the language and the close button under it.
     auto *body = new QVBoxLayout;
     body->addWidget(m_browser, 1);
+    body->addWidget(m_cues);
     auto *foot = new QHBoxLayout;
-    foot->addWidget(m_cues, 1);
-    foot->addWidget(m_finnish, 0);
-    foot->addWidget(m_english, 0);
-    foot->addSpacing(View::px(120));
+    foot->addWidget(m_tongues, 0);
+    foot->addStretch(1);
     foot->addWidget(m_close, 0);
     body->addLayout(foot);
     layout->addLayout(body, 1);
     // Fonts and text come when it first opens: most runs never ask for help. Open, it follows a
     // new window size at once.
     View::onScale(this, [this] {
-        if (isVisible())
+        if (isVisible()) {
             build();
+            fitTo(screen());
+        }
     });
     retranslate();
 }
@@ -203,9 +203,11 @@ void HelpWindow::retranslate()
     m_close->setText(tr("Sulje"));
     m_cues->setText(tr("Vihjeet kisoissa: \"Kala tarttui!\", \"Siima kiristyy!\"…"));
     const QString tongue = tr("Pelin kieli");
-    m_finnish->setAccessibleDescription(tongue);
-    m_english->setAccessibleDescription(tongue);
-    (Language::current() == Language::Tongue::English ? m_english : m_finnish)->setChecked(true);
+    m_tongues->setAccessibleName(tongue);
+    for (QPushButton *button : std::as_const(m_tongueButtons))
+        button->setAccessibleDescription(tongue);
+    if (QPushButton *spoken = m_tongueButtons.value(Language::current()))
+        spoken->setChecked(true);
     // The text itself is made when the window first opens.
     if (m_builtScale != 0)
         m_browser->setHtml(html());
@@ -228,10 +230,6 @@ void HelpWindow::build()
     m_title->setFont(View::font(14, true));
     const QSize icon = View::size(360, 360);
     m_icon->setPixmap(View::art(QStringLiteral(":/art/hub/icon_ohjeet.svg"), icon, this));
-    m_close->setFont(View::font(9.75, true));
-    for (QPushButton *button : {m_finnish, m_english})
-        button->setFont(View::font(8.25, true));
-    m_cues->setFont(View::font(8.25, true));
     m_close->setMinimumSize(View::size(1215, 375));
     m_browser->setFont(View::font(9));
     m_browser->document()->setDefaultStyleSheet(
@@ -241,7 +239,41 @@ void HelpWindow::build()
             .arg(View::px(150))
             .arg(View::px(60)));
     m_browser->setHtml(html());
-    setFixedSize(View::size(7800, 6900));
+}
+
+void HelpWindow::fitTo(const QScreen *screen)
+{
+    const QSize wanted = View::size(7800, 6900);
+    QSize room = wanted;
+    if (screen) {
+        // The window system's frame around it: as measured once shown, else a usual one.
+        const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize();
+        const QSize border = frame.isValid() && !frame.isEmpty() ? frame : QSize(16, 48);
+        room = wanted.boundedTo(screen->availableGeometry().size() - border);
+    }
+    // The foot's letters at their size; smaller only when the room cannot hold the foot whole.
+    const double sizes[] = {1.0, 0.9, 0.8, 0.7, 0.6, 0.5};
+    for (const double f : sizes) {
+        m_close->setFont(View::font(9.75 * f, true));
+        for (QPushButton *button : std::as_const(m_tongueButtons))
+            button->setFont(View::font(8.25 * f, true));
+        m_cues->setFont(View::font(8.25 * f, true));
+        m_close->setMinimumSize(View::size(1215, 375) * f);
+        layout()->activate();
+        if (layout()->totalMinimumSize().width() <= room.width()
+            && layout()->totalMinimumSize().height() <= room.height())
+            break;
+    }
+    setFixedSize(room);
+    // Open already, it stays whole on the screen at its new size.
+    if (isVisible() && screen) {
+        const QRect free = screen->availableGeometry();
+        const QRect frame = frameGeometry();
+        const QPoint shift(std::clamp(frame.x(), free.left(), std::max(free.left(), free.right() + 1 - frame.width())) - frame.x(),
+                           std::clamp(frame.y(), free.top(), std::max(free.top(), free.bottom() + 1 - frame.height())) - frame.y());
+        if (!shift.isNull())
+            move(pos() + shift);
+    }
 }
 
 void HelpWindow::open(QWidget *from)
@@ -258,6 +290,8 @@ void HelpWindow::open(QWidget *from)
     help->m_cues->setChecked(CueSign::enabled());
     emit help->requested(window);
     help->build();
+    const QScreen *screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    help->fitTo(screen);
     if (!help->isVisible() && window)
         help->placeBeside(window);
     help->show();

@@ -1,17 +1,20 @@
 #pragma once
 #include "common/ui/Language.h"
 
+#include <QMap>
 #include <QPointer>
 #include <QWidget>
 
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QScreen;
 class QTextBrowser;
 
 // "Ohjeet": the game's help in a window of its own, in the look of the hub's panels. One window for
 // the whole program, opened by F1 on any window of the game (and by the hub's help button) beside
-// the window that asked for it. The texts come from HelpTexts.
+// the window that asked for it. The texts come from HelpTexts. It never grows past the screen's
+// free area: its text scrolls, and the buttons at its foot stay on the screen, whole.
 class HelpWindow : public QWidget
 {
     Q_OBJECT
@@ -27,11 +30,9 @@ public:
     QPushButton *closeButton() const { return m_close; }
     // The switch of the competition screens' cues.
     QCheckBox *cuesSwitch() const { return m_cues; }
-    // The language switch: "Suomi" and "English", each in its own language.
-    QPushButton *languageButton(Language::Tongue tongue) const
-    {
-        return tongue == Language::Tongue::English ? m_english : m_finnish;
-    }
+    // The language switch: a button for every language of the list, each named in itself.
+    QWidget *languageSwitch() const { return m_tongues; }
+    QPushButton *languageButton(const Language::Tongue &tongue) const { return m_tongueButtons.value(tongue); }
     // The window the help was last opened for.
     QWidget *openedFor() const { return m_for; }
 
@@ -54,14 +55,17 @@ private:
     // Captions, names and the help's text in the current language.
     void retranslate();
     void placeBeside(QWidget *window);
+    // The size at the current scale, no larger than `screen`'s free area; the foot's letters
+    // smaller only when even the free area cannot hold them at their size.
+    void fitTo(const QScreen *screen);
 
     QLabel *m_title = nullptr;
     QLabel *m_icon = nullptr;
     QTextBrowser *m_browser = nullptr;
     QPushButton *m_close = nullptr;
     QCheckBox *m_cues = nullptr;
-    QPushButton *m_finnish = nullptr;
-    QPushButton *m_english = nullptr;
+    QWidget *m_tongues = nullptr;
+    QMap<Language::Tongue, QPushButton *> m_tongueButtons;
     QPointer<QWidget> m_for;
     double m_builtScale = 0;
 };

@@ -12,6 +12,7 @@
 #include "core/Measured.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,7 +57,7 @@ void showFitted(QLabel *label, const QString &text)
 // the reader's way, and anything else as the file has it.
 QString shownMoney(const QString &line)
 {
-    if (Language::current() == Language::Tongue::Finnish)
+    if (Language::speaksOwn())
         return line;
     bool ok = false;
     const double money = textToNumber(line, &ok);
@@ -154,6 +155,20 @@ SettingsPanel::SettingsPanel(Game &game, QWidget *parent)
     m_close = addButton(QString(), QRect(3480, 3000, 1335, 495),
               [this] { m_game.act([this] { Hub(m_game).closeSettings(); }); });
 
+    // The game's language, between them: each named in itself, so a player who cannot read the
+    // screen still finds his own. Every open window follows at once.
+    m_languageLabel = addLabel(QString(), QRect(1695, 2970, 1665, 255));
+    m_languageLabel->setAlignment(Qt::AlignCenter);
+    m_language = new QComboBox(this);
+    m_language->setObjectName(QStringLiteral("kieli"));
+    m_language->setFont(font);
+    for (const Languages::Entry &e : Languages::all())
+        m_language->addItem(e.name, e.code);
+    View::place(m_language, 1695, 3225, 1665, 330);
+    m_languageLabel->setBuddy(m_language);
+    connect(m_language, &QComboBox::activated, this,
+            [this](int index) { Language::choose(m_language->itemData(index).toString()); });
+
     retranslate();
 }
 
@@ -180,6 +195,13 @@ void SettingsPanel::retranslate()
     m_save->setText(tr("Tallenna"));
     m_phrases->setText(tr("Puhe Kuplat"));
     m_close->setText(tr("Sulje"));
+    m_languageLabel->setText(tr("Kieli:"));
+    m_language->setAccessibleName(tr("Pelin kieli"));
+    m_language->setToolTip(tr("Pelin kieli"));
+    {
+        const QSignalBlocker block(m_language);
+        m_language->setCurrentIndex(m_language->findData(Language::current()));
+    }
     sync();
 }
 

@@ -3,6 +3,7 @@
 
 class Game;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -32,6 +33,8 @@ public:
     QLabel *previewSeries() const { return m_previewSeries; }
     QPushButton *openButton() const { return m_open; }
     QPushButton *saveButton() const { return m_save; }
+    // The game's language: every language of the list, each named in itself.
+    QComboBox *languageBox() const { return m_language; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -64,4 +67,6 @@ private:
     QPushButton *m_info = nullptr;
     QPushButton *m_phrases = nullptr;
     QPushButton *m_close = nullptr;
+    QLabel *m_languageLabel = nullptr;
+    QComboBox *m_language = nullptr;
 };

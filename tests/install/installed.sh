@@ -3,7 +3,7 @@
 #   tree  installs into <scratch>/prefix and checks that every piece is in its place
 #   game  starts the installed game from an unrelated folder, headless, and checks what it did
 #   mk    the installed sound player finds its own sounds, and a copy without them finds none
-#   languages  the menu entries and the AppStream data carry English beside each Finnish text
+#   languages  the menu entries and the AppStream data carry every language of the list
 #   wayland  under a headless Wayland compositor of its own, the installed game plays both competition
 #            screens (KUHAMO_SELF_CHECK) and the settings tool starts; skipped (77) without weston
 #   package  builds the Debian package and checks what a distribution checks (lintian when present)
@@ -158,26 +158,35 @@ wayland)
     ;;
 
 languages)
-    # The menu entries: Finnish, the game's own language, is the untranslated text, each with its
-    # English. The AppStream data: English untranslated, as software centres expect, each with its
-    # Finnish.
+    # Every language of i18n/languages.txt. The menu entries: Finnish, the game's own language, is
+    # the untranslated text, each with every other language's. The AppStream data: English
+    # untranslated, as software centres expect, each with every other language's, all listed.
+    codes=$(sed -n 's/^\([a-z][a-z]*\) .*/\1/p' "$source/i18n/languages.txt")
+    own=$(echo "$codes" | head -n 1)
+    [ -n "$own" ] || fail "i18n/languages.txt lists no language"
     for entry in fi.kuhamo.Kuhamo fi.kuhamo.Kuhamo.Asetukset; do
         file=$prefix/share/applications/$entry.desktop
         keys=$(sed -nE 's/^(Name|GenericName|Comment|Keywords)=.*/\1/p' "$file")
         [ -n "$keys" ] || fail "$entry.desktop has no texts"
-        for key in $keys; do
-            grep -qE "^$key\[en\]=[^ ]" "$file" || fail "$entry.desktop has no English $key[en]"
+        for code in $codes; do
+            [ "$code" = "$own" ] && continue
+            for key in $keys; do
+                grep -qE "^$key\[$code\]=[^ ]" "$file" || fail "$entry.desktop has no $key[$code]"
+            done
         done
     done
     meta=$prefix/share/metainfo/fi.kuhamo.Kuhamo.metainfo.xml
     count() { grep -o "$1" "$meta" | wc -l; }
-    for tag in summary p li keyword; do
-        english=$(count "<$tag>") finnish=$(count "<$tag xml:lang=\"fi\">")
-        [ "$finnish" -eq "$english" ] \
-            || fail "the metainfo has $english untranslated <$tag> but $finnish in Finnish"
+    for code in $codes; do
+        grep -q "<lang>$code</lang>" "$meta" || fail "the metainfo does not list $code among the languages"
+        [ "$code" = en ] && continue
+        for tag in summary p li keyword; do
+            english=$(count "<$tag>") translated=$(count "<$tag xml:lang=\"$code\">")
+            [ "$translated" -eq "$english" ] \
+                || fail "the metainfo has $english untranslated <$tag> but $translated in $code"
+        done
     done
     [ "$(count '<p>')" -gt 0 ] || fail "the metainfo has no description"
-    grep -q '<lang>en</lang>' "$meta" || fail "the metainfo does not list English among the languages"
     ;;
 
 mk)

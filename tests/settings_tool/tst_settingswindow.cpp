@@ -9,6 +9,8 @@
 #include "SettingsWindow.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -40,6 +42,7 @@ private slots:
     void languageChoice_data();
     void languageChoice();
     void aPipeOrFolderNamedKuhamoIniChoosesNothing();
+    void theLanguageSwitchSpeaksAtOnceAndIsKeptForTheGame();
     void speaksEnglish_data();
     void speaksEnglish();
     void failedSaveIsTold_data();
@@ -67,7 +70,7 @@ void TestSettingsWindow::init()
 
 void TestSettingsWindow::cleanup()
 {
-    SettingsLanguage::apply(SettingsLanguage::Tongue::Finnish);
+    SettingsLanguage::apply(QStringLiteral("fi"));
 }
 
 void TestSettingsWindow::writeSoundDat(const QByteArray &content)
@@ -209,7 +212,7 @@ void TestSettingsWindow::windowLayout()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.windowTitle(), QStringLiteral("Kuhamon Asetukset"));
-    QCOMPARE(window.size(), QSize(197, 101));
+    QCOMPARE(window.size(), QSize(197, 129));
     QVERIFY(window.font().bold());
     QCOMPARE(window.font().pointSizeF(), 8.25);
 
@@ -225,14 +228,17 @@ void TestSettingsWindow::windowLayout()
     QCOMPARE(effects->geometry(), QRect(16, 40, 161, 17));
     QVERIFY(!effects->isEnabled());
     QCOMPARE(button->text(), QStringLiteral("Tallenna ja Sulje asetukset"));
-    QCOMPARE(button->geometry(), QRect(8, 64, 177, 33));
+    QCOMPARE(button->geometry(), QRect(8, 92, 177, 33));
 
-    // Tab order: the button first, then the music box; the disabled box takes no focus.
+    // Tab order: the button first, then the music box, then the language; the disabled box takes
+    // no focus.
     QCOMPARE(button->nextInFocusChain(), musa);
     QCOMPARE(musa->nextInFocusChain(), effects);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), button, kEventWait);
     QTest::keyClick(&window, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), musa);
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window.languageBox());
     QTest::keyClick(&window, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), button);
 }
@@ -251,45 +257,48 @@ void TestSettingsWindow::languageChoice_data()
     QTest::addColumn<QString>("iniName");
     QTest::addColumn<QByteArray>("ini"); // null: no file
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("code");
     const QString ini = QStringLiteral("Kuhamo.ini");
-    QTest::newRow("no choice, C locale") << ini << QByteArray() << QStringLiteral("C") << false;
-    QTest::newRow("no choice, Finnish locale") << ini << QByteArray() << QStringLiteral("fi_FI") << false;
-    QTest::newRow("no choice, English locale") << ini << QByteArray() << QStringLiteral("en_US") << true;
-    QTest::newRow("no choice, German locale") << ini << QByteArray() << QStringLiteral("de_DE") << true;
-    QTest::newRow("en over the C locale") << ini << QByteArray("[view]\nlanguage=en\n") << QStringLiteral("C") << true;
+    QTest::newRow("no choice, C locale") << ini << QByteArray() << QStringLiteral("C") << QStringLiteral("fi");
+    QTest::newRow("no choice, Finnish locale") << ini << QByteArray() << QStringLiteral("fi_FI") << QStringLiteral("fi");
+    QTest::newRow("no choice, English locale") << ini << QByteArray() << QStringLiteral("en_US") << QStringLiteral("en");
+    QTest::newRow("no choice, German locale") << ini << QByteArray() << QStringLiteral("de_DE") << QStringLiteral("en");
+    QTest::newRow("en over the C locale") << ini << QByteArray("[view]\nlanguage=en\n") << QStringLiteral("C") << QStringLiteral("en");
     QTest::newRow("fi over an English locale") << ini << QByteArray("[view]\nlanguage=fi\n") << QStringLiteral("en_GB")
-                                               << false;
+                                               << QStringLiteral("fi");
     QTest::newRow("en among the game's other choices")
         << ini << QByteArray("[legend]\nkala=true\n\n[view]\nheight=600\nlanguage=en\nwidth=800\n")
-        << QStringLiteral("fi_FI") << true;
-    QTest::newRow("CRLF lines") << ini << QByteArray("[view]\r\nlanguage=en\r\n") << QStringLiteral("C") << true;
+        << QStringLiteral("fi_FI") << QStringLiteral("en");
+    QTest::newRow("CRLF lines") << ini << QByteArray("[view]\r\nlanguage=en\r\n") << QStringLiteral("C") << QStringLiteral("en");
     QTest::newRow("file name in other case") << QStringLiteral("kuhamo.INI") << QByteArray("[view]\nlanguage=en\n")
-                                             << QStringLiteral("C") << true;
+                                             << QStringLiteral("C") << QStringLiteral("en");
     QTest::newRow("the last line stands") << ini << QByteArray("[view]\nlanguage=fi\nlanguage=en\n")
-                                          << QStringLiteral("C") << true;
+                                          << QStringLiteral("C") << QStringLiteral("en");
     QTest::newRow("a later unknown code spoils it") << ini << QByteArray("[view]\nlanguage=en\nlanguage=english\n")
-                                                    << QStringLiteral("C") << false;
+                                                    << QStringLiteral("C") << QStringLiteral("fi");
     QTest::newRow("a line with a control character is none")
-        << ini << QByteArray("[view]\nlanguage=en\nlanguage=fi\x01\n") << QStringLiteral("C") << true;
+        << ini << QByteArray("[view]\nlanguage=en\nlanguage=fi\x01\n") << QStringLiteral("C") << QStringLiteral("en");
     QTest::newRow("under another group") << ini << QByteArray("[window]\nlanguage=en\n") << QStringLiteral("C")
-                                         << false;
-    QTest::newRow("before any group") << ini << QByteArray("language=en\n[view]\n") << QStringLiteral("C") << false;
+                                         << QStringLiteral("fi");
+    QTest::newRow("before any group") << ini << QByteArray("language=en\n[view]\n") << QStringLiteral("C") << QStringLiteral("fi");
     QTest::newRow("after a group with no name") << ini << QByteArray("[view]\n[vi ew]\nlanguage=en\n")
-                                                << QStringLiteral("C") << false;
-    QTest::newRow("upper case") << ini << QByteArray("[view]\nlanguage=EN\n") << QStringLiteral("C") << false;
-    QTest::newRow("a blank after it") << ini << QByteArray("[view]\nlanguage=en \n") << QStringLiteral("C") << false;
+                                                << QStringLiteral("C") << QStringLiteral("fi");
+    QTest::newRow("upper case") << ini << QByteArray("[view]\nlanguage=EN\n") << QStringLiteral("C") << QStringLiteral("fi");
+    QTest::newRow("a blank after it") << ini << QByteArray("[view]\nlanguage=en \n") << QStringLiteral("C") << QStringLiteral("fi");
     QTest::newRow("blanks around the =") << ini << QByteArray("[view]\nlanguage = en\n") << QStringLiteral("C")
-                                         << false;
-    QTest::newRow("unknown code: the locale") << ini << QByteArray("[view]\nlanguage=sv\n") << QStringLiteral("en_GB")
-                                              << true;
+                                         << QStringLiteral("fi");
+    QTest::newRow("no choice, Swedish locale") << ini << QByteArray() << QStringLiteral("sv_FI") << QStringLiteral("sv");
+    QTest::newRow("sv over a Finnish locale") << ini << QByteArray("[view]\nlanguage=sv\n") << QStringLiteral("fi_FI")
+                                             << QStringLiteral("sv");
+    QTest::newRow("unknown code: the locale") << ini << QByteArray("[view]\nlanguage=de\n") << QStringLiteral("en_GB")
+                                              << QStringLiteral("en");
     QTest::newRow("UTF-8 elsewhere in the file") << ini << QByteArray("[names]\nkalastaja=P\xc3\xa4\xc3\xa4\n[view]\nlanguage=en\n")
-                                                 << QStringLiteral("C") << true;
+                                                 << QStringLiteral("C") << QStringLiteral("en");
     QTest::newRow("broken bytes anywhere") << ini << QByteArray("[view]\nlanguage=en\n[names]\nx=\xff\n")
-                                           << QStringLiteral("C") << false;
+                                           << QStringLiteral("C") << QStringLiteral("fi");
     QTest::newRow("over a megabyte") << ini
                                      << QByteArray("[view]\nlanguage=en\n") + QByteArray(1024 * 1024, '\n')
-                                     << QStringLiteral("C") << false;
+                                     << QStringLiteral("C") << QStringLiteral("fi");
 }
 
 // The tool speaks what the game would for the same folder and locale.
@@ -298,39 +307,85 @@ void TestSettingsWindow::languageChoice()
     QFETCH(QString, iniName);
     QFETCH(QByteArray, ini);
     QFETCH(QString, locale);
-    QFETCH(bool, english);
+    QFETCH(QString, code);
     QVERIFY(QDir().mkpath(folder()));
     if (!ini.isNull()) {
         QFile f(folder() + QLatin1Char('/') + iniName);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(ini);
     }
-    const auto tongue = SettingsLanguage::choose(folder(), locale);
-    QCOMPARE(tongue == SettingsLanguage::Tongue::English, english);
+    QCOMPARE(SettingsLanguage::choose(folder(), locale), code);
 
     // The game itself, started on the same folder under this machine's locale, speaks the same.
-    // (Only the test links the game's code; the tool has a reader of its own.)
+    // (Both read it through the same shared code; this keeps them from parting ways.)
     Comfort::setFolder(folder());
     Language::start();
-    const bool gameEnglish = Language::current() == Language::Tongue::English;
+    const QString game = Language::current();
     Comfort::setFolder(QString());
-    Language::choose(Language::Tongue::Finnish);
+    Language::choose(QStringLiteral("fi"));
     const auto here = SettingsLanguage::choose(folder(), QLocale::system().name());
-    QCOMPARE(here == SettingsLanguage::Tongue::English, gameEnglish);
+    QCOMPARE(here, game);
+}
+
+// The switch lists every language in itself; a pick speaks at once, and the game finds it kept
+// beside its other view choices, which stay as they stood.
+void TestSettingsWindow::theLanguageSwitchSpeaksAtOnceAndIsKeptForTheGame()
+{
+    QVERIFY(QDir().mkpath(folder()));
+    const QString ini = folder() + QStringLiteral("/Kuhamo.ini");
+    {
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[legend]\nkala=true\n[view]\nwidth=800\n");
+    }
+    SettingsLanguage::apply(SettingsLanguage::choose(folder(), QStringLiteral("C")));
+    SettingsWindow window(folder());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QComboBox *box = window.languageBox();
+    QStringList names;
+    for (int i = 0; i < box->count(); ++i)
+        names << box->itemText(i);
+    QCOMPARE(names, QStringList({QStringLiteral("Suomi"), QStringLiteral("English"), QStringLiteral("Svenska")}));
+    QCOMPARE(box->currentText(), QStringLiteral("Suomi"));
+    QCOMPARE(readAloud(box).isEmpty(), false);
+    QCOMPARE(box->accessibleName(), QStringLiteral("Kieli"));
+    auto *label = qobject_cast<QLabel *>(window.findChild<QLabel *>());
+    QVERIFY(label && label->buddy() == box);
+    for (QWidget *w : {static_cast<QWidget *>(box), static_cast<QWidget *>(label)})
+        QVERIFY(window.rect().contains(w->geometry()));
+    QVERIFY(box->sizeHint().width() <= box->width());
+
+    box->setCurrentIndex(box->findText(QStringLiteral("English")));
+    emit box->activated(box->currentIndex());
+    QCOMPARE(SettingsLanguage::current(), QStringLiteral("en"));
+    QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(), QStringLiteral("Kuhamo Settings"), kEventWait);
+    QCOMPARE(box->accessibleName(), QStringLiteral("Language"));
+    QCOMPARE(box->currentText(), QStringLiteral("English"));
+    saveShot(window, QStringLiteral("asetukset_kieli"));
+    QFile f(ini);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("[legend]\nkala=true\n[view]\nwidth=800\nlanguage=en\n"));
+    // The game, started on this folder under any locale, speaks it too.
+    Comfort::setFolder(folder());
+    Language::start();
+    QCOMPARE(Language::current(), QStringLiteral("en"));
+    Comfort::setFolder(QString());
+    Language::choose(QStringLiteral("fi"));
+    QCOMPARE(SettingsLanguage::choose(folder(), QStringLiteral("fi_FI")), QStringLiteral("en"));
 }
 
 void TestSettingsWindow::aPipeOrFolderNamedKuhamoIniChoosesNothing()
 {
-    using SettingsLanguage::Tongue;
     QVERIFY(QDir().mkpath(folder()));
     const QString ini = folder() + QStringLiteral("/Kuhamo.ini");
     QCOMPARE(::mkfifo(QFile::encodeName(ini).constData(), 0644), 0);
-    QCOMPARE(SettingsLanguage::choose(folder(), QStringLiteral("C")), Tongue::Finnish);
-    QCOMPARE(SettingsLanguage::choose(folder(), QStringLiteral("en_GB")), Tongue::English);
+    QCOMPARE(SettingsLanguage::choose(folder(), QStringLiteral("C")), QStringLiteral("fi"));
+    QCOMPARE(SettingsLanguage::choose(folder(), QStringLiteral("en_GB")), QStringLiteral("en"));
     QVERIFY(QFile::remove(ini));
     QVERIFY(QDir().mkpath(ini));
-    QCOMPARE(SettingsLanguage::choose(folder(), QStringLiteral("C")), Tongue::Finnish);
-    QCOMPARE(SettingsLanguage::choose(folder(), QStringLiteral("en_GB")), Tongue::English);
+    QCOMPARE(SettingsLanguage::choose(folder(), QStringLiteral("C")), QStringLiteral("fi"));
+    QCOMPARE(SettingsLanguage::choose(folder(), QStringLiteral("en_GB")), QStringLiteral("en"));
 }
 
 void TestSettingsWindow::speaksEnglish_data()
@@ -377,14 +432,14 @@ void TestSettingsWindow::speaksEnglish()
                  qPrintable(text));
     }
     // Each text inside its box, with the window's size and layout as in Finnish.
-    QCOMPARE(window.size(), QSize(197, 101));
+    QCOMPARE(window.size(), QSize(197, 129));
     for (QAbstractButton *b : {static_cast<QAbstractButton *>(musa), static_cast<QAbstractButton *>(effects)})
         QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(b->text()));
     QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width() - 8);
     saveShot(window, QStringLiteral("asetukset_en"));
 
     // Back to Finnish while the window is open: exactly the Finnish texts again.
-    SettingsLanguage::apply(SettingsLanguage::Tongue::Finnish);
+    SettingsLanguage::apply(QStringLiteral("fi"));
     QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(), QStringLiteral("Kuhamon Asetukset"), kEventWait);
     QCOMPARE(musa->text(), QStringLiteral("Musiikki päällä"));
     QCOMPARE(musa->toolTip(),
@@ -393,7 +448,7 @@ void TestSettingsWindow::speaksEnglish()
     QCOMPARE(button->text(), QStringLiteral("Tallenna ja Sulje asetukset"));
 
     // And English once more, then the file the button writes: the same bytes in any language.
-    SettingsLanguage::apply(SettingsLanguage::Tongue::English);
+    SettingsLanguage::apply(QStringLiteral("en"));
     QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(), QStringLiteral("Kuhamo Settings"), kEventWait);
     QTest::mouseClick(musa, Qt::LeftButton, {}, QPoint(8, musa->height() / 2));
     QTest::mouseClick(button, Qt::LeftButton);
@@ -431,7 +486,7 @@ void TestSettingsWindow::failedSaveIsTold()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const QString inside = m_dir->filePath(QStringLiteral("file/kuhamo"));
-    SettingsLanguage::apply(english ? SettingsLanguage::Tongue::English : SettingsLanguage::Tongue::Finnish);
+    SettingsLanguage::apply(english ? QStringLiteral("en") : QStringLiteral("fi"));
 
     SettingsWindow window(inside);
     window.show();

@@ -1,6 +1,6 @@
-// The English catalogues keep up with the code: lupdate, run over each catalogue's files as
-// scripts/translations.sh runs it, finds no text without a finished English translation, and each
-// translation has the placeholders of its Finnish wording.
+// The catalogues keep up with the code, in every language of i18n/languages.txt but the game's
+// own: lupdate, run over each catalogue's files as scripts/translations.sh runs it, finds no text
+// without a finished translation, and each translation has the placeholders of its Finnish wording.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -72,6 +72,23 @@ QStringList filesOf(const QString &root, const QStringList &paths)
     return keep;
 }
 
+// The codes of i18n/languages.txt that have catalogues: all but the first, the game's own.
+QStringList translatedLanguages(const QString &root)
+{
+    QFile list(root + QStringLiteral("/i18n/languages.txt"));
+    QStringList codes;
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+        return codes;
+    static const QRegularExpression line(QStringLiteral("^([a-z]{2,3})\\s+\\S"));
+    while (!list.atEnd()) {
+        if (const auto m = line.match(QString::fromUtf8(list.readLine()).trimmed()); m.hasMatch())
+            codes << m.captured(1);
+    }
+    if (!codes.isEmpty())
+        codes.removeFirst();
+    return codes;
+}
+
 QSet<QString> placeholders(const QString &text)
 {
     static const QRegularExpression re(QStringLiteral("%[1-9]"));
@@ -90,8 +107,11 @@ private slots:
     void complete_data()
     {
         QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("files");
         const QString source = QStringLiteral(KUHAMO_SOURCE_DIR);
+        const QStringList languages = translatedLanguages(source);
+        QVERIFY(!languages.isEmpty());
         QFile table(source + QStringLiteral("/i18n/catalogues.txt"));
         QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
         int rows = 0;
@@ -101,8 +121,11 @@ private slots:
                 continue;
             const QString name = line.section(QLatin1Char(':'), 0, 0);
             const QStringList paths = line.section(QLatin1Char(':'), 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            QTest::newRow(qPrintable(name)) << name + QStringLiteral("_en.ts") << filesOf(source, paths);
-            ++rows;
+            for (const QString &code : languages) {
+                const QString catalogue = name + QLatin1Char('_') + code;
+                QTest::newRow(qPrintable(catalogue)) << catalogue + QStringLiteral(".ts") << code << filesOf(source, paths);
+                ++rows;
+            }
         }
         QVERIFY(rows > 0);
     }
@@ -110,6 +133,7 @@ private slots:
     void complete()
     {
         QFETCH(QString, catalogue);
+        QFETCH(QString, language);
         QFETCH(QStringList, files);
         const QString source = QStringLiteral(KUHAMO_SOURCE_DIR);
         QTemporaryDir dir;
@@ -124,7 +148,7 @@ private slots:
         const QStringList options{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
                                   QStringLiteral("-no-obsolete"), QStringLiteral("-no-ui-lines"),
                                   QStringLiteral("-source-language"), QStringLiteral("fi_FI"),
-                                  QStringLiteral("-target-language"), QStringLiteral("en")};
+                                  QStringLiteral("-target-language"), language};
         lupdate.start(QStringLiteral(KUHAMO_LUPDATE), options + files + QStringList{QStringLiteral("-ts"), copy});
         QVERIFY2(lupdate.waitForFinished(-1), "lupdate did not finish");
         QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
@@ -142,7 +166,7 @@ private slots:
             else if (placeholders(m.source) != placeholders(m.translation))
                 mismatched << m.context + QStringLiteral(": ") + m.source + QStringLiteral(" → ") + m.translation;
         }
-        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("\nWithout a finished English translation "
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("\nWithout a finished translation "
                                                               "(run scripts/translations.sh and fill them in):\n")
                                                + missing.join(QLatin1Char('\n'))));
         QVERIFY2(mismatched.isEmpty(), qPrintable(QStringLiteral("\nPlaceholders differ:\n")

@@ -129,7 +129,7 @@ class TestCompetitionEnglishUi : public QObject
 private slots:
     void cleanup()
     {
-        speak(Language::Tongue::Finnish);
+        speak(QStringLiteral("fi"));
     }
 
     void tablesPanelReadsInEnglish()
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(panel.titleLabel()->text(), QStringLiteral("Scandinavian Fishingtournament"));
         QCOMPARE(panel.sabotageButton()->text(), QStringLiteral("Sabotoi 100mk"));
 
-        speak(Language::Tongue::English);
+        speak(QStringLiteral("en"));
         QCOMPARE(panel.titleLabel()->text(), QStringLiteral("Scandinavian Fishing Tournament"));
         QCOMPARE(panel.titleLabel()->toolTip(), QStringLiteral("The series you troll in"));
         QCOMPARE(panel.location()->text(), QStringLiteral("Reed Cove"));
@@ -187,7 +187,7 @@ private slots:
         QTest::mouseClick(panel.infoButton(), Qt::LeftButton);
         QCOMPARE(g.dialogs.messages.size(), 3);
 
-        speak(Language::Tongue::Finnish);
+        speak(QStringLiteral("fi"));
         QCOMPARE(texts(&panel), finnish);
     }
 
@@ -215,7 +215,7 @@ private slots:
         const QMap<QString, QString> finnish = texts(&results);
         QCOMPARE(results.prize()->text(), QStringLiteral("Kisa päättyi,Saalis : 7,5 Kg, Palkintosi on : 37 mk"));
 
-        speak(Language::Tongue::English);
+        speak(QStringLiteral("en"));
         QCOMPARE(results.title()->text(), QStringLiteral("Final Results"));
         QCOMPARE(rows(results.results()), (QStringList{"1,234.5kg - Troller 1", "7.5kg - Kuhamo", "3.5kg - Troller 2",
                                                         "2kg - Troller 3"}));
@@ -228,7 +228,7 @@ private slots:
         QVERIFY(fits(results.title(), results.title()->text(), results.title()->width()));
         saveShot(g.trolling, QStringLiteral("results_en"));
 
-        speak(Language::Tongue::Finnish);
+        speak(QStringLiteral("fi"));
         QCOMPARE(texts(&results), finnish);
     }
 
@@ -252,7 +252,7 @@ private slots:
         const QMap<QString, QString> finnishPlaying = texts(&spear, notOurs);
         QCOMPARE(spear.windowTitle(), QStringLiteral("Atrain Kilpailu"));
 
-        speak(Language::Tongue::English);
+        speak(QStringLiteral("en"));
         QCOMPARE(spear.windowTitle(), QStringLiteral("Spear Competition"));
         QCOMPARE(spear.quitButton()->text(), QStringLiteral("Quit"));
         QCOMPARE(spear.startPrompt()->text(), QStringLiteral("Click the water to start"));
@@ -280,7 +280,7 @@ private slots:
             QVERIFY2(!text.contains(QChar(0xe4)) && !text.contains(QChar(0xf6)), qPrintable(text));
         saveShot(spear, QStringLiteral("spear_results_en"));
 
-        speak(Language::Tongue::Finnish);
+        speak(QStringLiteral("fi"));
         QCOMPARE(spear.quitButton()->text(), QStringLiteral("Lopeta"));
         QCOMPARE(spear.windowTitle(), QStringLiteral("Atrain Kilpailu"));
         QCOMPARE(rows(spear.resultsList()), s.spear.list2);
@@ -305,7 +305,7 @@ private slots:
         const QMap<QString, QString> finnish = texts(&panel);
         QCOMPARE(panel.places()->item(1)->text(), QStringLiteral("Kaisla Järvi"));
 
-        speak(Language::Tongue::English);
+        speak(QStringLiteral("en"));
         QCOMPARE(panel.titleLabel()->text(), QStringLiteral("Practice"));
         QCOMPARE(panel.places()->item(0)->text(), QStringLiteral("The Sea"));
         QCOMPARE(panel.places()->item(1)->text(), QStringLiteral("Reed Lake"));
@@ -325,7 +325,7 @@ private slots:
             QVERIFY2(!text.contains(QChar(0xe4)) && !text.contains(QChar(0xf6)), qPrintable(text));
         saveShot(g.trolling, QStringLiteral("practice_guide_en"));
 
-        speak(Language::Tongue::Finnish);
+        speak(QStringLiteral("fi"));
         QCOMPARE(guide.stepLabel()->text(), QStringLiteral("Avaa Pakki ja laita viehe siimaan"));
         g.game.act([&] { Practice(g.game).leave(); });
         panel.open();
@@ -338,7 +338,7 @@ private slots:
     {
         ProgramFixture<> g;
         GameState &s = g.game.state;
-        speak(Language::Tongue::English);
+        speak(QStringLiteral("en"));
         s.sarjaTier = 6;
         s.sarja2Tier = 4;
         s.pisteet = 1234.5;
@@ -351,7 +351,7 @@ private slots:
         QVERIFY(written.contains("\r\nEuropean Fishing Cup\r\nEuropean Atrain Cup\r\n"));
         QVERIFY(written.contains("\r\n1234,5\r\n"));
 
-        speak(Language::Tongue::Finnish);
+        speak(QStringLiteral("fi"));
         s.sarjaTier = 1;
         s.sarja2Tier = 1;
         QVERIFY(SaveGames(g.game).open());

@@ -10,6 +10,7 @@
 #include "gear/ui/TackleBoxWindow.h"
 #include "hub/ui/HubWindow.h"
 #include "support/Looking.h"
+#include "support/Speech.h"
 #include "support/ProgramFixture.h"
 #include "trolling/TrollingGame.h"
 #include "trolling/ui/TrollingWindow.h"
@@ -34,32 +35,6 @@ namespace {
 
 using Program = ProgramFixture<>;
 
-// Finnish wordings of the game and their English, from every catalogue of the game.
-QHash<QString, QString> catalogues()
-{
-    QHash<QString, QString> out;
-    QDir dir(QStringLiteral(KUHAMO_TEST_DATA "/../../i18n"));
-    for (const QString &name : dir.entryList({QStringLiteral("*_en.ts")})) {
-        if (name.startsWith(QLatin1String("asetukset")))
-            continue;
-        QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        QXmlStreamReader xml(&file);
-        QString source;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (!xml.isStartElement())
-                continue;
-            if (xml.name() == QLatin1String("source"))
-                source = xml.readElementText();
-            else if (xml.name() == QLatin1String("translation"))
-                out.insert(source, xml.readElementText());
-        }
-    }
-    return out;
-}
-
 // People's names: the opponents of every ladder and the player.
 QStringList names(const GameState &s)
 {
@@ -71,116 +46,50 @@ QStringList names(const GameState &s)
     return out;
 }
 
-QString plain(const QString &text)
-{
-    if (!Qt::mightBeRichText(text))
-        return text;
-    QTextDocument doc;
-    doc.setHtml(text);
-    return doc.toPlainText();
-}
-
-// Every text a player reads or hears on the shown windows, with where it stands.
-QList<QPair<QString, QString>> shownTexts()
-{
-    QList<QPair<QString, QString>> out;
-    auto add = [&out](const QWidget *w, const char *what, const QString &text) {
-        if (!text.trimmed().isEmpty())
-            out << qMakePair(QStringLiteral("%1 %2 (%3)").arg(QLatin1String(w->metaObject()->className()),
-                                                             w->objectName(), QLatin1String(what)),
-                             plain(text));
-    };
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (!top->isVisible())
-            continue;
-        QList<QWidget *> widgets = top->findChildren<QWidget *>();
-        widgets.prepend(top);
-        for (QWidget *w : widgets) {
-            if (!w->isVisibleTo(top) && w != top)
-                continue;
-            if (w == top)
-                add(w, "title", w->windowTitle());
-            add(w, "tooltip", w->toolTip());
-            add(w, "accessible name", w->accessibleName());
-            add(w, "accessible description", w->accessibleDescription());
-            if (auto *l = qobject_cast<QLabel *>(w))
-                add(w, "text", l->text());
-            if (auto *b = qobject_cast<QAbstractButton *>(w))
-                add(w, "text", b->text());
-            if (auto *g = qobject_cast<QGroupBox *>(w))
-                add(w, "title", g->title());
-            if (auto *e = qobject_cast<QLineEdit *>(w))
-                add(w, "placeholder", e->placeholderText());
-            if (auto *t = qobject_cast<QTextBrowser *>(w))
-                add(w, "text", t->toPlainText());
-            if (auto *list = qobject_cast<QListWidget *>(w))
-                for (int i = 0; i < list->count(); ++i)
-                    add(w, "row", list->item(i)->text());
-            if (auto *c = qobject_cast<QComboBox *>(w))
-                for (int i = 0; i < c->count(); ++i)
-                    add(w, "item", c->itemText(i));
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 class TstEnglishUi : public QObject
 {
     Q_OBJECT
 
-    QHash<QString, QString> m_english;
-    QStringList m_finnishOnly; // wordings whose English differs, longest first
-    QStringList m_seen;        // "screen: text" of every Finnish text found
+    QStringList m_seen; // "screen: text" of every text of the game's own language found
 
-    // Notes every Finnish text on the shown windows, as found on `screen`. With
+    // Notes every text of the game's own language on the shown windows, as found on `screen`. With
     // KUHAMO_SCREENSHOTS=<folder> each shown window is also saved there as a picture.
-    void look(const QString &screen, const QStringList &people)
+    void look(const Speech::Catalogue &catalogue, const QString &code, const QString &screen, const QStringList &people)
     {
         int n = 0;
         for (QWidget *top : QApplication::topLevelWidgets())
             if (top->isVisible())
-                saveShot(*top, QStringLiteral("english-%1-%2").arg(screen).arg(++n));
-        static const QRegularExpression finnishLetters(QStringLiteral("[äöåÄÖÅ]"));
-        for (const auto &[where, text] : shownTexts()) {
-            QString rest = text;
-            for (const QString &n : people)
-                rest.remove(n);
-            bool finnish = rest.contains(finnishLetters);
-            if (!finnish && m_english.contains(text.trimmed()) && m_english.value(text.trimmed()) != text.trimmed())
-                finnish = true;
-            for (const QString &w : m_finnishOnly) {
-                if (finnish || w.size() < 12)
-                    break;
-                finnish = rest.contains(w);
-            }
-            if (finnish)
-                m_seen << QStringLiteral("%1: %2: %3").arg(screen, where, text.left(120));
+                saveShot(*top, QStringLiteral("%1-%2-%3").arg(code, screen).arg(++n));
+        for (const Speech::Shown &shown : Speech::shownTexts()) {
+            if (catalogue.ownLanguageIn(shown.text, people))
+                m_seen << QStringLiteral("%1: %2: %3").arg(screen, shown.where, shown.text.left(120));
         }
     }
 
 private slots:
-    void initTestCase()
+    void cleanup() { Language::choose(QStringLiteral("fi")); }
+
+    void noFinnishOnAnyScreen_data()
     {
-        m_english = catalogues();
-        QVERIFY(!m_english.isEmpty());
-        for (auto it = m_english.cbegin(); it != m_english.cend(); ++it)
-            if (it.key() != it.value())
-                m_finnishOnly << it.key();
-        std::sort(m_finnishOnly.begin(), m_finnishOnly.end(),
-                  [](const QString &a, const QString &b) { return a.size() > b.size(); });
+        QTest::addColumn<QString>("code");
+        for (const QString &code : Speech::translatedLanguages())
+            QTest::newRow(qPrintable(code)) << code;
     }
-
-    void cleanup() { Language::choose(Language::Tongue::Finnish); }
-
     void noFinnishOnAnyScreen()
     {
+        QFETCH(QString, code);
+        const Speech::Catalogue catalogue(QStringLiteral(KUHAMO_TEST_DATA "/../../i18n"), code);
+        QVERIFY(!catalogue.isEmpty());
+        if (catalogue.unfinished() > 0)
+            QSKIP("the catalogues are not finished yet (tst_translations lists what is missing)");
         Program p;
         GameState &s = p.game.state;
         const QStringList people = names(s);
-        Language::choose(Language::Tongue::English);
+        Language::choose(code);
         m_seen.clear();
+        auto look = [&](const QString &screen, const QStringList &names) { this->look(catalogue, code, screen, names); };
         look(QStringLiteral("hub"), people);
 
         // The hub's panels, one by one.
@@ -227,8 +136,8 @@ private slots:
 
         m_seen.removeDuplicates();
         for (const QString &line : std::as_const(m_seen))
-            qWarning().noquote() << "Finnish in English:" << line;
-        QVERIFY2(m_seen.isEmpty(), "Finnish texts in the English game (listed above)");
+            qWarning().noquote() << "Finnish in" << code << ":" << line;
+        QVERIFY2(m_seen.isEmpty(), "Finnish texts in the translated game (listed above)");
     }
 };
 

@@ -78,7 +78,7 @@ class TestGearEnglishUi : public QObject
 
     static void toEnglish(Open &o)
     {
-        Language::choose(Language::Tongue::English);
+        Language::choose(QStringLiteral("en"));
         QTRY_COMPARE_WITH_TIMEOUT(o.box()->windowTitle(), QStringLiteral("Tackle Box"), kEventWait);
     }
 
@@ -104,7 +104,7 @@ class TestGearEnglishUi : public QObject
 private slots:
     void cleanup()
     {
-        Language::choose(Language::Tongue::Finnish);
+        Language::choose(QStringLiteral("fi"));
     }
 
     // Each item's name, tooltip and read-aloud name in English; the line shows the name whole,
@@ -193,12 +193,12 @@ private slots:
     {
         QFETCH(QString, wording);
         QFETCH(QString, shown);
-        Language::choose(Language::Tongue::English);
+        Language::choose(QStringLiteral("en"));
         const QString text = Language::shown(Say(wording));
         QVERIFY2(english(text, wording), qPrintable(text));
         if (!shown.isEmpty())
             QCOMPARE(text, shown);
-        Language::choose(Language::Tongue::Finnish);
+        Language::choose(QStringLiteral("fi"));
         QCOMPARE(Language::shown(Say(wording)), wording);
     }
 
@@ -226,7 +226,7 @@ private slots:
                          qPrintable(it.key() + QStringLiteral(": ") + it.value()));
         }
 
-        Language::choose(Language::Tongue::Finnish);
+        Language::choose(QStringLiteral("fi"));
         QTRY_COMPARE_WITH_TIMEOUT(o.box()->windowTitle(), QStringLiteral("Uistin Pakki"), kEventWait);
         QCOMPARE(o.texts(), finnish);
         QCOMPARE(o.shop()->emptyButton()->font(), emptyFont);

@@ -155,7 +155,7 @@ class TestHelpUi : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { Language::choose(Language::Tongue::Finnish); }
+    void cleanup() { Language::choose(QStringLiteral("fi")); }
 
     void f1OnEveryWindowOpensTheHelpNamingTheKeys_data()
     {
@@ -206,7 +206,7 @@ private slots:
         QVERIFY(run.dialogs.messages.isEmpty());
     }
 
-    // The player who cannot read Finnish finds "English" at the foot of the help: one click and the
+    // The player who cannot read Finnish finds his language at the foot of the help: one click and the
     // help speaks English; "Suomi" brings back the very same Finnish. The installation keeps it.
     void theLanguageSwitchChangesTheHelpAtOnceAndIsKept()
     {
@@ -214,25 +214,31 @@ private slots:
         Run run(dir.path());
         QTest::mouseClick(run.hub.helpButton(), Qt::LeftButton);
         QVERIFY(help()->isVisible());
-        QPushButton *finnish = help()->languageButton(Language::Tongue::Finnish);
-        QPushButton *english = help()->languageButton(Language::Tongue::English);
+        QPushButton *finnish = help()->languageButton(QStringLiteral("fi"));
+        QPushButton *english = help()->languageButton(QStringLiteral("en"));
         QVERIFY(finnish->isVisible() && english->isVisible());
         QCOMPARE(finnish->accessibleName(), QStringLiteral("Suomi"));
         QCOMPARE(english->accessibleName(), QStringLiteral("English"));
+        // One switch, a button for every language of the list, each named in itself.
+        QCOMPARE(help()->languageSwitch()->accessibleName(), QStringLiteral("Pelin kieli"));
+        QStringList named;
+        for (QPushButton *b : help()->languageSwitch()->findChildren<QPushButton *>())
+            named << b->text();
+        QCOMPARE(named, QStringList({QStringLiteral("Suomi"), QStringLiteral("English"), QStringLiteral("Svenska")}));
         QVERIFY(finnish->isChecked() && !english->isChecked());
         const QStringList inFinnish = helpTexts();
-        QVERIFY(inFinnish.at(2).contains(QStringLiteral("Suomi- ja English-napeilla")));
+        QVERIFY(inFinnish.at(2).contains(QStringLiteral("kielinapeilla tai Säädöt-paneelin Kieli-valinnalla")));
 
         QTest::mouseClick(english, Qt::LeftButton);
         // At once, with no event loop in between.
-        QCOMPARE(Language::current(), Language::Tongue::English);
+        QCOMPARE(Language::current(), QStringLiteral("en"));
         QVERIFY(english->isChecked() && !finnish->isChecked());
         QCOMPARE(help()->windowTitle(), QStringLiteral("Help"));
         QCOMPARE(help()->closeButton()->text(), QStringLiteral("Close"));
         QCOMPARE(english->accessibleDescription(), QStringLiteral("Game language"));
         const QString text = help()->browser()->toPlainText();
         for (const char *words : {"Trolling keys", "Left arrow ←", "→ and ← in turn", "Spear keys", "Snail",
-                                  "Advice for beginners", "the Suomi and English buttons", "Saving"})
+                                  "Advice for beginners", "the language buttons", "Saving"})
             QVERIFY2(text.contains(QString::fromUtf8(words)), words);
         // Figures the English way.
         QVERIFY(text.contains(QStringLiteral("about %1 kg").arg(HelpTexts::advice().kgWithNet)));
@@ -256,15 +262,15 @@ private slots:
         saveShot(help(), QStringLiteral("ohjeet-en"));
 
         QTest::mouseClick(finnish, Qt::LeftButton);
-        QCOMPARE(Language::current(), Language::Tongue::Finnish);
+        QCOMPARE(Language::current(), QStringLiteral("fi"));
         QCOMPARE(helpTexts(), inFinnish);
         QVERIFY(keptChoices(dir.path()).contains("language=fi"));
 
         // Chosen anywhere else, the open help follows when Qt tells it.
-        Language::choose(Language::Tongue::English);
+        Language::choose(QStringLiteral("en"));
         QTRY_COMPARE_WITH_TIMEOUT(help()->windowTitle(), QStringLiteral("Help"), kEventWait);
         QVERIFY(english->isChecked());
-        Language::choose(Language::Tongue::Finnish);
+        Language::choose(QStringLiteral("fi"));
         QTRY_COMPARE_WITH_TIMEOUT(helpTexts(), inFinnish, kEventWait);
     }
 

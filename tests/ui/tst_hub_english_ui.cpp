@@ -145,7 +145,7 @@ class TestHubEnglishUi : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { Language::choose(Language::Tongue::Finnish); }
+    void cleanup() { Language::choose(QStringLiteral("fi")); }
 
     // Every fixed text follows the language at once, the state's texts are shown in it, the
     // player's own stay his, and Finnish comes back exactly.
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(h.settings->previewMoney()->text(), QStringLiteral("1234567"));
         QCOMPARE(h.records->weightLabel(0)->text(), QStringLiteral("1234,5"));
 
-        choose(h, Language::Tongue::English);
+        choose(h, QStringLiteral("en"));
         const QMap<QString, QString> english = readTexts(h);
         QCOMPARE(english.keys(), finnish.keys());
 
@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(h.settings->speedName()->text(), QStringLiteral("Snail"));
         h.f.game->act([&] { Settings(*h.f.game).setSpeed(2); });
 
-        choose(h, Language::Tongue::Finnish);
+        choose(h, QStringLiteral("fi"));
         QCOMPARE(readTexts(h), finnish);
         QCOMPARE(h.window.moneyLabel()->text(), QStringLiteral("12345"));
         QCOMPARE(h.records->holderLabel(1)->text(), QStringLiteral("Ei ennätystä"));
@@ -228,7 +228,7 @@ private slots:
     // Panels first made while the game speaks English speak it from the start.
     void panelsMadeInEnglish()
     {
-        Language::choose(Language::Tongue::English);
+        Language::choose(QStringLiteral("en"));
         QCoreApplication::processEvents();
         OpenHub h;
         QCOMPARE(h.settings->openButton()->text(), QStringLiteral("Open"));
@@ -264,12 +264,12 @@ private slots:
         QFETCH(Say, say);
         QFETCH(QString, english);
         const QString finnish = say.finnish();
-        Language::choose(Language::Tongue::English);
+        Language::choose(QStringLiteral("en"));
         const QString shown = Language::shown(say);
         if (!english.isEmpty())
             QCOMPARE(shown, english);
         QVERIFY(shown != finnish);
-        Language::choose(Language::Tongue::Finnish);
+        Language::choose(QStringLiteral("fi"));
         QCOMPARE(Language::shown(say), finnish);
     }
 
@@ -281,7 +281,7 @@ private slots:
         lines[0] = QStringLiteral("-5");
         const auto problem = SaveGames::problem(lines);
         QVERIFY(problem);
-        Language::choose(Language::Tongue::English);
+        Language::choose(QStringLiteral("en"));
         QCOMPARE(Language::shown(*problem),
                  QStringLiteral("The file is damaged: line 1 isn't what it should be (money must be a whole number of "
                                 "markka from zero to a trillion). Nothing was opened."));

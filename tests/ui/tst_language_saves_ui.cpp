@@ -42,7 +42,7 @@ struct OpenHub
 
 Language::Tongue other(Language::Tongue t)
 {
-    return t == Language::Tongue::English ? Language::Tongue::Finnish : Language::Tongue::English;
+    return t == QStringLiteral("en") ? QStringLiteral("fi") : QStringLiteral("en");
 }
 
 } // namespace
@@ -51,7 +51,7 @@ class TstLanguageSavesUi : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { Language::choose(Language::Tongue::Finnish); }
+    void cleanup() { Language::choose(QStringLiteral("fi")); }
 
     void sameBytesInEitherLanguage_data()
     {
@@ -62,7 +62,7 @@ private slots:
     void sameBytesInEitherLanguage()
     {
         QFETCH(bool, englishFirst);
-        const Language::Tongue first = englishFirst ? Language::Tongue::English : Language::Tongue::Finnish;
+        const Language::Tongue first = englishFirst ? QStringLiteral("en") : QStringLiteral("fi");
         OpenHub h;
         GameState &s = h.f.game->state;
         // Values whose text differs between the languages on the screen: decimals, thousands, a

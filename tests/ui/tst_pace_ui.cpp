@@ -153,7 +153,7 @@ class TestPaceUi : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { Language::choose(Language::Tongue::Finnish); }
+    void cleanup() { Language::choose(QStringLiteral("fi")); }
 
     void theFirstStartAsksOnceAndEnterTakesTheProposal_data()
     {
@@ -286,7 +286,7 @@ private slots:
     {
         QFETCH(bool, english);
         if (english)
-            Language::choose(Language::Tongue::English);
+            Language::choose(QStringLiteral("en"));
         QTemporaryDir dir;
         Installation i(dir.path());
         QStringList read;

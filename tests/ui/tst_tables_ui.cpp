@@ -532,10 +532,10 @@ private slots:
             }
             ~Speak()
             {
-                Language::choose(Language::Tongue::Finnish);
+                Language::choose(QStringLiteral("fi"));
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
             }
-        } speak(english ? Language::Tongue::English : Language::Tongue::Finnish);
+        } speak(english ? QStringLiteral("en") : QStringLiteral("fi"));
         h.f.game->act([&] { Series(*h.f.game).endTrollingSeries(); });
         QCoreApplication::processEvents();
         TablesPanel *panel = h.root.tables();

@@ -151,7 +151,7 @@ class TestTrollingEnglishUi : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { Language::choose(Language::Tongue::Finnish); }
+    void cleanup() { Language::choose(QStringLiteral("fi")); }
 
     // The whole screen switched while it is open, and back.
     void theScreenSpeaksEnglishAndBack()
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(w.cueSign()->text(), QStringLiteral("Kala tarttui!"));
         saveShot(w, QStringLiteral("trolling_finnish"));
 
-        Language::choose(Language::Tongue::English);
+        Language::choose(QStringLiteral("en"));
         waitFor(w, QStringLiteral("Reed Lake"));
         QCOMPARE(w.pakkiButton()->text(), QStringLiteral("Tackle"));
         QCOMPARE(w.saalisButton()->text(), QStringLiteral("Catch"));
@@ -221,7 +221,7 @@ private slots:
         const QRect legend = w.aids()->legend()->geometry();
         QVERIFY(w.scene()->rect().contains(legend));
 
-        Language::choose(Language::Tongue::Finnish);
+        Language::choose(QStringLiteral("fi"));
         waitFor(w, QStringLiteral("Kaisla Järvi"));
         QCOMPARE(readTexts(&w), finnish);
     }
@@ -229,7 +229,7 @@ private slots:
     // A screen made while the game speaks English opens in English.
     void openedInEnglish()
     {
-        Language::choose(Language::Tongue::English);
+        Language::choose(QStringLiteral("en"));
         Screen sc;
         QCOMPARE(sc.window.windowTitle(), QStringLiteral("Reed Lake"));
         QCOMPARE(sc.window.poisButton()->text(), QStringLiteral("Quit"));
@@ -268,7 +268,7 @@ private slots:
         QFETCH(QString, english);
         QCOMPARE(say.finnish(), finnish);
         QCOMPARE(Language::shown(say), finnish);
-        Language::choose(Language::Tongue::English);
+        Language::choose(QStringLiteral("en"));
         QCOMPARE(Language::shown(say), english);
     }
 
@@ -285,7 +285,7 @@ private slots:
             if (const TrollingGame::FishClass *fc = TrollingGame::fishClass(c))
                 names << QString::fromUtf8(fc->species);
         }
-        Language::choose(Language::Tongue::English);
+        Language::choose(QStringLiteral("en"));
         QSet<QString> places_;
         for (int i = 0; i < names.size(); ++i) {
             const QString english = Language::shown(names[i]);

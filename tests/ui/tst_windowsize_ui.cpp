@@ -5,6 +5,7 @@
 // that opened it.
 #include "app/GameRoot.h"
 #include "common/ui/Comfort.h"
+#include "common/ui/Language.h"
 #include "common/ui/SceneClock.h"
 #include "common/ui/ScreenScale.h"
 #include "common/ui/View.h"
@@ -13,6 +14,7 @@
 #include "competition/TrollingCompetition.h"
 #include "competition/ui/ResultsPanel.h"
 #include "competition/ui/SpearWindow.h"
+#include "core/ui/HelpWindow.h"
 #include "core/ui/SceneAids.h"
 #include "gear/ui/ItemPicture.h"
 #include "gear/ui/ShopPanel.h"
@@ -27,6 +29,9 @@
 #include "trolling/ui/TrollingWindow.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QFileInfo>
 #include <QPainter>
 #include <sys/stat.h>
@@ -459,6 +464,65 @@ private slots:
         QCOMPARE(scene->geometry().topLeft(), QPoint(0, 0));
         trolling ? p.endTrolling() : p.endSpear();
         QCOMPARE(View::scale(), 1.5);
+    }
+
+    // The help opened from a competition screen at its size, even the whole screen's, fits the
+    // screen's free area: its text scrolls, and every button and caption at its foot is on the
+    // screen and whole, in every language.
+    void theHelpFitsTheScreenFromEveryCompetitionScreen_data()
+    {
+        QTest::addColumn<bool>("trolling");
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QString>("language");
+        for (const Languages::Entry &language : Languages::all()) {
+            for (const bool trolling : {true, false}) {
+                for (const bool full : {false, true}) {
+                    const QString name = QStringLiteral("%1 %2 %3").arg(trolling ? "kala" : "atrain",
+                                                                        full ? "full" : "window", language.code);
+                    QTest::newRow(qPrintable(name)) << trolling << full << language.code;
+                }
+            }
+        }
+    }
+    void theHelpFitsTheScreenFromEveryCompetitionScreen()
+    {
+        QFETCH(bool, trolling);
+        QFETCH(bool, full);
+        QFETCH(QString, language);
+        QTemporaryDir dir;
+        Program p(dir.path());
+        Language::choose(language);
+        QWidget &screen = trolling ? static_cast<QWidget &>(p.trolling) : static_cast<QWidget &>(p.spear);
+        QWidget *scene = trolling ? static_cast<QWidget *>(p.trolling.scene()) : p.spear.field();
+        trolling ? p.startTrolling() : p.startSpear();
+        if (full) {
+            QTest::keyClick(scene, Qt::Key_F11);
+            QTRY_COMPARE(screen.size(), QSize(1920, 1080));
+        }
+        QTest::keyClick(scene, Qt::Key_F1);
+        HelpWindow *help = HelpWindow::instance();
+        QVERIFY(help->isVisible());
+        QVERIFY2(wholeOnScreen(help->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3 × %4").arg(help->frameGeometry().x()).arg(help->frameGeometry().y()).arg(help->frameGeometry().width()).arg(help->frameGeometry().height())));
+        QList<QAbstractButton *> foot{help->closeButton(), help->cuesSwitch()};
+        for (const Languages::Entry &e : Languages::all())
+            foot << help->languageButton(e.code);
+        for (QAbstractButton *button : foot) {
+            QVERIFY(button && button->isVisible());
+            const QRect at(button->mapTo(help, QPoint()), button->size());
+            QVERIFY2(help->rect().contains(at), qPrintable(button->text()));
+            // Whole: as wide as its caption asks.
+            QVERIFY2(button->width() >= button->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1: %2 < %3").arg(button->text()).arg(button->width()).arg(button->sizeHint().width())));
+        }
+        QVERIFY(help->browser()->verticalScrollBar()->maximum() > 0);
+        shot(*help, QStringLiteral("ohjeet-%1-%2-%3").arg(trolling ? "kala" : "atrain", full ? "full" : "window", language));
+        help->close();
+        if (full) {
+            QTest::keyClick(scene, Qt::Key_F11);
+            QTRY_VERIFY(!screen.isFullScreen());
+        }
+        trolling ? p.endTrolling() : p.endSpear();
+        Language::choose(Languages::own());
     }
 
     void chosenSizeIsKeptForTheNextRun()
