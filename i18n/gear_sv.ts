@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Catch a Fish Viehe 1000mk</source>
-        <translation>Catch a Fish-drag 1 000 mk</translation>
+        <translation>Catch a Fish-drag 1&#xa0;000 mk</translation>
     </message>
     <message>
         <source>TV-Shop:in Catch a Fish super viehe, koko 30cm X 20 cm, tehty kännikaloille</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>Avo-Kela 1000 mk</source>
-        <translation>Öppen rulle 1 000 mk</translation>
+        <translation>Öppen rulle 1&#xa0;000 mk</translation>
     </message>
     <message>
         <source>Avokela : Kelaa nopeasti, Pitkät heitot</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>Kesto Ylä-Hyrrä 2000mk</source>
-        <translation>Kraftig multirulle 2 000 mk</translation>
+        <translation>Kraftig multirulle 2&#xa0;000 mk</translation>
     </message>
     <message>
         <source>Kesto-Ylähyrrä : Pitkät heitot ja tosi nopea kelata</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>KingFisher Hyrrä 6000mk</source>
-        <translation>KingFisher-rulle 6 000 mk</translation>
+        <translation>KingFisher-rulle 6&#xa0;000 mk</translation>
     </message>
     <message>
         <source>Aivan älytön kela! Nostaa vaikka kunnon kännikalan!!!</source>
