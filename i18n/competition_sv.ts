@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Kaislapuro on lämmin ja erittäin matala uistelupaikka jossa erityisesti perhot ovat hyviä. Puroissa on hyvä olla luotain tarkkaillakseen uistimen syvyyttä vedessä.</source>
-        <translation>Vassforsen är en varm och mycket grund plats för dragfiske där särskilt flugor gör sig bra. I bäckar hjälper ett ekolod dig att se hur djupt draget går.</translation>
+        <translation>Vassbäcken är en varm och mycket grund plats för dragfiske där särskilt flugor gör sig bra. I bäckar hjälper ett ekolod dig att se hur djupt draget går.</translation>
     </message>
     <message>
         <source>Kivikoski on viileä ja erittäin matala uistelupaikka jossa erityisesti perhot ovat hyviä.Koskissa on hyvä olla luotain tarkkaillakseen perhon syvyyttä vedessä.</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Tasapeli Suurimman Kalan suhteen</source>
-        <translation>Delad Största fisk</translation>
+        <translation>Oavgjort om Största fisk</translation>
     </message>
     <message>
         <source>Kilpailun lopputulokset</source>
