@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Atrain kisa</source>
-        <translation>Spear Contest</translation>
+        <translation>Go Spearing</translation>
     </message>
     <message>
         <source>Uisteleen</source>
@@ -144,15 +144,15 @@ Thanks for playing, and tight lines!</translation>
     </message>
     <message>
         <source>Kirjoita ensin sana</source>
-        <translation>Type a word first</translation>
+        <translation>Type a fish tale first</translation>
     </message>
     <message>
         <source>Koko sanavarasto tyhjäksi?</source>
-        <translation>Empty the whole word stock?</translation>
+        <translation>Clear all the fish tales?</translation>
     </message>
     <message>
         <source>Tyhjennä koko sanavarasto</source>
-        <translation>Empty the whole word stock</translation>
+        <translation>Clear all the fish tales</translation>
     </message>
     <message>
         <source>Kalajutussa on merkki, jota peli ei osaa tallentaa. Kirjoita se ilman sitä.</source>
@@ -264,7 +264,7 @@ Thanks for playing, and tight lines!</translation>
     </message>
     <message>
         <source>Tiedosto on vajaa: siinä on %1 riviä, tallennuksessa pitää olla 82. Mitään ei avattu.</source>
-        <translation>The file is incomplete: it has %1 lines, and a save must have 82. Nothing was opened.</translation>
+        <translation>The file is incomplete: a save has 82 lines, this one only %1. Nothing was opened.</translation>
     </message>
     <message>
         <source>Tiedosto on rikki: rivi %1 ei ole sitä mitä pitäisi (%2). Mitään ei avattu.</source>
@@ -435,7 +435,7 @@ Thanks for playing, and tight lines!</translation>
     </message>
     <message>
         <source>%1 kg kisassa, ensimmäisen sarjan voittoja %2 %</source>
-        <translation>%1 kg a competition, first series won %2 % of the time</translation>
+        <translation>%1&#xa0;kg a competition, first series won %2&#xa0;% of the time</translation>
     </message>
     <message>
         <source>Pelin nopeus</source>
@@ -443,7 +443,7 @@ Thanks for playing, and tight lines!</translation>
     </message>
     <message>
         <source>Valitse pelin nopeus</source>
-        <translation>Choose the game's pace</translation>
+        <translation>Choose the game&apos;s pace</translation>
     </message>
     <message>
         <source>Nopeus määrää, kuinka nopeasti kisan kello ja kaikki liike käyvät. Kelaat näppäimillä omaan tahtiisi, joten hitaalla nopeudella ehdit kelata enemmän. Näin pärjäsi kylän sarjassa aloittelija, joka teki kuten Ohjeet neuvovat:</source>
@@ -451,7 +451,7 @@ Thanks for playing, and tight lines!</translation>
     </message>
     <message>
         <source>Aloittelija sai %1-nopeudella keskimäärin %2 kg kisassa ja voitti ensimmäisen sarjan %3 %:ssa yrityksistä.</source>
-        <translation>At %1 a beginner caught %2 kg a competition on average and won the first series %3 % of the time.</translation>
+        <translation>At %1 a beginner caught %2&#xa0;kg a competition on average and won the first series %3&#xa0;% of the time.</translation>
     </message>
     <message>
         <source>Enter valitsee suosituksen. Nopeutta voi vaihtaa myöhemmin Säädöt-paneelista; tätä ei kysytä uudelleen.</source>
@@ -576,7 +576,7 @@ Spear</translation>
     </message>
     <message>
         <source>Hitaammalla nopeudella kisan kello ja kaikki liike käyvät hitaammin, mutta kelaat yhtä nopeasti kuin ennenkin: ehdit kelata enemmän ja tuoda isommankin kalan rantaan. Ohjeiden neuvoja seuraavalle aloittelijalle sopii %1.</source>
-        <translation>At a slower pace the competition clock and everything on the screen move more slowly, but you reel as fast as ever: you get more reeling done and can bring a bigger fish ashore. For a beginner who follows the Help's advice, %1 suits best.</translation>
+        <translation>At a slower pace the competition clock and everything on the screen move more slowly, but you reel as fast as ever: you get more reeling done and can bring a bigger fish ashore. For a beginner who follows the Help&apos;s advice, %1 suits best.</translation>
     </message>
     <message>
         <source>Pelin nopeus</source>

@@ -119,7 +119,7 @@
     <name>TrollingWindow</name>
     <message>
         <source>Aika %1 Sek</source>
-        <translation>Tid: %1 s</translation>
+        <translation>Tid %1 s</translation>
     </message>
     <message>
         <source>Aika</source>
