@@ -323,7 +323,7 @@
     </message>
     <message>
         <source>Avaa Pakki ja laita viehe siimaan</source>
-        <translation>Öppna Låda och sätt ett drag på linan</translation>
+        <translation>Öppna Draglåda och sätt ett drag på linan</translation>
     </message>
     <message>
         <source>Pidä ← pohjassa: lataa heitto</source>

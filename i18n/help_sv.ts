@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>Kaupasta ostetut uistimet, painot ja syötit menevät pakkiin. Pakki aukeaa Kaupan viereen ja uistelukisassa Pakki-napista.</source>
-        <translation>Drag, sänken och beten du köper hamnar i draglådan. Lådan öppnas bredvid Butiken, och i en dragfisketävling med knappen Låda.</translation>
+        <translation>Drag, sänken och beten du köper hamnar i draglådan. Lådan öppnas bredvid Butiken, och i en dragfisketävling med knappen Draglåda.</translation>
     </message>
     <message>
         <source>Uistin</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Pakki</source>
-        <translation>Låda</translation>
+        <translation>Draglåda</translation>
     </message>
     <message>
         <source>Avaa uistinpakin. Nappi on piilossa heitosta siihen asti, kun viehe on taas rannassa.</source>

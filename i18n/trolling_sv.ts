@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>Pakki</source>
-        <translation>Låda</translation>
+        <translation>Draglåda</translation>
     </message>
     <message>
         <source>Saalis</source>
