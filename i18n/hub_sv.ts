@@ -447,7 +447,7 @@ Tack för att du spelar, och spänd lina!</translation>
     </message>
     <message>
         <source>Nopeus määrää, kuinka nopeasti kisan kello ja kaikki liike käyvät. Kelaat näppäimillä omaan tahtiisi, joten hitaalla nopeudella ehdit kelata enemmän. Näin pärjäsi kylän sarjassa aloittelija, joka teki kuten Ohjeet neuvovat:</source>
-        <translation>Hastigheten bestämmer hur fort tävlingsklockan och allt i fönstret rör sig. Du vevar med tangenterna i din egen takt, så med en långsam hastighet hinner du veva mer. Så här klarade sig en nybörjare i byserien som gjorde som Hjälpen råder:</translation>
+        <translation>Hastigheten bestämmer hur fort tävlingsklockan och allt i fönstret rör sig. Du vevar med tangenterna i din egen takt, så med en långsam hastighet hinner du veva mer. Så här klarade sig en nybörjare i Byserien som gjorde som Hjälpen råder:</translation>
     </message>
     <message>
         <source>Aloittelija sai %1-nopeudella keskimäärin %2 kg kisassa ja voitti ensimmäisen sarjan %3 %:ssa yrityksistä.</source>
