@@ -5,7 +5,7 @@
     <name>Kuhamo</name>
     <message>
         <source>Sijoituksesi: %1./%2 (jaettu)</source>
-        <translation>Your place: %1/%2 (shared)</translation>
+        <translation>Your place: %1/%2 (tied)</translation>
     </message>
     <message>
         <source>Sijoituksesi: %1./%2</source>
@@ -141,35 +141,35 @@
     </message>
     <message>
         <source>Kaislajärvi on melko lämmin ja syvä viehepaikka jossa kaikilla tulee</source>
-        <translation>Reed Lake is a fairly warm and deep lure spot where everything catches</translation>
+        <translation>Reed Lake is a fairly warm, deep lure-fishing spot where any lure catches fish</translation>
     </message>
     <message>
         <source>Hiekkajärvi on lämmin ja melko syvä viehepaikka jossa kaikilla tulee</source>
-        <translation>Sand Lake is a warm and fairly deep lure spot where everything catches</translation>
+        <translation>Sand Lake is a warm, fairly deep lure-fishing spot where any lure catches fish</translation>
     </message>
     <message>
         <source>Suojärvi on viileä ja melko syvä viehepaikka jossa kaikilla tulee</source>
-        <translation>Marsh Lake is a cool and fairly deep lure spot where everything catches</translation>
+        <translation>Marsh Lake is a cool, fairly deep lure-fishing spot where any lure catches fish</translation>
     </message>
     <message>
         <source>Kivijärvi on viileä ja melko syvä viehepaikka jossa kaikilla tulee</source>
-        <translation>Stone Lake is a cool and fairly deep lure spot where everything catches</translation>
+        <translation>Stone Lake is a cool, fairly deep lure-fishing spot where any lure catches fish</translation>
     </message>
     <message>
         <source>Kaislajoki on melko lämmin ja keskisyvä viehepaikka jossa perhoillakin syö</source>
-        <translation>Reed River is a fairly warm lure spot of middling depth where even flies get bites</translation>
+        <translation>Reed River is a fairly warm lure-fishing spot of middling depth where even flies get bites</translation>
     </message>
     <message>
         <source>Hiekkajoki on lämmin ja keskisyvä viehepaikka jossa perhoillakin syö</source>
-        <translation>Sand River is a warm lure spot of middling depth where even flies get bites</translation>
+        <translation>Sand River is a warm lure-fishing spot of middling depth where even flies get bites</translation>
     </message>
     <message>
         <source>Kivijoki on melko viileä ja keskisyvä viehepaikka jossa perhoillakin syö</source>
-        <translation>Stone River is a fairly cool lure spot of middling depth where even flies get bites</translation>
+        <translation>Stone River is a fairly cool lure-fishing spot of middling depth where even flies get bites</translation>
     </message>
     <message>
         <source>Suojoki on viileä ja melko keskisyvä viehepaikka jossa on perhoillakin syö</source>
-        <translation>Marsh River is a cool lure spot of fairly middling depth where even flies get bites</translation>
+        <translation>Marsh River is a cool lure-fishing spot of middling depth where even flies get bites</translation>
     </message>
     <message>
         <source>Kaislapuro on lämmin ja matala uistelupaikka jossa perhot ja ruohouistimet ovat hyödyllisiä. Puroissa on hyvä olla luotain tarkkaillakseen uistimen syvyyttä vedessä.</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Kaislapoukama on melko lämmin ja syvä viehepaikka jossa perhoillakin tulee</source>
-        <translation>Reed Cove is a fairly warm and deep lure spot where even flies catch</translation>
+        <translation>Reed Cove is a fairly warm, deep lure-fishing spot where even flies catch fish</translation>
     </message>
     <message>
         <source>Pikkuvaapulla madolla tai vihertahnalla saat paljon pientä kalaa,kun isolla vaapulla ja toukilla/Punatahnalla vähemmän suurikokoisia vonkaleita,lusikatkin käytännöllisiä</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Ei sinulla ole edes virveliä!</source>
-        <translation>You don&apos;t even have a rod!</translation>
+        <translation>You don&apos;t even have a reel!</translation>
     </message>
     <message>
         <source>Kannattaisi ostaa uistimia..</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Sinulla ei ole kalastuskorttia, Jouduit ostamaan kertakortin, %1 mk</source>
-        <translation>You don&apos;t have a fishing license, so you had to buy a day pass: %1 mk</translation>
+        <translation>You don&apos;t have a season license, so you had to buy a day license: %1 mk</translation>
     </message>
     <message>
         <source>Jäit kiinni Sabotoinnista!!! %1 mk sakkoa ja kisasta diskaaminen!!</source>
@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>Aika %1 Sek</source>
-        <translation>Time %1 sec</translation>
+        <translation>Time %1 s</translation>
     </message>
 </context>
 <context>
@@ -435,7 +435,7 @@
     </message>
     <message>
         <source>Kisoja Jäljellä</source>
-        <translation>Rounds Left</translation>
+        <translation>Competitions Left</translation>
     </message>
     <message>
         <source>Kisoja jäljellä</source>

@@ -5,238 +5,238 @@
     <name>CueSign</name>
     <message>
         <source>Kala tarttui!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fisk på!</translation>
     </message>
     <message>
         <source>Nosta: ← tai →</source>
-        <translation type="unfinished"></translation>
+        <translation>Lyft: ← eller →</translation>
     </message>
     <message>
         <source>Siima kiristyy!</source>
-        <translation type="unfinished"></translation>
+        <translation>Linan spänns!</translation>
     </message>
     <message>
         <source>Kala karkasi!</source>
-        <translation type="unfinished"></translation>
+        <translation>Den slet sig!</translation>
     </message>
     <message>
         <source>Siima katkesi!</source>
-        <translation type="unfinished"></translation>
+        <translation>Linan brast!</translation>
     </message>
     <message>
         <source>Osui!</source>
-        <translation type="unfinished"></translation>
+        <translation>Träff!</translation>
     </message>
     <message>
         <source>Viehe jäi vastarannalle!</source>
-        <translation type="unfinished"></translation>
+        <translation>Draget fastnade på andra stranden!</translation>
     </message>
     <message>
         <source>Viehe jäi pohjaan!</source>
-        <translation type="unfinished"></translation>
+        <translation>Draget fastnade i botten!</translation>
     </message>
     <message>
         <source>Viehe meni!</source>
-        <translation type="unfinished"></translation>
+        <translation>Draget är borta!</translation>
     </message>
     <message>
         <source>Koko siima meni!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hela linan försvann!</translation>
     </message>
     <message>
         <source>Salkku tarttui!</source>
-        <translation type="unfinished"></translation>
+        <translation>Portfölj på!</translation>
     </message>
 </context>
 <context>
     <name>Kuhamo</name>
     <message>
         <source>Särki</source>
-        <translation type="unfinished"></translation>
+        <translation>Mört</translation>
     </message>
     <message>
         <source>Siika</source>
-        <translation type="unfinished"></translation>
+        <translation>Sik</translation>
     </message>
     <message>
         <source>Ahven</source>
-        <translation type="unfinished"></translation>
+        <translation>Abborre</translation>
     </message>
     <message>
         <source>Lahna</source>
-        <translation type="unfinished"></translation>
+        <translation>Braxen</translation>
     </message>
     <message>
         <source>Harjus</source>
-        <translation type="unfinished"></translation>
+        <translation>Harr</translation>
     </message>
     <message>
         <source>Ankerias</source>
-        <translation type="unfinished"></translation>
+        <translation>Ål</translation>
     </message>
     <message>
         <source>Taimen</source>
-        <translation type="unfinished"></translation>
+        <translation>Öring</translation>
     </message>
     <message>
         <source>Järvitaimen</source>
-        <translation type="unfinished"></translation>
+        <translation>Insjööring</translation>
     </message>
     <message>
         <source>Made</source>
-        <translation type="unfinished"></translation>
+        <translation>Lake</translation>
     </message>
     <message>
         <source>Hauki</source>
-        <translation type="unfinished"></translation>
+        <translation>Gädda</translation>
     </message>
     <message>
         <source>Kirjolohi</source>
-        <translation type="unfinished"></translation>
+        <translation>Regnbåge</translation>
     </message>
     <message>
         <source>Merilohi</source>
-        <translation type="unfinished"></translation>
+        <translation>Havslax</translation>
     </message>
     <message>
         <source>Rausku</source>
-        <translation type="unfinished"></translation>
+        <translation>Rocka</translation>
     </message>
     <message>
         <source>Monni</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal</translation>
     </message>
     <message>
         <source>Barracuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Barracuda</translation>
     </message>
     <message>
         <source>Miekkakala</source>
-        <translation type="unfinished"></translation>
+        <translation>Svärdfisk</translation>
     </message>
     <message>
         <source>Tonnikala</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonfisk</translation>
     </message>
     <message>
         <source>Hai</source>
-        <translation type="unfinished"></translation>
+        <translation>Haj</translation>
     </message>
     <message>
         <source>Ei ennätystä</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget rekord</translation>
     </message>
     <message>
         <source>Kylä Sarja</source>
-        <translation type="unfinished"></translation>
+        <translation>Byserien</translation>
     </message>
     <message>
         <source>Piirimestaruus</source>
-        <translation type="unfinished"></translation>
+        <translation>Distriktsmästerskapet</translation>
     </message>
     <message>
         <source>Läänimestaruus</source>
-        <translation type="unfinished"></translation>
+        <translation>Länsmästerskapet</translation>
     </message>
     <message>
         <source>Suomenmestaruus</source>
-        <translation type="unfinished"></translation>
+        <translation>Finska mästerskapen</translation>
     </message>
     <message>
         <source>Scandinavian Fishingtournament</source>
-        <translation type="unfinished"></translation>
+        <translation>Scandinavian Fishing Tournament</translation>
     </message>
     <message>
         <source>European Fishing Cup</source>
-        <translation type="unfinished"></translation>
+        <translation>European Fishing Cup</translation>
     </message>
     <message>
         <source>World Fishing Championship</source>
-        <translation type="unfinished"></translation>
+        <translation>World Fishing Championship</translation>
     </message>
     <message>
         <source>Paikallinen Sarja</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalserien</translation>
     </message>
     <message>
         <source>Scandinavian Atraintournament</source>
-        <translation type="unfinished"></translation>
+        <translation>Scandinavian Spear Tournament</translation>
     </message>
     <message>
         <source>European Atrain Cup</source>
-        <translation type="unfinished"></translation>
+        <translation>European Spear Cup</translation>
     </message>
     <message>
         <source>World Atrain Championship</source>
-        <translation type="unfinished"></translation>
+        <translation>World Spear Championship</translation>
     </message>
     <message>
         <source>Meri</source>
-        <translation type="unfinished"></translation>
+        <translation>Havet</translation>
     </message>
     <message>
         <source>Kaisla Järvi</source>
-        <translation type="unfinished"></translation>
+        <translation>Vassjön</translation>
     </message>
     <message>
         <source>Hiekka Järvi</source>
-        <translation type="unfinished"></translation>
+        <translation>Sandsjön</translation>
     </message>
     <message>
         <source>Suo Järvi</source>
-        <translation type="unfinished"></translation>
+        <translation>Myrsjön</translation>
     </message>
     <message>
         <source>Kivi Järvi</source>
-        <translation type="unfinished"></translation>
+        <translation>Stensjön</translation>
     </message>
     <message>
         <source>Kaisla Joki</source>
-        <translation type="unfinished"></translation>
+        <translation>Vassån</translation>
     </message>
     <message>
         <source>Hiekka Joki</source>
-        <translation type="unfinished"></translation>
+        <translation>Sandån</translation>
     </message>
     <message>
         <source>Kivi Joki</source>
-        <translation type="unfinished"></translation>
+        <translation>Stenån</translation>
     </message>
     <message>
         <source>Suo Joki</source>
-        <translation type="unfinished"></translation>
+        <translation>Myrån</translation>
     </message>
     <message>
         <source>Kaisla Puro</source>
-        <translation type="unfinished"></translation>
+        <translation>Vassbäcken</translation>
     </message>
     <message>
         <source>Hiekka Puro</source>
-        <translation type="unfinished"></translation>
+        <translation>Sandbäcken</translation>
     </message>
     <message>
         <source>Suo Puro</source>
-        <translation type="unfinished"></translation>
+        <translation>Myrbäcken</translation>
     </message>
     <message>
         <source>Kaisla Koski</source>
-        <translation type="unfinished"></translation>
+        <translation>Vassforsen</translation>
     </message>
     <message>
         <source>Kivi Koski</source>
-        <translation type="unfinished"></translation>
+        <translation>Stenforsen</translation>
     </message>
     <message>
         <source>Kaisla Poukama</source>
-        <translation type="unfinished"></translation>
+        <translation>Vassviken</translation>
     </message>
     <message>
         <source>Isoin</source>
-        <translation type="unfinished"></translation>
+        <translation>Störst</translation>
     </message>
     <message>
         <source>Uistelu Kilpailu</source>
-        <translation type="unfinished"></translation>
+        <translation>Dragfisketävling</translation>
     </message>
 </context>
 </TS>

@@ -313,11 +313,11 @@
     </message>
     <message>
         <source>Pilkki 50 mk</source>
-        <translation>Ice Jig 50 mk</translation>
+        <translation>Ice Rod 50 mk</translation>
     </message>
     <message>
         <source>Halpahallin lastenosaston leikki-pilkki, Surkeat heitot ja aivan susi kelata!!</source>
-        <translation>A toy ice jig from the discount store&apos;s kids&apos; aisle. Lousy casts and a nightmare to reel!!</translation>
+        <translation>A toy ice-fishing rod from the discount store&apos;s kids&apos; aisle. Lousy casts and a nightmare to reel!!</translation>
     </message>
     <message>
         <source>Umpi-Kela 200 mk</source>
@@ -329,11 +329,11 @@
     </message>
     <message>
         <source>Hyrrä-Kela 500 mk</source>
-        <translation>Spinning Reel 500 mk</translation>
+        <translation>Baitcasting Reel 500 mk</translation>
     </message>
     <message>
         <source>Ylähyrrä : Kelaa hyvin, heittää pitkälle</source>
-        <translation>Spinning reel: reels well, casts far</translation>
+        <translation>Baitcasting reel: reels well, casts far</translation>
     </message>
     <message>
         <source>Avo-Kela 1000 mk</source>
@@ -345,11 +345,11 @@
     </message>
     <message>
         <source>Kesto Ylä-Hyrrä 2000mk</source>
-        <translation>Heavy-Duty Spinning Reel 2,000 mk</translation>
+        <translation>Heavy-Duty Baitcasting Reel 2,000 mk</translation>
     </message>
     <message>
         <source>Kesto-Ylähyrrä : Pitkät heitot ja tosi nopea kelata</source>
-        <translation>Heavy-duty spinning reel: long casts and really fast to reel</translation>
+        <translation>Heavy-duty baitcasting reel: long casts and really fast to reel</translation>
     </message>
     <message>
         <source>KingFisher Hyrrä 6000mk</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>Normaali Siima 10mk</source>
-        <translation>Standard Line 10 mk</translation>
+        <translation>Normal Line 10 mk</translation>
     </message>
     <message>
         <source>5 Kg Takuu Siimaa</source>
@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>T.N.T:tä 100mk/kpl</source>
-        <translation>T.N.T. 100 mk a stick</translation>
+        <translation>TNT 100 mk a stick</translation>
     </message>
     <message>
         <source>Off - Ei myynnissä..</source>

@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Uistelukisaan tarvitset kelan, siiman ja ainakin yhden uistimen. Ilman kausikorttia jokainen uistelukisa maksaa 20 mk. Atrainkisaan tarvitset atraimen.</source>
-        <translation>For a trolling competition you need a reel, a line and at least one lure. Without a season card every trolling competition costs 20 mk. For a spear competition you need a spear.</translation>
+        <translation>For a trolling competition you need a reel, a line and at least one lure. Without a season license every trolling competition costs 20 mk. For a spear competition you need a spear.</translation>
     </message>
     <message>
         <source>Neuvoja aloittelijalle</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Ennen heittoa Veto-Vaappu, Raskas paino ja Punainen Kalatahna, ja uudet tilalle, kun syötti loppuu tai viehe katoaa.</source>
-        <translation>Before you cast: a Trolling Plug, a Heavy Sinker and Red Fish Paste, and fresh ones when the bait runs out or the lure is lost.</translation>
+        <translation>Before you cast: a Trolling Plug, a Heavy Sinker and Red Paste, and fresh ones when the bait runs out or the lure is lost.</translation>
     </message>
     <message>
         <source>Kala kiinni</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Kaupasta ostetut uistimet, painot ja syötit menevät pakkiin. Pakki aukeaa Kaupan viereen ja uistelukisassa Pakki-napista.</source>
-        <translation>The lures, sinkers and baits you buy go into the tackle box. The box opens next to the Shop, and in a trolling competition from the Tackle Box button.</translation>
+        <translation>The lures, sinkers and baits you buy go into the tackle box. The box opens next to the Shop, and in a trolling competition from the Tackle button.</translation>
     </message>
     <message>
         <source>Uistin</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Tyhjennä Pakkia</source>
-        <translation>Clear Box</translation>
+        <translation>Empty the Box</translation>
     </message>
     <message>
         <source>Kaupan napin jälkeen seuraavaksi napsautettu pakin paikka tyhjenee.</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Pakki</source>
-        <translation>Tackle Box</translation>
+        <translation>Tackle</translation>
     </message>
     <message>
         <source>Avaa uistinpakin. Nappi on piilossa heitosta siihen asti, kun viehe on taas rannassa.</source>
@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>T.N.T</source>
-        <translation>T.N.T</translation>
+        <translation>TNT</translation>
     </message>
     <message>
         <source>Pudottaa dynamiitin. Räjähdys tainnuttaa keskellä uivat kalat; ne kelluvat hitaasti ylöspäin, ja atrain nostaa ne.</source>
@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>Umpi-Kela, Normaali Siima, kaksi Veto-Vaappua, kaksi Raskasta painoa ja Punainen Kalatahna: yhteensä 370 mk. Osta kadonneiden tilalle uudet ennen muuta. Osta Haavi (200 mk), kun sen jälkeen jää vielä 20 mk seuraavan kisan maksuun: ilman haavia joka neljäs rantaan tuotu kala lipsahtaa otteesta.</source>
-        <translation>A Closed Reel, a Normal Line, two Trolling Plugs, two Heavy Sinkers and Red Fish Paste: 370 mk in all. Replace whatever was lost before anything else. Buy a Landing Net (200 mk) once 20 mk would still be left after it for the next competition&apos;s fee: without one, every fourth fish you bring ashore slips out of your hands.</translation>
+        <translation>A Closed Reel, a Normal Line, two Trolling Plugs, two Heavy Sinkers and Red Paste: 370 mk in all. Replace whatever was lost before anything else. Buy a Landing Net (200 mk) once 20 mk would still be left after it for the next competition&apos;s fee: without one, every fourth fish you bring ashore slips out of your hands.</translation>
     </message>
     <message>
         <source>Ilman luotainta et näe vieheen syvyyttä, joten pidä se syvällä laskemalla: yksi kelaus on yksi painallus, → ja ← vuorotellen. Jokainen kelaus vie vaappua syvemmälle, ja levossa se nousee. Pelaa veden mukaan (paikan nimi on ikkunan otsikossa):</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Atrain kisa</source>
-        <translation>Spear Contest</translation>
+        <translation>Go Spearing</translation>
     </message>
     <message>
         <source>Uisteleen</source>
@@ -144,15 +144,15 @@ Thanks for playing, and tight lines!</translation>
     </message>
     <message>
         <source>Kirjoita ensin sana</source>
-        <translation>Type a word first</translation>
+        <translation>Type a fish tale first</translation>
     </message>
     <message>
         <source>Koko sanavarasto tyhjäksi?</source>
-        <translation>Empty the whole word stock?</translation>
+        <translation>Clear all the fish tales?</translation>
     </message>
     <message>
         <source>Tyhjennä koko sanavarasto</source>
-        <translation>Empty the whole word stock</translation>
+        <translation>Clear all the fish tales</translation>
     </message>
     <message>
         <source>Kalajutussa on merkki, jota peli ei osaa tallentaa. Kirjoita se ilman sitä.</source>
@@ -264,7 +264,7 @@ Thanks for playing, and tight lines!</translation>
     </message>
     <message>
         <source>Tiedosto on vajaa: siinä on %1 riviä, tallennuksessa pitää olla 82. Mitään ei avattu.</source>
-        <translation>The file is incomplete: it has %1 lines, and a save must have 82. Nothing was opened.</translation>
+        <translation>The file is incomplete: a save has 82 lines, this one only %1. Nothing was opened.</translation>
     </message>
     <message>
         <source>Tiedosto on rikki: rivi %1 ei ole sitä mitä pitäisi (%2). Mitään ei avattu.</source>

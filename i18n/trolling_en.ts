@@ -119,7 +119,7 @@
     <name>TrollingWindow</name>
     <message>
         <source>Aika %1 Sek</source>
-        <translation>Time %1 seconds</translation>
+        <translation>Time %1 s</translation>
     </message>
     <message>
         <source>Aika</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>Pois</source>
-        <translation>Quit</translation>
+        <translation>Leave</translation>
     </message>
     <message>
         <source>Kokonais saalis</source>

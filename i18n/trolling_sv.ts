@@ -5,161 +5,161 @@
     <name>Kuhamo</name>
     <message>
         <source>Särki</source>
-        <translation type="unfinished"></translation>
+        <translation>Mört</translation>
     </message>
     <message>
         <source>Ahven</source>
-        <translation type="unfinished"></translation>
+        <translation>Abborre</translation>
     </message>
     <message>
         <source>Siika</source>
-        <translation type="unfinished"></translation>
+        <translation>Sik</translation>
     </message>
     <message>
         <source>Lahna</source>
-        <translation type="unfinished"></translation>
+        <translation>Braxen</translation>
     </message>
     <message>
         <source>Hauki</source>
-        <translation type="unfinished"></translation>
+        <translation>Gädda</translation>
     </message>
     <message>
         <source>Harjus</source>
-        <translation type="unfinished"></translation>
+        <translation>Harr</translation>
     </message>
     <message>
         <source>Ankerias</source>
-        <translation type="unfinished"></translation>
+        <translation>Ål</translation>
     </message>
     <message>
         <source>Taimen</source>
-        <translation type="unfinished"></translation>
+        <translation>Öring</translation>
     </message>
     <message>
         <source>JärviTaimen</source>
-        <translation type="unfinished"></translation>
+        <translation>Insjööring</translation>
     </message>
     <message>
         <source>Made</source>
-        <translation type="unfinished"></translation>
+        <translation>Lake</translation>
     </message>
     <message>
         <source>KirjoLohi</source>
-        <translation type="unfinished"></translation>
+        <translation>Regnbåge</translation>
     </message>
     <message>
         <source>MeriLohi</source>
-        <translation type="unfinished"></translation>
+        <translation>Havslax</translation>
     </message>
     <message>
         <source>Rausku</source>
-        <translation type="unfinished"></translation>
+        <translation>Rocka</translation>
     </message>
     <message>
         <source>Monni</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal</translation>
     </message>
     <message>
         <source>Barracuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Barracuda</translation>
     </message>
     <message>
         <source>MiekkaKala</source>
-        <translation type="unfinished"></translation>
+        <translation>Svärdfisk</translation>
     </message>
     <message>
         <source>TonniKala</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonfisk</translation>
     </message>
     <message>
         <source>Hai</source>
-        <translation type="unfinished"></translation>
+        <translation>Haj</translation>
     </message>
     <message>
         <source>KänniKala</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyllefisk</translation>
     </message>
     <message>
         <source>Salkku</source>
-        <translation type="unfinished"></translation>
+        <translation>Portfölj</translation>
     </message>
     <message>
         <source>Salkku oli tyhjä......</source>
-        <translation type="unfinished"></translation>
+        <translation>Portföljen var tom...</translation>
     </message>
     <message>
         <source>Löysit salkusta %1 mk Rahaa!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hittade %1 mk i portföljen!!</translation>
     </message>
     <message>
         <source>%1 - %2g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 g</translation>
     </message>
     <message>
         <source>Laita ensin uistin perustimeen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätt först ett drag på linan!</translation>
     </message>
     <message>
         <source>Kala lipesi otteestasi vahingossa!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppsan, fisken slank ur händerna på dig!!</translation>
     </message>
 </context>
 <context>
     <name>TrollingScene</name>
     <message>
         <source>Kuhamo, karu kalamies</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuhamo, en karg fiskare</translation>
     </message>
     <message>
         <source>Tarkastele kalaa lähemmin</source>
-        <translation type="unfinished"></translation>
+        <translation>Titta närmare på fisken</translation>
     </message>
 </context>
 <context>
     <name>TrollingWindow</name>
     <message>
         <source>Aika %1 Sek</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid %1 s</translation>
     </message>
     <message>
         <source>Aika</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid</translation>
     </message>
     <message>
         <source>Sek</source>
-        <translation type="unfinished"></translation>
+        <translation>Sek</translation>
     </message>
     <message>
         <source>Heiton voima tai siiman katkeamispiste</source>
-        <translation type="unfinished"></translation>
+        <translation>Kastkraft, eller hur nära linan är att brista</translation>
     </message>
     <message>
         <source>Syvyys mittari</source>
-        <translation type="unfinished"></translation>
+        <translation>Djupmätare</translation>
     </message>
     <message>
         <source>Heiton pituus</source>
-        <translation type="unfinished"></translation>
+        <translation>Kastlängd</translation>
     </message>
     <message>
         <source> +       &apos;c</source>
-        <translation type="unfinished"></translation>
+        <translation> +       °C</translation>
     </message>
     <message>
         <source>Pakki</source>
-        <translation type="unfinished"></translation>
+        <translation>Draglåda</translation>
     </message>
     <message>
         <source>Saalis</source>
-        <translation type="unfinished"></translation>
+        <translation>Fångst</translation>
     </message>
     <message>
         <source>Pois</source>
-        <translation type="unfinished"></translation>
+        <translation>Lämna</translation>
     </message>
     <message>
         <source>Kokonais saalis</source>
-        <translation type="unfinished"></translation>
+        <translation>Total fångst</translation>
     </message>
 </context>
 </TS>

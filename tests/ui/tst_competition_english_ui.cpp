@@ -160,11 +160,11 @@ private slots:
         QCOMPARE(panel.sabotageButton()->text(), QStringLiteral("Sabotage 100 mk"));
         QCOMPARE(rows(panel.list()).mid(0, 3),
                  (QStringList{"12.5 - Kuhamo", "1,234.5 - Troller 1", "12.5 - Troller 2"}));
-        QCOMPARE(panel.placing()->text(), QStringLiteral("Your place: 2/11 (shared)"));
+        QCOMPARE(panel.placing()->text(), QStringLiteral("Your place: 2/11 (tied)"));
         QCOMPARE(panel.list()->item(0)->data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("Your line"));
         noFinnishIn(texts(&panel), finnish);
         QVERIFY(fits(panel.titleLabel(), panel.titleLabel()->text(), panel.titleLabel()->width()));
-        QCOMPARE(panel.countCaption()->text(), QStringLiteral("Rounds Left"));
+        QCOMPARE(panel.countCaption()->text(), QStringLiteral("Competitions Left"));
         QVERIFY(fits(panel.countCaption(), panel.countCaption()->text(), panel.countCaption()->width()));
         QVERIFY(fits(panel.location(), panel.location()->text(), panel.location()->width()));
         for (QPushButton *b : {panel.infoButton(), panel.tableButton(), panel.sabotageButton()})
@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(spear.dynamiteButton()->toolTip(), QStringLiteral("TNT left: 2"));
         QCOMPARE(spear.dynamiteButton()->accessibleName(), QStringLiteral("TNT"));
         QCOMPARE(rows(spear.catchList()), (QStringList{"Perch - 234", "Salmon - 1,199"}));
-        QCOMPARE(spear.clockLabel()->accessibleName(), QStringLiteral("Time 60 sec"));
+        QCOMPARE(spear.clockLabel()->accessibleName(), QStringLiteral("Time 60 s"));
         noFinnishIn(texts(&spear, notOurs), finnishPlaying);
         QVERIFY(fits(spear.quitButton(), spear.quitButton()->text(), spear.quitButton()->width() - 8));
         saveShot(spear, QStringLiteral("spear_play_en"));

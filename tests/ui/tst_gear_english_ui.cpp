@@ -136,7 +136,7 @@ private slots:
             }
         }
         o.hover(Item::Kestoylahyrra);
-        QCOMPARE(line->text(), QStringLiteral("Heavy-Duty Spinning Reel 2,000 mk"));
+        QCOMPARE(line->text(), QStringLiteral("Heavy-Duty Baitcasting Reel 2,000 mk"));
         screenshot(o.shop(), "shop-english");
     }
 

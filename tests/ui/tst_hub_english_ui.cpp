@@ -246,7 +246,7 @@ private slots:
         QTest::addColumn<Say>("say");
         QTest::addColumn<QString>("english");
         QTest::newRow("short save") << *SaveGames::problem(QStringList(12, QStringLiteral("0")))
-                                    << QStringLiteral("The file is incomplete: it has 12 lines, and a save must have 82. Nothing was opened.");
+                                    << QStringLiteral("The file is incomplete: a save has 82 lines, this one only 12. Nothing was opened.");
         QTest::newRow("left alone")
             << Say(Installation::kLeftAlone).text(TextFile::leftAloneReason(TextFile::ReadError::NotAFile))
             << QStringLiteral("The file Tallessa.dat was left alone: it isn't a regular file but, for example, a folder. "

@@ -543,7 +543,7 @@ private slots:
         QLabel *title = panel->titleLabel();
         QCOMPARE(title->text(), english ? QStringLiteral("Scandinavian Fishing Tournament – final standings")
                                         : QStringLiteral("Scandinavian Fishingtournament – lopputulokset"));
-        QCOMPARE(panel->placing()->text(), english ? QStringLiteral("Your place: 1/11 (shared)")
+        QCOMPARE(panel->placing()->text(), english ? QStringLiteral("Your place: 1/11 (tied)")
                                                    : QStringLiteral("Sijoituksesi: 1./11 (jaettu)"));
         for (QLabel *label : {title, static_cast<QLabel *>(panel->placing())})
             QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(),

@@ -171,8 +171,8 @@ private slots:
         waitFor(w, QStringLiteral("Reed Lake"));
         QCOMPARE(w.pakkiButton()->text(), QStringLiteral("Tackle"));
         QCOMPARE(w.saalisButton()->text(), QStringLiteral("Catch"));
-        QCOMPARE(w.poisButton()->text(), QStringLiteral("Quit"));
-        QCOMPARE(readAloud(w.clockLabel()), QStringLiteral("Time 200 seconds"));
+        QCOMPARE(w.poisButton()->text(), QStringLiteral("Leave"));
+        QCOMPARE(readAloud(w.clockLabel()), QStringLiteral("Time 200 s"));
         QCOMPARE(w.catchList()->item(0)->text(), QStringLiteral("Pike - 1,234 g"));
         QCOMPARE(w.catchList()->item(1)->text(), QStringLiteral("Lake Trout - 12,345 g"));
         QCOMPARE(w.catchList()->toolTip(), QStringLiteral("Total catch"));
@@ -232,7 +232,7 @@ private slots:
         Language::choose(QStringLiteral("en"));
         Screen sc;
         QCOMPARE(sc.window.windowTitle(), QStringLiteral("Reed Lake"));
-        QCOMPARE(sc.window.poisButton()->text(), QStringLiteral("Quit"));
+        QCOMPARE(sc.window.poisButton()->text(), QStringLiteral("Leave"));
         QCOMPARE(sc.window.cueSign()->text(), QStringLiteral("Fish on!"));
         QCOMPARE(readAloud(sc.window.gauge()), QStringLiteral("Depth gauge"));
     }
