@@ -303,6 +303,14 @@
         <source>Kelasit noin %1 kertaa sekunnissa. Sille tahdille sopii nopeus %2: noin %3 kertaa sekunnissa kelaava aloittelija sai sillä keskimäärin %4 kg kisassa. Nopeuden voi vaihtaa Säädöt-paneelista.</source>
         <translation>You cranked about %1 times a second. The pace that suits that rate is %2: there a beginner cranking about %3 times a second caught %4&#xa0;kg a competition on average. You can change the pace in the Settings panel.</translation>
     </message>
+    <message>
+        <source>%1kg - %2</source>
+        <translation>%1&#xa0;kg - %2</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
 </context>
 <context>
     <name>OwnLine</name>
