@@ -322,14 +322,6 @@
 <context>
     <name>PracticeGuide</name>
     <message>
-        <source>Pois: takaisin, kaikki kuten ennen</source>
-        <translation>Leave: back, everything as it was</translation>
-    </message>
-    <message>
-        <source>Avaa Pakki ja laita viehe siimaan</source>
-        <translation>Open Tackle and tie a lure on the line</translation>
-    </message>
-    <message>
         <source>Pidä ← pohjassa: lataa heitto</source>
         <translation>Hold ← down: wind up the cast</translation>
     </message>
@@ -364,6 +356,14 @@
     <message>
         <source>Puuttuvat välineet on lainattu harjoittelun ajaksi: ne palautetaan, kun lähdet.</source>
         <translation>The gear you lack is lent for the round: it goes back when you leave.</translation>
+    </message>
+    <message>
+        <source>%1: takaisin, kaikki kuten ennen</source>
+        <translation>%1: back, everything as it was</translation>
+    </message>
+    <message>
+        <source>Avaa %1 ja laita viehe siimaan</source>
+        <translation>Press %1 and tie a lure on the line</translation>
     </message>
 </context>
 <context>
@@ -411,20 +411,8 @@
 <context>
     <name>SpearWindow</name>
     <message>
-        <source>Lopeta</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
         <source>Aika          Sek</source>
         <translation>Time          Sec</translation>
-    </message>
-    <message>
-        <source>T.N.T</source>
-        <translation>TNT</translation>
-    </message>
-    <message>
-        <source>Saalis</source>
-        <translation>Catch</translation>
     </message>
     <message>
         <source>Sulje</source>

@@ -12,6 +12,7 @@
 #include "competition/ui/OwnLine.h"
 #include "competition/ui/SpearField.h"
 #include "core/Game.h"
+#include "core/Glossary.h"
 #include "core/HelpTexts.h"
 #include "core/ui/CueSign.h"
 #include "core/ui/SceneAids.h"
@@ -205,12 +206,12 @@ SpearWindow::SpearWindow(Game &game)
 void SpearWindow::retranslate()
 {
     setWindowTitle(Language::shown(SpearGame::kTitle));
-    m_lopeta->setText(tr("Lopeta"));
+    m_lopeta->setText(Language::shown(Glossary::kQuit));
     // The seconds stand in the gap between the words.
     m_clockBack->setText(tr("Aika          Sek"));
     m_prompt->setText(Language::shown(SpearGame::kStartPrompt));
-    m_tnt->setAccessibleName(tr("T.N.T"));
-    m_saalis->setAccessibleName(tr("Saalis"));
+    m_tnt->setAccessibleName(Language::shown(Glossary::kDynamite));
+    m_saalis->setAccessibleName(Language::shown(Glossary::kCatch));
     m_resultsTitle->setText(Language::shown(SpearGame::kResultsTitle));
     m_list2->setAccessibleName(Language::shown(SpearGame::kResultsTitle));
     m_sulje->setText(tr("Sulje"));

@@ -321,7 +321,7 @@ private slots:
         g.trolling.sceneClock()->stop();
         PracticeGuide &guide = *g.root.practiceGuide();
         QVERIFY(guide.isVisible());
-        QCOMPARE(guide.stepLabel()->text(), QStringLiteral("Open Tackle and tie a lure on the line"));
+        QCOMPARE(guide.stepLabel()->text(), QStringLiteral("Press Tackle and tie a lure on the line"));
         for (const QString &text : texts(&guide))
             QVERIFY2(!text.contains(QChar(0xe4)) && !text.contains(QChar(0xf6)), qPrintable(text));
         saveShot(g.trolling, QStringLiteral("practice_guide_en"));

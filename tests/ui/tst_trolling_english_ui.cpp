@@ -171,7 +171,7 @@ private slots:
         waitFor(w, QStringLiteral("Reed Lake"));
         QCOMPARE(w.pakkiButton()->text(), QStringLiteral("Tackle"));
         QCOMPARE(w.saalisButton()->text(), QStringLiteral("Catch"));
-        QCOMPARE(w.poisButton()->text(), QStringLiteral("Quit"));
+        QCOMPARE(w.poisButton()->text(), QStringLiteral("Leave"));
         QCOMPARE(readAloud(w.clockLabel()), QStringLiteral("Time 200 seconds"));
         QCOMPARE(w.catchList()->item(0)->text(), QStringLiteral("Pike - 1,234 g"));
         QCOMPARE(w.catchList()->item(1)->text(), QStringLiteral("Lake Trout - 12,345 g"));
@@ -232,7 +232,7 @@ private slots:
         Language::choose(Language::Tongue::English);
         Screen sc;
         QCOMPARE(sc.window.windowTitle(), QStringLiteral("Reed Lake"));
-        QCOMPARE(sc.window.poisButton()->text(), QStringLiteral("Quit"));
+        QCOMPARE(sc.window.poisButton()->text(), QStringLiteral("Leave"));
         QCOMPARE(sc.window.cueSign()->text(), QStringLiteral("Fish on!"));
         QCOMPARE(readAloud(sc.window.gauge()), QStringLiteral("Depth gauge"));
     }
