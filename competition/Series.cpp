@@ -35,12 +35,12 @@ bool outfishesAll(double own, const std::array<double, 10> &others)
     return std::all_of(others.begin(), others.end(), [own](double b) { return whole(own) > whole(b); });
 }
 
-QStringList standings(const QString &first, const std::array<QString, 10> &names,
-                      const std::array<double, 10> &totals, const QString &separator)
+QList<Say> standings(Say (*line)(double, const QString &), double own, const QString &nimi,
+                     const std::array<QString, 10> &names, const std::array<double, 10> &totals)
 {
-    QStringList lines{first};
+    QList<Say> lines{line(own, nimi)};
     for (size_t k = 0; k < names.size(); ++k)
-        lines << numberToText(totals[k]) + separator + names[k];
+        lines << line(totals[k], names[k]);
     return lines;
 }
 
@@ -116,17 +116,26 @@ bool Series::troutShown() const
     return m_game.state.competition.spearTrout || m_game.state.sarja2Tier >= 3;
 }
 
-QStringList Series::trollingLines() const
+Say Series::resultLine(double kg, const QString &name)
 {
-    const GameState &s = m_game.state;
-    return standings(numberToText(s.pisteet) + QStringLiteral(" - ") + s.nimi, s.n, s.b, QStringLiteral(" - "));
+    return Say(QT_TRANSLATE_NOOP("Kuhamo", "%1kg - %2")).number(kg).own(name);
 }
 
-QStringList Series::spearLines() const
+Say Series::pointsLine(double total, const QString &name)
+{
+    return Say(QT_TRANSLATE_NOOP("Kuhamo", "%1 - %2")).number(total).own(name);
+}
+
+QList<Say> Series::trollingLines() const
 {
     const GameState &s = m_game.state;
-    return standings(numberToText(s.d0Tag) + QStringLiteral("kg - ") + s.nimi, s.d, s.dTag,
-                     QStringLiteral("kg - "));
+    return standings(&Series::pointsLine, s.pisteet, s.nimi, s.n, s.b);
+}
+
+QList<Say> Series::spearLines() const
+{
+    const GameState &s = m_game.state;
+    return standings(&Series::resultLine, s.d0Tag, s.nimi, s.d, s.dTag);
 }
 
 void Series::keepFinalStandings(bool spear)

@@ -1,4 +1,7 @@
 #pragma once
+#include "common/Say.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -44,8 +47,13 @@ public:
     bool troutShown() const;
 
     // The standings, the player first, then the opponents in position order.
-    QStringList trollingLines() const;
-    QStringList spearLines() const;
+    QList<Say> trollingLines() const;
+    QList<Say> spearLines() const;
+
+    // A line of a results list or of the spear standings: "10,597kg - Kalle".
+    static Say resultLine(double kg, const QString &name);
+    // A line of the trolling standings: "4 - Kalle".
+    static Say pointsLine(double total, const QString &name);
 
     // Run when the results of a series' last competition are closed. Before anything is reset the
     // final standings are kept and the standings panel opens on them, so they are on screen when

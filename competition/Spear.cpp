@@ -78,6 +78,11 @@ const SpearGame::Fish &SpearGame::current(int index) const
     return index == 3 && m_game.state.spear.salmon ? kSalmon : fish(index);
 }
 
+Say SpearGame::catchLine(const QString &species, double grams)
+{
+    return Say(QT_TRANSLATE_NOOP("Kuhamo", "%1 - %2")).text(species).number(grams);
+}
+
 bool SpearGame::shown(int index) const
 {
     if (index == 1)
@@ -355,7 +360,7 @@ void SpearGame::spearTick()
             sp.kiloTag = m_game.rnd().draw(kind.maxGrams - kind.minGrams + 1, kind.minGrams);
             sp.kilo = whole(sp.kilo) + sp.kiloTag;
             sp.saalisVisible = true;
-            sp.saalis << QString::fromUtf8(kind.species) + QStringLiteral(" - ") + QString::number(sp.kiloTag);
+            sp.saalis << catchLine(QString::fromUtf8(kind.species), sp.kiloTag);
             break;
         }
         // A hidden fish brought up is let go again, deep enough not to come up at once.
@@ -421,9 +426,9 @@ void SpearGame::end()
         m_game.dialogs().message(kRecord);
 
     sp.list2.clear();
-    sp.list2 << numberToText(sp.kilo) + QStringLiteral("kg - ") + s.nimi;
+    sp.list2 << Series::resultLine(sp.kilo, s.nimi);
     for (size_t k = 0; k < 10; ++k)
-        sp.list2 << numberToText(sp.z[k]) + QStringLiteral("kg - ") + s.d[k];
+        sp.list2 << Series::resultLine(sp.z[k], s.d[k]);
 
     for (size_t k = 0; k < 10; ++k)
         s.dTag[k] = Series::accumulate(s.dTag[k], sp.z[k]);

@@ -44,6 +44,9 @@ public:
     static const QString kRecord;
     static const QString kResultsTitle;
 
+    // A line of the catch list: "Ahven - 234", the species and its grams.
+    static Say catchLine(const QString &species, double grams);
+
     // Whether a fish is in the water: the pike and the trout come with their series.
     bool shown(int index) const;
 

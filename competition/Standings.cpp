@@ -87,7 +87,7 @@ QStringList Standings::locationInfo(const QString &paikka)
             kClosingTip};
 }
 
-QStringList Standings::lines() const
+QList<Say> Standings::lines() const
 {
     if (showsFinal())
         return m_game.state.competition.seriesEnd.lines;

@@ -1,4 +1,7 @@
 #pragma once
+#include "common/Say.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -26,7 +29,7 @@ public:
     static constexpr int kSabotagePrice = 100;
 
     // The lines of the table shown.
-    QStringList lines() const;
+    QList<Say> lines() const;
     // Whether the panel shows the final standings of the series just ended (frozen, with no
     // information, switch or sabotage) rather than the running series.
     bool showsFinal() const;

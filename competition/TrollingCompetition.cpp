@@ -163,10 +163,10 @@ void TrollingCompetition::end()
 
     // Ranked by weight, heaviest first (as text "10,666kg" would stand between 1,678 and 3,555);
     // equal weights keep the player's line above and the opponents in their order.
-    std::vector<std::pair<double, QString>> ranked;
-    ranked.emplace_back(kilo, numberToText(kilo) + QStringLiteral("kg - ") + s.nimi);
+    std::vector<std::pair<double, Say>> ranked;
+    ranked.emplace_back(kilo, Series::resultLine(kilo, s.nimi));
     for (size_t k = 0; k < r.z.size(); ++k)
-        ranked.emplace_back(r.z[k], numberToText(r.z[k]) + QStringLiteral("kg - ") + s.n[k]);
+        ranked.emplace_back(r.z[k], Series::resultLine(r.z[k], s.n[k]));
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     r.list2.clear();
     for (const auto &line : ranked)
@@ -202,10 +202,18 @@ std::optional<TrollingCompetition::DuelFish> TrollingCompetition::drawDuelFish(i
     return std::nullopt;
 }
 
+QList<Say> TrollingCompetition::biggestLines(double kg, const QString &species, const QString &holder)
+{
+    // A line of a lone number or name reads the same in every language, apart from how the number
+    // is written; the species is the game's word.
+    const QString lone = QStringLiteral("%1");
+    return {kBiggestTitle, Say(lone).number(kg), species, Say(lone).own(holder)};
+}
+
 void TrollingCompetition::duel(int level)
 {
     GameState &s = m_game.state;
-    QStringList &suurin = s.competition.results.suurin;
+    QList<Say> &suurin = s.competition.results.suurin;
     suurin.clear();
     const std::optional<DuelFish> theirs = drawDuelFish(level);
     const double mine = s.trolling.isoinTag;
@@ -218,11 +226,11 @@ void TrollingCompetition::duel(int level)
         s.raha = whole(s.raha) + 30;
         return;
     } else if (mine < theirs->kg) {
-        suurin << kBiggestTitle << numberToText(theirs->kg) << theirs->species << s.n[size_t(theirs->opponent - 1)];
+        suurin = biggestLines(theirs->kg, theirs->species, s.n[size_t(theirs->opponent - 1)]);
         return;
     }
     m_game.dialogs().message(kBiggestFish);
-    suurin << kBiggestTitle << numberToText(mine) << s.trolling.isoin << s.nimi;
+    suurin = biggestLines(mine, s.trolling.isoin, s.nimi);
     s.raha = whole(s.raha) + 50;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/Say.h"
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -35,6 +36,8 @@ public:
     static const QString kBiggestFish;
     static const QString kBiggestTitle;
     static const QString kBiggestTie;
+    // The biggest-fish lines of a duel won: the title, the kilograms, the species and the holder.
+    static QList<Say> biggestLines(double kg, const QString &species, const QString &holder);
     static const QString kResultsTitle;
 
     static constexpr int kDayCardFee = 20;

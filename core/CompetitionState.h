@@ -1,8 +1,8 @@
 #pragma once
 #include "common/Say.h"
 
+#include <QList>
 #include <QString>
-#include <QStringList>
 #include <array>
 
 // The results panel `tulos` of a trolling competition: filled when the clock runs out, hidden by
@@ -10,8 +10,8 @@
 struct TrollingResultsState
 {
     bool shown = false;
-    QStringList list2;        // the eleven result lines, in text order
-    QStringList suurin;       // the biggest-fish duel: four lines, one line on a tie, or none
+    QList<Say> list2;         // the eleven result lines, heaviest first: "10,597kg - Kalle"
+    QList<Say> suurin;        // the biggest-fish duel: title, kg, species and holder; one line on a tie; or none
     std::array<double, 10> z{}; // the opponents' results of this competition, kg
     Say prizeText;            // what the end message said about the catch and the prize
 };
@@ -31,7 +31,7 @@ struct FinalStandingsState
     bool shown = false;
     bool spear = false;           // which ladder's series ended
     int tier = 0;                 // the series that ended
-    QStringList lines;            // its standings lines, the player's first
+    QList<Say> lines;             // its standings lines, the player's first
     double own = 0;               // the player's total, kg
     std::array<double, 10> others{}; // the opponents' totals, kg, in position order
 };

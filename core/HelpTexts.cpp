@@ -1,5 +1,6 @@
 #include "core/HelpTexts.h"
 
+#include "core/Glossary.h"
 #include "core/Ladders.h"
 #include "core/Measured.h"
 #include "core/Speed.h"
@@ -25,9 +26,20 @@ Entry key(const char *keys, const char *text)
     return {u(keys), Say(text)};
 }
 
+// A control named as it reads.
+Entry key(const QString &control, const char *text)
+{
+    return {control, Say(text)};
+}
+
 Line legend(const char *keys, const char *text)
 {
     return {u(keys), u(text)};
+}
+
+Line legend(const QString &control, const char *text)
+{
+    return {control, u(text)};
 }
 
 // The names in order with arrows between: one value each, so that every name is shown in the
@@ -151,8 +163,9 @@ Section newcomer()
 Section rigging()
 {
     return {u(QT_TRANSLATE_NOOP("Kuhamo", "Siiman varustaminen: Uistin Pakki")),
-            {para(QT_TRANSLATE_NOOP("Kuhamo", "Kaupasta ostetut uistimet, painot ja syötit menevät pakkiin. Pakki aukeaa Kaupan "
-                  "viereen ja uistelukisassa Pakki-napista.")),
+            {{QString(), Say(QT_TRANSLATE_NOOP("Kuhamo", "Kaupasta ostetut uistimet, painot ja syötit menevät pakkiin. Pakki aukeaa "
+                             "Kaupan viereen ja uistelukisassa %1-napista."))
+                             .text(Say(Glossary::kTackleBox))},
              key(QT_TRANSLATE_NOOP("Kuhamo", "Uistin"), QT_TRANSLATE_NOOP("Kuhamo", "Napsautus laittaa uistimen siimaan; se näkyy kisaruudun yläreunassa ja "
                            "jää myös pakkiin. Kisan alussa siima on aina tyhjä: valitse uistin ensin, "
                            "muuten yksikään näppäin ei tee mitään.")),
@@ -185,10 +198,10 @@ Section trollingKeys()
                          "otteesta.")),
              key(QT_TRANSLATE_NOOP("Kuhamo", "P tai Pause"), QT_TRANSLATE_NOOP("Kuhamo", "Tauko: kello ja kaikki liike pysähtyvät. Sama näppäin jatkaa.")),
              key("F1", QT_TRANSLATE_NOOP("Kuhamo", "Nämä ohjeet. Kisan kello seisoo, kun ohjeet ovat auki.")),
-             key(QT_TRANSLATE_NOOP("Kuhamo", "Pakki"), QT_TRANSLATE_NOOP("Kuhamo", "Avaa uistinpakin. Nappi on piilossa heitosta siihen asti, kun viehe on "
+             key(Glossary::kTackleBox, QT_TRANSLATE_NOOP("Kuhamo", "Avaa uistinpakin. Nappi on piilossa heitosta siihen asti, kun viehe on "
                           "taas rannassa.")),
-             key(QT_TRANSLATE_NOOP("Kuhamo", "Saalis"), QT_TRANSLATE_NOOP("Kuhamo", "Näyttää tämän kisan saaliin.")),
-             key(QT_TRANSLATE_NOOP("Kuhamo", "Pois"), QT_TRANSLATE_NOOP("Kuhamo", "Lopettaa kisan seuraavalla kellon lyönnillä; siimassa oleva kala ei ole "
+             key(Glossary::kCatch, QT_TRANSLATE_NOOP("Kuhamo", "Näyttää tämän kisan saaliin.")),
+             key(Glossary::kLeave, QT_TRANSLATE_NOOP("Kuhamo", "Lopettaa kisan seuraavalla kellon lyönnillä; siimassa oleva kala ei ole "
                          "saalista.")),
              para(QT_TRANSLATE_NOOP("Kuhamo", "Jokainen kelausaskel antaa kalalle tilaisuuden tarttua, paitsi aivan rannan "
                   "tuntumassa. Kun kala on kiinni, palkki näyttää siiman kireyden: jokainen kelaus "
@@ -240,9 +253,9 @@ Section spearKeys()
                                                     "ylhäällä.")),
              key("Ctrl", QT_TRANSLATE_NOOP("Kuhamo", "Iskee atraimen alas; seuraava Ctrl vetää sen ylös. Kalat, joihin kärki "
                          "osuu, tarttuvat ja nousevat atraimen mukana pintaan saaliiksi.")),
-             key(QT_TRANSLATE_NOOP("Kuhamo", "T.N.T"), QT_TRANSLATE_NOOP("Kuhamo", "Pudottaa dynamiitin. Räjähdys tainnuttaa keskellä uivat kalat; ne "
+             key(Glossary::kDynamite, QT_TRANSLATE_NOOP("Kuhamo", "Pudottaa dynamiitin. Räjähdys tainnuttaa keskellä uivat kalat; ne "
                           "kelluvat hitaasti ylöspäin, ja atrain nostaa ne.")),
-             key(QT_TRANSLATE_NOOP("Kuhamo", "Lopeta"), QT_TRANSLATE_NOOP("Kuhamo", "Lopettaa kisan.")),
+             key(Glossary::kQuit, QT_TRANSLATE_NOOP("Kuhamo", "Lopettaa kisan.")),
              key(QT_TRANSLATE_NOOP("Kuhamo", "P tai Pause"), QT_TRANSLATE_NOOP("Kuhamo", "Tauko; sama näppäin jatkaa.")),
              key("F1", QT_TRANSLATE_NOOP("Kuhamo", "Nämä ohjeet.")),
              para(QT_TRANSLATE_NOOP("Kuhamo", "Alas jäänyt atrain ei liiku sivulle: vedä se ensin ylös Ctrl:llä. Leveämpi, 2- tai "
@@ -300,12 +313,14 @@ Section comfort()
                   "ruudulla näkyy hetken lyhyt vihje (esimerkiksi \"Kala tarttui!\", \"Viehe jäi "
                   "pohjaan!\" tai \"Koko siima meni!\") ja kuuluu merkkiääni, jos äänet ovat päällä. "
                   "Vihjeet saa pois tämän ikkunan alareunasta.")),
-             para(QT_TRANSLATE_NOOP("Kuhamo", "Harjoittelu: hubin Harjoittelu-napista pääset uistelemaan valitsemaasi paikkaan "
-                  "omilla välineilläsi ilman maksua, kelloa ja tuloksia. Opas neuvoo ensimmäisen "
-                  "kalan vaihe vaiheelta. Pois palauttaa pelin täsmälleen ennalleen: harjoittelussa "
-                  "menetetyt vieheet, saaliit ja rahat eivät jää voimaan. Jos sinulta puuttuu kela, "
-                  "siima tai viehe, saat aloittelijan välineet lainaksi harjoittelun ajaksi, ja "
-                  "lopuksi peli kertoo kelaustahtisi ja sille sopivan nopeuden.")),
+             {QString(), Say(QT_TRANSLATE_NOOP("Kuhamo", "Harjoittelu: hubin Harjoittelu-napista pääset uistelemaan valitsemaasi "
+                             "paikkaan omilla välineilläsi ilman maksua, kelloa ja tuloksia. Opas neuvoo "
+                             "ensimmäisen kalan vaihe vaiheelta. %1 palauttaa pelin täsmälleen ennalleen: "
+                             "harjoittelussa menetetyt vieheet, saaliit ja rahat eivät jää voimaan. Jos "
+                             "sinulta puuttuu kela, siima tai viehe, saat aloittelijan välineet lainaksi "
+                             "harjoittelun ajaksi, ja lopuksi peli kertoo kelaustahtisi ja sille sopivan "
+                             "nopeuden."))
+                             .text(Say(Glossary::kLeave))},
              para(QT_TRANSLATE_NOOP("Kuhamo", "Ikkunan koko: hubissa Ctrl ja + tai - suurentaa tai pienentää ikkunaa, Ctrl ja 0 "
                   "palauttaa näytön mukaisen koon. Kisaruudulla samat näppäimet toimivat ilman "
                   "Ctrl:ää (myös numeronäppäimistön + ja -), ja F11 antaa kisalle koko näytön; F11 "
@@ -390,7 +405,7 @@ QList<Line> spearLegend()
 {
     return {legend("← →", QT_TRANSLATE_NOOP("Kuhamo", "siirtää atrainta")),
             legend("Ctrl", QT_TRANSLATE_NOOP("Kuhamo", "isku alas / ylös")),
-            legend("T.N.T", QT_TRANSLATE_NOOP("Kuhamo", "dynamiitti")),
+            legend(Glossary::kDynamite, QT_TRANSLATE_NOOP("Kuhamo", "dynamiitti")),
             legend("P / F1", QT_TRANSLATE_NOOP("Kuhamo", "tauko / ohjeet"))};
 }
 

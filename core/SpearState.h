@@ -1,8 +1,9 @@
 #pragma once
+#include "common/Say.h"
 #include "core/SceneCue.h"
 
+#include <QList>
 #include <QString>
-#include <QStringList>
 #include <array>
 
 // The spear: up (or rising to its rest), just thrust, or down deep enough to be "down".
@@ -51,7 +52,7 @@ struct SpearState
     // --- this competition ---
     double kilo = 0;          // grams while playing, kg once scored
     int kiloTag = 0;          // grams of the fish just caught
-    QStringList saalis;       // "Ahven - 234"
+    QList<Say> saalis;        // the catch list: "Ahven - 234", a species and grams
     bool saalisVisible = false;
     int aika = 60;            // clock seconds left
     bool timersRunning = false;
@@ -65,5 +66,5 @@ struct SpearState
     // --- the results panel `tulos` ---
     bool resultsVisible = false;
     std::array<double, 10> z{}; // the opponents' results of this competition, kg
-    QStringList list2;        // player, then positions 1..10
+    QList<Say> list2;         // "2,345kg - Eero": the player, then positions 1..10
 };

@@ -303,6 +303,14 @@
         <source>Kelasit noin %1 kertaa sekunnissa. Sille tahdille sopii nopeus %2: noin %3 kertaa sekunnissa kelaava aloittelija sai sillä keskimäärin %4 kg kisassa. Nopeuden voi vaihtaa Säädöt-paneelista.</source>
         <translation>You cranked about %1 times a second. The pace that suits that rate is %2: there a beginner cranking about %3 times a second caught %4&#xa0;kg a competition on average. You can change the pace in the Settings panel.</translation>
     </message>
+    <message>
+        <source>%1kg - %2</source>
+        <translation>%1&#xa0;kg - %2</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
 </context>
 <context>
     <name>OwnLine</name>
@@ -313,14 +321,6 @@
 </context>
 <context>
     <name>PracticeGuide</name>
-    <message>
-        <source>Pois: takaisin, kaikki kuten ennen</source>
-        <translation>Leave: back, everything as it was</translation>
-    </message>
-    <message>
-        <source>Avaa Pakki ja laita viehe siimaan</source>
-        <translation>Open Tackle and tie a lure on the line</translation>
-    </message>
     <message>
         <source>Pidä ← pohjassa: lataa heitto</source>
         <translation>Hold ← down: wind up the cast</translation>
@@ -356,6 +356,14 @@
     <message>
         <source>Puuttuvat välineet on lainattu harjoittelun ajaksi: ne palautetaan, kun lähdet.</source>
         <translation>The gear you lack is lent for the round: it goes back when you leave.</translation>
+    </message>
+    <message>
+        <source>%1: takaisin, kaikki kuten ennen</source>
+        <translation>%1: back, everything as it was</translation>
+    </message>
+    <message>
+        <source>Avaa %1 ja laita viehe siimaan</source>
+        <translation>Press %1 and tie a lure on the line</translation>
     </message>
 </context>
 <context>
@@ -403,20 +411,8 @@
 <context>
     <name>SpearWindow</name>
     <message>
-        <source>Lopeta</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
         <source>Aika          Sek</source>
         <translation>Time          Sec</translation>
-    </message>
-    <message>
-        <source>T.N.T</source>
-        <translation>TNT</translation>
-    </message>
-    <message>
-        <source>Saalis</source>
-        <translation>Catch</translation>
     </message>
     <message>
         <source>Sulje</source>

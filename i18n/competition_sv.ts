@@ -303,6 +303,14 @@
         <source>Kisa päättyi,Saalis : %1 Kg, Palkintosi on : %2 mk</source>
         <translation>Tävlingen är slut. Fångst: %1&#xa0;kg, ditt pris: %2&#xa0;mk</translation>
     </message>
+    <message>
+        <source>%1kg - %2</source>
+        <translation>%1 kg - %2</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
 </context>
 <context>
     <name>OwnLine</name>
@@ -314,16 +322,8 @@
 <context>
     <name>PracticeGuide</name>
     <message>
-        <source>Pois: takaisin, kaikki kuten ennen</source>
-        <translation>Lämna: tillbaka, allt som förut</translation>
-    </message>
-    <message>
         <source>Puuttuvat välineet on lainattu harjoittelun ajaksi: ne palautetaan, kun lähdet.</source>
         <translation>Utrustningen du saknar är lånad under övningen: den lämnas tillbaka när du går.</translation>
-    </message>
-    <message>
-        <source>Avaa Pakki ja laita viehe siimaan</source>
-        <translation>Öppna Draglåda och sätt ett drag på linan</translation>
     </message>
     <message>
         <source>Pidä ← pohjassa: lataa heitto</source>
@@ -356,6 +356,14 @@
     <message>
         <source>Harjoittelu – vaihe %1/%2</source>
         <translation>Övning – steg %1/%2</translation>
+    </message>
+    <message>
+        <source>%1: takaisin, kaikki kuten ennen</source>
+        <translation>%1: tillbaka, allt som förut</translation>
+    </message>
+    <message>
+        <source>Avaa %1 ja laita viehe siimaan</source>
+        <translation>Tryck på %1 och sätt ett drag på linan</translation>
     </message>
 </context>
 <context>
@@ -403,20 +411,8 @@
 <context>
     <name>SpearWindow</name>
     <message>
-        <source>Lopeta</source>
-        <translation>Avsluta</translation>
-    </message>
-    <message>
         <source>Aika          Sek</source>
         <translation>Tid           Sek</translation>
-    </message>
-    <message>
-        <source>T.N.T</source>
-        <translation>TNT</translation>
-    </message>
-    <message>
-        <source>Saalis</source>
-        <translation>Fångst</translation>
     </message>
     <message>
         <source>Sulje</source>

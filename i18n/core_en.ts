@@ -238,5 +238,25 @@
         <source>World Atrain Championship</source>
         <translation>World Spear Championship</translation>
     </message>
+    <message>
+        <source>Pakki</source>
+        <translation>Tackle</translation>
+    </message>
+    <message>
+        <source>Saalis</source>
+        <translation>Catch</translation>
+    </message>
+    <message>
+        <source>Pois</source>
+        <translation>Leave</translation>
+    </message>
+    <message>
+        <source>Lopeta</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>T.N.T</source>
+        <translation>TNT</translation>
+    </message>
 </context>
 </TS>

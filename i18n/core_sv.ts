@@ -238,5 +238,25 @@
         <source>Uistelu Kilpailu</source>
         <translation>Dragfisketävling</translation>
     </message>
+    <message>
+        <source>Pakki</source>
+        <translation>Draglåda</translation>
+    </message>
+    <message>
+        <source>Saalis</source>
+        <translation>Fångst</translation>
+    </message>
+    <message>
+        <source>Pois</source>
+        <translation>Lämna</translation>
+    </message>
+    <message>
+        <source>Lopeta</source>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source>T.N.T</source>
+        <translation>TNT</translation>
+    </message>
 </context>
 </TS>

@@ -103,10 +103,6 @@
         <translation>Rigging the line: the Tackle Box</translation>
     </message>
     <message>
-        <source>Kaupasta ostetut uistimet, painot ja syötit menevät pakkiin. Pakki aukeaa Kaupan viereen ja uistelukisassa Pakki-napista.</source>
-        <translation>The lures, sinkers and baits you buy go into the tackle box. The box opens next to the Shop, and in a trolling competition from the Tackle button.</translation>
-    </message>
-    <message>
         <source>Uistin</source>
         <translation>Lure</translation>
     </message>
@@ -199,24 +195,12 @@
         <translation>This help. The competition clock stands still while it&apos;s open.</translation>
     </message>
     <message>
-        <source>Pakki</source>
-        <translation>Tackle</translation>
-    </message>
-    <message>
         <source>Avaa uistinpakin. Nappi on piilossa heitosta siihen asti, kun viehe on taas rannassa.</source>
         <translation>Opens the tackle box. The button hides from the cast until the lure is back at the shore.</translation>
     </message>
     <message>
-        <source>Saalis</source>
-        <translation>Catch</translation>
-    </message>
-    <message>
         <source>Näyttää tämän kisan saaliin.</source>
         <translation>Shows your catch in this competition.</translation>
-    </message>
-    <message>
-        <source>Pois</source>
-        <translation>Leave</translation>
     </message>
     <message>
         <source>Lopettaa kisan seuraavalla kellon lyönnillä; siimassa oleva kala ei ole saalista.</source>
@@ -307,16 +291,8 @@
         <translation>Thrusts the spear down; the next Ctrl pulls it back up. Fish the tip hits stay on it and come up to the surface with the spear as your catch.</translation>
     </message>
     <message>
-        <source>T.N.T</source>
-        <translation>TNT</translation>
-    </message>
-    <message>
         <source>Pudottaa dynamiitin. Räjähdys tainnuttaa keskellä uivat kalat; ne kelluvat hitaasti ylöspäin, ja atrain nostaa ne.</source>
         <translation>Drops a stick of dynamite. The blast stuns the fish swimming in the middle; they float slowly upward, and the spear picks them up.</translation>
-    </message>
-    <message>
-        <source>Lopeta</source>
-        <translation>Quit</translation>
     </message>
     <message>
         <source>Lopettaa kisan.</source>
@@ -523,12 +499,16 @@
         <translation>Before the first competition or practice round the game asks for the pace once and proposes %1, at which a beginner who followed the advice did best. The choice, like moving the slider, is remembered the next times too. At the end of a practice round the game tells you your cranking rate and the pace that suits it.</translation>
     </message>
     <message>
-        <source>Harjoittelu: hubin Harjoittelu-napista pääset uistelemaan valitsemaasi paikkaan omilla välineilläsi ilman maksua, kelloa ja tuloksia. Opas neuvoo ensimmäisen kalan vaihe vaiheelta. Pois palauttaa pelin täsmälleen ennalleen: harjoittelussa menetetyt vieheet, saaliit ja rahat eivät jää voimaan. Jos sinulta puuttuu kela, siima tai viehe, saat aloittelijan välineet lainaksi harjoittelun ajaksi, ja lopuksi peli kertoo kelaustahtisi ja sille sopivan nopeuden.</source>
-        <translation>Practice: the hub&apos;s Practice button takes you trolling wherever you like with your own gear, with no fee, no clock and no results. A guide walks you through your first fish step by step. Leave puts the game back exactly as it was: lures, catches and money lost in practice don&apos;t count. If you have no reel, line or lure, you are lent a beginner&apos;s gear for the round, and at the end the game tells you how fast you crank and which pace suits it.</translation>
-    </message>
-    <message>
         <source>Kieli: tämän ikkunan alareunan kielinapeilla tai Säädöt-paneelin Kieli-valinnalla vaihdat pelin kielen; kukin kieli on nimetty omalla kielellään. Vaihto näkyy heti kaikissa ikkunoissa, ja valinta muistetaan.</source>
         <translation>Language: the language buttons at the bottom of this window, or the Language choice in the Settings panel, switch the game&apos;s language; each language is named in itself. The change shows at once in every window, and your choice is remembered.</translation>
+    </message>
+    <message>
+        <source>Kaupasta ostetut uistimet, painot ja syötit menevät pakkiin. Pakki aukeaa Kaupan viereen ja uistelukisassa %1-napista.</source>
+        <translation>The lures, sinkers and baits you buy go into the tackle box. The box opens next to the Shop, and in a trolling competition from the %1 button.</translation>
+    </message>
+    <message>
+        <source>Harjoittelu: hubin Harjoittelu-napista pääset uistelemaan valitsemaasi paikkaan omilla välineilläsi ilman maksua, kelloa ja tuloksia. Opas neuvoo ensimmäisen kalan vaihe vaiheelta. %1 palauttaa pelin täsmälleen ennalleen: harjoittelussa menetetyt vieheet, saaliit ja rahat eivät jää voimaan. Jos sinulta puuttuu kela, siima tai viehe, saat aloittelijan välineet lainaksi harjoittelun ajaksi, ja lopuksi peli kertoo kelaustahtisi ja sille sopivan nopeuden.</source>
+        <translation>Practice: the hub&apos;s Practice button takes you trolling wherever you like with your own gear, with no fee, no clock and no results. A guide walks you through your first fish step by step. %1 puts the game back exactly as it was: lures, catches and money lost in practice don&apos;t count. If you have no reel, line or lure, you are lent a beginner&apos;s gear for the round, and at the end the game tells you how fast you crank and which pace suits it.</translation>
     </message>
 </context>
 </TS>

@@ -155,10 +155,6 @@
         <translation>Rigga linan: Draglådan</translation>
     </message>
     <message>
-        <source>Kaupasta ostetut uistimet, painot ja syötit menevät pakkiin. Pakki aukeaa Kaupan viereen ja uistelukisassa Pakki-napista.</source>
-        <translation>Drag, sänken och beten du köper hamnar i draglådan. Lådan öppnas bredvid Butiken, och i en dragfisketävling med knappen Draglåda.</translation>
-    </message>
-    <message>
         <source>Uistin</source>
         <translation>Drag</translation>
     </message>
@@ -259,24 +255,12 @@
         <translation>Den här hjälpen. Tävlingsklockan står still medan den är öppen.</translation>
     </message>
     <message>
-        <source>Pakki</source>
-        <translation>Draglåda</translation>
-    </message>
-    <message>
         <source>Avaa uistinpakin. Nappi on piilossa heitosta siihen asti, kun viehe on taas rannassa.</source>
         <translation>Öppnar draglådan. Knappen är gömd från kastet tills draget är tillbaka vid stranden.</translation>
     </message>
     <message>
-        <source>Saalis</source>
-        <translation>Fångst</translation>
-    </message>
-    <message>
         <source>Näyttää tämän kisan saaliin.</source>
         <translation>Visar din fångst i den här tävlingen.</translation>
-    </message>
-    <message>
-        <source>Pois</source>
-        <translation>Lämna</translation>
     </message>
     <message>
         <source>Lopettaa kisan seuraavalla kellon lyönnillä; siimassa oleva kala ei ole saalista.</source>
@@ -367,16 +351,8 @@
         <translation>Stöter ljustret nedåt; nästa Ctrl drar upp det. Fiskar som spetsen träffar fastnar och följer med ljustret upp till ytan som fångst.</translation>
     </message>
     <message>
-        <source>T.N.T</source>
-        <translation>TNT</translation>
-    </message>
-    <message>
         <source>Pudottaa dynamiitin. Räjähdys tainnuttaa keskellä uivat kalat; ne kelluvat hitaasti ylöspäin, ja atrain nostaa ne.</source>
         <translation>Släpper en dynamitgubbe. Smällen bedövar fiskarna som simmar i mitten; de flyter sakta uppåt, och ljustret plockar upp dem.</translation>
-    </message>
-    <message>
-        <source>Lopeta</source>
-        <translation>Avsluta</translation>
     </message>
     <message>
         <source>Lopettaa kisan.</source>
@@ -523,12 +499,16 @@
         <translation>P fortsätter</translation>
     </message>
     <message>
-        <source>Harjoittelu: hubin Harjoittelu-napista pääset uistelemaan valitsemaasi paikkaan omilla välineilläsi ilman maksua, kelloa ja tuloksia. Opas neuvoo ensimmäisen kalan vaihe vaiheelta. Pois palauttaa pelin täsmälleen ennalleen: harjoittelussa menetetyt vieheet, saaliit ja rahat eivät jää voimaan. Jos sinulta puuttuu kela, siima tai viehe, saat aloittelijan välineet lainaksi harjoittelun ajaksi, ja lopuksi peli kertoo kelaustahtisi ja sille sopivan nopeuden.</source>
-        <translation>Övning: knappen Övning i huvudfönstret tar dig ut och dragfiska var du vill med din egen utrustning, utan avgift, klocka och resultat. En guide leder dig steg för steg till din första fisk. Lämna återställer spelet precis som det var: drag, fångst och pengar som förlorats under övningen räknas inte. Saknar du rulle, lina eller drag får du låna nybörjarens utrustning under övningen, och till sist berättar spelet hur snabbt du vevar och vilken hastighet som passar dig.</translation>
-    </message>
-    <message>
         <source>Kieli: tämän ikkunan alareunan kielinapeilla tai Säädöt-paneelin Kieli-valinnalla vaihdat pelin kielen; kukin kieli on nimetty omalla kielellään. Vaihto näkyy heti kaikissa ikkunoissa, ja valinta muistetaan.</source>
         <translation>Språk: med språkknapparna längst ner i det här fönstret eller med Språk-valet i panelen Inställningar byter du spelets språk; varje språk heter som det heter på sig självt. Bytet syns genast i alla fönster, och valet kommer ihåg.</translation>
+    </message>
+    <message>
+        <source>Kaupasta ostetut uistimet, painot ja syötit menevät pakkiin. Pakki aukeaa Kaupan viereen ja uistelukisassa %1-napista.</source>
+        <translation>Drag, sänken och beten du köper hamnar i draglådan. Lådan öppnas bredvid Butiken, och i en dragfisketävling med knappen %1.</translation>
+    </message>
+    <message>
+        <source>Harjoittelu: hubin Harjoittelu-napista pääset uistelemaan valitsemaasi paikkaan omilla välineilläsi ilman maksua, kelloa ja tuloksia. Opas neuvoo ensimmäisen kalan vaihe vaiheelta. %1 palauttaa pelin täsmälleen ennalleen: harjoittelussa menetetyt vieheet, saaliit ja rahat eivät jää voimaan. Jos sinulta puuttuu kela, siima tai viehe, saat aloittelijan välineet lainaksi harjoittelun ajaksi, ja lopuksi peli kertoo kelaustahtisi ja sille sopivan nopeuden.</source>
+        <translation>Övning: knappen Övning i huvudfönstret tar dig ut och dragfiska var du vill med din egen utrustning, utan avgift, klocka och resultat. En guide leder dig steg för steg till din första fisk. %1 återställer spelet precis som det var: drag, fångst och pengar som förlorats under övningen räknas inte. Saknar du rulle, lina eller drag får du låna nybörjarens utrustning under övningen, och till sist berättar spelet hur snabbt du vevar och vilken hastighet som passar dig.</translation>
     </message>
 </context>
 </TS>

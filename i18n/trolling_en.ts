@@ -146,18 +146,6 @@
         <translation> +       °C</translation>
     </message>
     <message>
-        <source>Pakki</source>
-        <translation>Tackle</translation>
-    </message>
-    <message>
-        <source>Saalis</source>
-        <translation>Catch</translation>
-    </message>
-    <message>
-        <source>Pois</source>
-        <translation>Leave</translation>
-    </message>
-    <message>
         <source>Kokonais saalis</source>
         <translation>Total catch</translation>
     </message>

@@ -146,18 +146,6 @@
         <translation> +       °C</translation>
     </message>
     <message>
-        <source>Pakki</source>
-        <translation>Draglåda</translation>
-    </message>
-    <message>
-        <source>Saalis</source>
-        <translation>Fångst</translation>
-    </message>
-    <message>
-        <source>Pois</source>
-        <translation>Lämna</translation>
-    </message>
-    <message>
         <source>Kokonais saalis</source>
         <translation>Total fångst</translation>
     </message>

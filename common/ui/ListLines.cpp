@@ -1,5 +1,7 @@
 #include "common/ui/ListLines.h"
 
+#include "common/ui/Language.h"
+
 #include <QListWidget>
 #include <QSignalBlocker>
 
@@ -39,6 +41,15 @@ QStringList shown(const QListWidget *list)
     for (int row = 0; row < list->count(); ++row)
         lines << list->item(row)->text();
     return lines;
+}
+
+bool show(QListWidget *list, const QList<Say> &lines, Scroll scroll)
+{
+    QStringList texts;
+    texts.reserve(lines.size());
+    for (const Say &line : lines)
+        texts << Language::shown(line);
+    return show(list, texts, scroll);
 }
 
 } // namespace ListLines

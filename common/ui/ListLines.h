@@ -1,4 +1,7 @@
 #pragma once
+#include "common/Say.h"
+
+#include <QList>
 #include <QStringList>
 
 class QListWidget;
@@ -14,6 +17,8 @@ enum class Scroll { Keep, ToEnd };
 // since showing the state is not a choice of the player's. With Scroll::ToEnd a changed list shows
 // its last row (a catch log). True when anything changed.
 bool show(QListWidget *list, const QStringList &lines, Scroll scroll = Scroll::Keep);
+// The same for the rules' lines, each shown in the player's language.
+bool show(QListWidget *list, const QList<Say> &lines, Scroll scroll = Scroll::Keep);
 
 // What the rows read now.
 QStringList shown(const QListWidget *list);

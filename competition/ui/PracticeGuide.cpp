@@ -1,8 +1,10 @@
 #include "competition/ui/PracticeGuide.h"
 
+#include "common/ui/Language.h"
 #include "common/ui/View.h"
 #include "competition/Practice.h"
 #include "core/Game.h"
+#include "core/Glossary.h"
 #include "trolling/ui/TrollingScene.h"
 #include "trolling/ui/TrollingWindow.h"
 
@@ -77,7 +79,7 @@ PracticeGuide::PracticeGuide(Game &game, TrollingScene *scene)
 
 void PracticeGuide::retranslate()
 {
-    m_footer->setText(tr("Pois: takaisin, kaikki kuten ennen"));
+    m_footer->setText(tr("%1: takaisin, kaikki kuten ennen").arg(Language::shown(Glossary::kLeave)));
     m_lent->setText(tr("Puuttuvat välineet on lainattu harjoittelun ajaksi: ne palautetaan, kun lähdet."));
     if (m_step >= 0)
         showStep(m_step);
@@ -136,7 +138,7 @@ void PracticeGuide::changeEvent(QEvent *event)
 
 QStringList PracticeGuide::steps()
 {
-    return {tr("Avaa Pakki ja laita viehe siimaan"), tr("Pidä ← pohjassa: lataa heitto"), tr("→ heittää"),
+    return {tr("Avaa %1 ja laita viehe siimaan").arg(Language::shown(Glossary::kTackleBox)), tr("Pidä ← pohjassa: lataa heitto"), tr("→ heittää"),
             tr("Vuorottele → ja ←: kelaa"),          tr("Nosta kala: ← tai →"),            tr("Ctrl: haaviin")};
 }
 

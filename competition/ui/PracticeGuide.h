@@ -29,6 +29,8 @@ public:
     QLabel *stepLabel() const { return m_text; }
     // "The gear is lent", shown while the round plays with the starter rig lent to it.
     QLabel *lentLabel() const { return m_lent; }
+    // How to leave: names the trolling screen's button.
+    QLabel *footerLabel() const { return m_footer; }
 
     void sync();
 

@@ -6,7 +6,6 @@
 #include "competition/Placing.h"
 #include "competition/TrollingCompetition.h"
 #include "competition/ui/OwnLine.h"
-#include "competition/ui/ShownLines.h"
 #include "core/Game.h"
 
 #include <QEvent>
@@ -106,11 +105,11 @@ void ResultsPanel::sync()
     // Put away, it reads the lists again as it comes up.
     if (!r.shown && isHidden())
         return;
-    ListLines::show(m_results, ShownLines::results(r.list2));
+    ListLines::show(m_results, r.list2);
     const Placing placing = Placing::trollingResults(m_game);
     OwnLine::mark(m_results, r.shown ? placing.row : -1, kOwnBand);
     m_placing->showPlacing(placing);
-    ListLines::show(m_biggest, ShownLines::biggest(r.suurin));
+    ListLines::show(m_biggest, r.suurin);
     m_prize->setText(Language::shown(r.prizeText));
     if (r.shown != isVisible()) {
         setVisible(r.shown);

@@ -10,9 +10,9 @@
 #include "competition/Placing.h"
 #include "competition/Spear.h"
 #include "competition/ui/OwnLine.h"
-#include "competition/ui/ShownLines.h"
 #include "competition/ui/SpearField.h"
 #include "core/Game.h"
+#include "core/Glossary.h"
 #include "core/HelpTexts.h"
 #include "core/ui/CueSign.h"
 #include "core/ui/SceneAids.h"
@@ -206,20 +206,20 @@ SpearWindow::SpearWindow(Game &game)
 void SpearWindow::retranslate()
 {
     setWindowTitle(Language::shown(SpearGame::kTitle));
-    m_lopeta->setText(tr("Lopeta"));
+    m_lopeta->setText(Language::shown(Glossary::kQuit));
     // The seconds stand in the gap between the words.
     m_clockBack->setText(tr("Aika          Sek"));
     m_prompt->setText(Language::shown(SpearGame::kStartPrompt));
-    m_tnt->setAccessibleName(tr("T.N.T"));
-    m_saalis->setAccessibleName(tr("Saalis"));
+    m_tnt->setAccessibleName(Language::shown(Glossary::kDynamite));
+    m_saalis->setAccessibleName(Language::shown(Glossary::kCatch));
     m_resultsTitle->setText(Language::shown(SpearGame::kResultsTitle));
     m_list2->setAccessibleName(Language::shown(SpearGame::kResultsTitle));
     m_sulje->setText(tr("Sulje"));
     // The texts that come from the state follow at once, also while the screen is hidden.
     m_aika->clear();
     m_tnt->setToolTip(QString());
-    ListLines::show(m_saalis, ShownLines::caught(m_game.state.spear.saalis), ListLines::Scroll::ToEnd);
-    ListLines::show(m_list2, ShownLines::results(m_game.state.spear.list2));
+    ListLines::show(m_saalis, m_game.state.spear.saalis, ListLines::Scroll::ToEnd);
+    ListLines::show(m_list2, m_game.state.spear.list2);
 }
 
 void SpearWindow::changeEvent(QEvent *event)
@@ -270,10 +270,10 @@ void SpearWindow::sync()
     if (m_tnt->toolTip() != tip)
         m_tnt->setToolTip(tip);
 
-    ListLines::show(m_saalis, ShownLines::caught(sp.saalis), ListLines::Scroll::ToEnd);
+    ListLines::show(m_saalis, sp.saalis, ListLines::Scroll::ToEnd);
     m_saalis->setVisible(sp.saalisVisible);
 
-    ListLines::show(m_list2, ShownLines::results(sp.list2));
+    ListLines::show(m_list2, sp.list2);
     const Placing placing = Placing::spearResults(m_game);
     OwnLine::mark(m_list2, sp.resultsVisible ? placing.row : -1, QColor(0xb8, 0xf0, 0x8c));
     m_placing->showPlacing(placing);

@@ -6,7 +6,6 @@
 #include "competition/Placing.h"
 #include "competition/Standings.h"
 #include "competition/ui/OwnLine.h"
-#include "competition/ui/ShownLines.h"
 #include "core/Game.h"
 #include "core/Ladders.h"
 
@@ -160,7 +159,7 @@ void TablesPanel::sync()
                               .arg((spear ? kSpearList : kTrollingList).name(), kInk.name());
     if (m_list->styleSheet() != sheet)
         m_list->setStyleSheet(sheet);
-    ListLines::show(m_list, ShownLines::results(Standings(m_game).lines()));
+    ListLines::show(m_list, Standings(m_game).lines());
     const Placing placing = Placing::shownStandings(m_game);
     OwnLine::mark(m_list, placing.row, spear ? kSpearBand : kTrollingBand);
     m_placing->showPlacing(placing);

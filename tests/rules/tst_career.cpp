@@ -214,7 +214,7 @@ void TestCareer::careerKeepsTheInvariants()
             fault(where + QStringLiteral(": trolling level or roster not of tier %1").arg(tier));
         if (s.kisa < 1 || s.kisa > t.competitions || t.competitions - s.kisa != trollingInSeries)
             fault(where + QStringLiteral(": %1 trolling competitions left after %2 played").arg(s.kisa).arg(trollingInSeries));
-        const QStringList lines = Series(c.game).trollingLines();
+        const QStringList lines = finnish(Series(c.game).trollingLines());
         if (lines.size() != 11 || lines[0] != numberToText(s.pisteet) + QStringLiteral(" - ") + s.nimi)
             fault(where + QStringLiteral(": trolling standings lines"));
         for (int k = 1; k < lines.size() && k <= 10; ++k)
@@ -232,7 +232,7 @@ void TestCareer::careerKeepsTheInvariants()
             fault(where + QStringLiteral(": spear level or roster not of tier %1").arg(tier2));
         if (s.kisa2 < 1 || s.kisa2 > series2 || series2 - s.kisa2 != spearInSeries)
             fault(where + QStringLiteral(": %1 spear competitions left after %2 played").arg(s.kisa2).arg(spearInSeries));
-        const QStringList lines2 = Series(c.game).spearLines();
+        const QStringList lines2 = finnish(Series(c.game).spearLines());
         if (lines2.size() != 11 || lines2[0] != numberToText(s.d0Tag) + QStringLiteral("kg - ") + s.nimi)
             fault(where + QStringLiteral(": spear standings lines"));
     };

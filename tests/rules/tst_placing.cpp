@@ -101,7 +101,7 @@ private slots:
         const Placing placing = Placing::trollingResults(*f.game);
         QCOMPARE(placing.text().finnish(), text);
         QCOMPARE(placing.row, row);
-        QCOMPARE(s.competition.results.list2.at(placing.row),
+        QCOMPARE(s.competition.results.list2.at(placing.row).finnish(),
                  numberToText(grams / 1000.0) + QStringLiteral("kg - Kuhamo"));
     }
 

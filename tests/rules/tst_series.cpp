@@ -66,7 +66,7 @@ struct WatchedGame
     {
         dialogs.onMessage = [this](const QString &text) {
             const GameState &s = game.state;
-            seen.push_back({text, s.shown(HubPanel::Tables), Standings(game).lines(),
+            seen.push_back({text, s.shown(HubPanel::Tables), finnish(Standings(game).lines()),
                             Placing::shownStandings(game).text().finnish()});
         };
     }
@@ -216,12 +216,12 @@ private slots:
         s.b[0] = 7.5;
         s.d0Tag = 3;
         s.dTag[9] = 0.25;
-        const QStringList trolling = Series(*f.game).trollingLines();
+        const QStringList trolling = finnish(Series(*f.game).trollingLines());
         QCOMPARE(trolling.size(), 11);
         QCOMPARE(trolling[0], QStringLiteral("12,345 - Kuhamo"));
         QCOMPARE(trolling[1], QStringLiteral("7,5 - ") + s.n[0]);
         QCOMPARE(trolling[10], QStringLiteral("0 - ") + s.n[9]);
-        const QStringList spear = Series(*f.game).spearLines();
+        const QStringList spear = finnish(Series(*f.game).spearLines());
         QCOMPARE(spear.size(), 11);
         QCOMPARE(spear[0], QStringLiteral("3kg - Kuhamo"));
         QCOMPARE(spear[1], QStringLiteral("0kg - ") + s.d[0]);
@@ -489,7 +489,7 @@ private slots:
             s.pisteet = own;
             std::copy(others.begin(), others.end(), s.b.begin());
         }
-        const QStringList before = spear ? Series(w.game).spearLines() : Series(w.game).trollingLines();
+        const QStringList before = finnish(spear ? Series(w.game).spearLines() : Series(w.game).trollingLines());
         QCOMPARE(before.first(), ownLine);
         spear ? Series(w.game).endSpearSeries() : Series(w.game).endTrollingSeries();
 
@@ -508,7 +508,7 @@ private slots:
         QVERIFY(!s.shown(HubPanel::Shop));
         QCOMPARE(s.competition.standings.spearTable, spear);
         QCOMPARE(s.competition.seriesEnd.tier, tier);
-        QCOMPARE(Standings(w.game).lines(), before);
+        QCOMPARE(finnish(Standings(w.game).lines()), before);
         QCOMPARE(Placing::shownStandings(w.game).text().finnish(), placing);
         QCOMPARE(Placing::shownStandings(w.game).row, 0);
 
@@ -525,7 +525,7 @@ private slots:
         Standings(w.game).close();
         QVERIFY(!s.shown(HubPanel::Tables));
         Hub(w.game).pressTables();
-        QCOMPARE(Standings(w.game).lines(), Series(w.game).trollingLines());
+        QCOMPARE(finnish(Standings(w.game).lines()), finnish(Series(w.game).trollingLines()));
         QCOMPARE(Placing::shownStandings(w.game).text().finnish(), QStringLiteral("Sijoituksesi: 1./11 (jaettu)"));
     }
 
@@ -539,13 +539,13 @@ private slots:
         s.pisteet = 4;
         s.b[2] = 9;
         Series(*f.game).endTrollingSeries();
-        QCOMPARE(Standings(*f.game).lines().first(), QStringLiteral("4 - Kuhamo"));
+        QCOMPARE(Standings(*f.game).lines().first().finnish(), QStringLiteral("4 - Kuhamo"));
         Hub(*f.game).pressTables();
         QVERIFY(!s.shown(HubPanel::Tables));
         Hub(*f.game).pressTables();
         QVERIFY(s.shown(HubPanel::Tables));
-        QCOMPARE(Standings(*f.game).lines().first(), QStringLiteral("0 - Kuhamo"));
-        QCOMPARE(Standings(*f.game).lines(), Series(*f.game).trollingLines());
+        QCOMPARE(Standings(*f.game).lines().first().finnish(), QStringLiteral("0 - Kuhamo"));
+        QCOMPARE(finnish(Standings(*f.game).lines()), finnish(Series(*f.game).trollingLines()));
     }
 
     void levelsComeFromTheSeriesName_data()

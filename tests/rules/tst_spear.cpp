@@ -100,7 +100,7 @@ private slots:
         sp.shaftTop = -500;
         sp.motion = SpearMotion::Down;
         sp.kilo = 1.5;
-        sp.saalis << QStringLiteral("Ahven - 100");
+        sp.saalis << SpearGame::catchLine(QStringLiteral("Ahven"), 100);
         sp.aika = 200;
         sp.fish[4] = {1234, 2345, FishState::Stunned};
         sp.fish[5] = {4321, 1111, FishState::OnSpear};
@@ -256,7 +256,7 @@ private slots:
         QVERIFY(!t.sp().timersRunning);
         QVERIFY(!t.game().waitingForStart());
         QCOMPARE(t.sp().list2.size(), 11);
-        QCOMPARE(t.sp().list2.first(), QStringLiteral("0kg - Kuhamo"));
+        QCOMPARE(t.sp().list2.first().finnish(), QStringLiteral("0kg - Kuhamo"));
         QVERIFY(t.f.dialogs.messages.first().startsWith(QStringLiteral("Kisan voittosumma : ")));
         QCOMPARE(s.raha, 100.0);
         QCOMPARE(t.f.rnd.queue.size(), size_t(0));
@@ -444,7 +444,7 @@ private slots:
         }
         QVERIFY(perchAt > 0);
         QCOMPARE(breamAt, perchAt + 1);
-        QCOMPARE(t.sp().saalis, (QStringList{QStringLiteral("Ahven - 50"), QStringLiteral("Lahna - 130")}));
+        QCOMPARE(finnish(t.sp().saalis), (QStringList{QStringLiteral("Ahven - 50"), QStringLiteral("Lahna - 130")}));
         QCOMPARE(t.sp().kilo, 180.0);
         QCOMPARE(t.sp().kiloTag, 130);
         QVERIFY(t.sp().saalisVisible);
@@ -588,7 +588,7 @@ private slots:
         t.ticks(1);
         QCOMPARE(t.sp().saalis.size(), caught ? 1 : 0);
         if (caught) {
-            QCOMPARE(t.sp().saalis.first(), QStringLiteral("Ahven - 250"));
+            QCOMPARE(t.sp().saalis.first().finnish(), QStringLiteral("Ahven - 250"));
             // No fish moves in a tick with a catch.
             QCOMPARE(t.fish(5).left, 40000);
         } else {
@@ -626,7 +626,7 @@ private slots:
         t.f.rnd.queue.clear();
         t.f.rnd.push({0.5, 0.5, 0.0});
         t.ticks(1);
-        QCOMPARE(t.sp().saalis, QStringList{QStringLiteral("Hauki - 180")});
+        QCOMPARE(finnish(t.sp().saalis), QStringList{QStringLiteral("Hauki - 180")});
     }
 
     void swimmingFishWrapOutOfSight()
@@ -686,7 +686,7 @@ private slots:
         SpearGame(*f.game).playfieldClick();
         f.rnd.push({0.5, 0.5, r});
         SpearGame(*f.game).spearTick();
-        QCOMPARE(s.spear.saalis, QStringList{line});
+        QCOMPARE(finnish(s.spear.saalis), QStringList{line});
     }
 
     void endPaysThePrize_data()
@@ -727,7 +727,7 @@ private slots:
         s.nimi = QStringLiteral("Eero");
         t.game().playfieldClick();
         t.sp().saalisVisible = true;
-        t.sp().saalis << QStringLiteral("Ahven - 100");
+        t.sp().saalis << SpearGame::catchLine(QStringLiteral("Ahven"), 100);
         t.endWith(grams, opponents);
         QCOMPARE(t.f.dialogs.messages, messages);
         QCOMPARE(s.raha, raha);
@@ -755,12 +755,12 @@ private slots:
         t.f.rnd.push({0.5, 0.25, 0, 0, 0, 0, 0, 0, 0.1, 0.999});
         t.game().clockTick();
         QCOMPARE(s.spear.list2.size(), 11);
-        QCOMPARE(s.spear.list2[0], QStringLiteral("2,345kg - Eero"));
-        QCOMPARE(s.spear.list2[1], QStringLiteral("7,5kg - ") + s.d[0]);
-        QCOMPARE(s.spear.list2[2], QStringLiteral("3,5kg - ") + s.d[1]);
-        QCOMPARE(s.spear.list2[3], QStringLiteral("0kg - ") + s.d[2]);
-        QCOMPARE(s.spear.list2[9], QStringLiteral("0,7kg - ") + s.d[8]);
-        QCOMPARE(s.spear.list2[10], QStringLiteral("6,993kg - ") + s.d[9]);
+        QCOMPARE(s.spear.list2[0].finnish(), QStringLiteral("2,345kg - Eero"));
+        QCOMPARE(s.spear.list2[1].finnish(), QStringLiteral("7,5kg - ") + s.d[0]);
+        QCOMPARE(s.spear.list2[2].finnish(), QStringLiteral("3,5kg - ") + s.d[1]);
+        QCOMPARE(s.spear.list2[3].finnish(), QStringLiteral("0kg - ") + s.d[2]);
+        QCOMPARE(s.spear.list2[9].finnish(), QStringLiteral("0,7kg - ") + s.d[8]);
+        QCOMPARE(s.spear.list2[10].finnish(), QStringLiteral("6,993kg - ") + s.d[9]);
         // Season totals keep the new grams and drop the old fractions.
         QCOMPARE(s.d0Tag, 2 + 2.345);
         QCOMPARE(s.dTag[0], 1 + 7.5);
@@ -827,7 +827,7 @@ private slots:
         t.f.rnd.queue.clear();
         t.f.rnd.push({0, 0, 0});
         t.game().spearTick();
-        QCOMPARE(s.spear.saalis, QStringList{QStringLiteral("Hauki - 180")});
+        QCOMPARE(finnish(s.spear.saalis), QStringList{QStringLiteral("Hauki - 180")});
     }
 
     void closingTheSixthRunsTheSeriesEnd()

@@ -20,10 +20,10 @@ private slots:
         Hub(*f.game).startUp();
         Hub(*f.game).pressTables();
         QVERIFY(s.shown(HubPanel::Tables));
-        QCOMPARE(Standings(*f.game).lines(), Series(*f.game).trollingLines());
+        QCOMPARE(finnish(Standings(*f.game).lines()), finnish(Series(*f.game).trollingLines()));
         Standings(*f.game).switchTable();
-        QCOMPARE(Standings(*f.game).lines(), Series(*f.game).spearLines());
-        QCOMPARE(Standings(*f.game).lines().first(), QStringLiteral("0kg - Kuhamo"));
+        QCOMPARE(finnish(Standings(*f.game).lines()), finnish(Series(*f.game).spearLines()));
+        QCOMPARE(Standings(*f.game).lines().first().finnish(), QStringLiteral("0kg - Kuhamo"));
         Hub(*f.game).pressTables();
         Hub(*f.game).pressTables();
         QVERIFY(!s.competition.standings.spearTable);

@@ -275,7 +275,7 @@ private slots:
                  (QStringList{TrollingCompetition::kSharedCatch,
                               QStringLiteral("Kisa päättyi,Saalis : 30 Kg, Palkintosi on : 16 mk")}));
         QCOMPARE(s.raha, 616.0);   // the prize of 3,2 kg, then the win with 30 kg
-        QVERIFY(s.competition.results.list2.contains(QStringLiteral("30kg - Lumpeiko")));
+        QVERIFY(finnish(s.competition.results.list2).contains(QStringLiteral("30kg - Lumpeiko")));
         QCOMPARE(s.pisteet, 30.0);
     }
 
@@ -290,7 +290,7 @@ private slots:
         scriptEnd(f.rnd, {12.5, 10.666, 1.678, 9.8, 0, 2, 3.555, 0.5, 0, 0}, 3);
         TrollingCompetition(*f.game).end();
         // Equal weights: the player above, the opponents in their order.
-        QCOMPARE(s.competition.results.list2,
+        QCOMPARE(finnish(s.competition.results.list2),
                  (QStringList{"12,5kg - Aapo", "10,666kg - Bertta", "9,8kg - Daavid", "3,555kg - Kuhamo",
                               "3,555kg - Gabriel", "2kg - Fiia", "1,678kg - Cecilia", "0,5kg - Heikki",
                               "0kg - Eero", "0kg - Iivari", "0kg - Jussi"}));
@@ -310,7 +310,7 @@ private slots:
         scriptEnd(f.rnd, {13.8, 12, 1, 1, 1, 1, 1, 1, 1, 1});
         f.rnd.push({0.0, 0.9});   // the duel: Aapo's fish of 5,4 kg
         TrollingCompetition(*f.game).end();
-        QCOMPARE(s.competition.results.list2.mid(0, 3),
+        QCOMPARE(finnish(s.competition.results.list2).mid(0, 3),
                  (QStringList{"20kg - Lumpeiko", "12kg - Bertta", "6kg - Aapo"}));
     }
 
@@ -326,7 +326,7 @@ private slots:
         f.rnd.push({0.0, 3000.5 / 6000});   // the duel sees the halved result
         TrollingCompetition(*f.game).end();
         QCOMPARE(s.competition.results.z[0], 6.0);
-        QVERIFY(s.competition.results.list2.contains(QStringLiteral("6kg - ") + s.n[0]));
+        QVERIFY(finnish(s.competition.results.list2).contains(QStringLiteral("6kg - ") + s.n[0]));
         QCOMPARE(s.b[0], 10.0);
         QVERIFY(f.rnd.queue.empty());
         QCOMPARE(s.list1Tag, 0);
@@ -425,7 +425,7 @@ private slots:
         s.trolling.isoinTag = mine;
         scriptEnd(f.rnd, {10, 0, 0, 0, 0, 0, 0, 0, 0, 0}, theirs);
         TrollingCompetition(*f.game).end();
-        QCOMPARE(s.competition.results.suurin, suurin);
+        QCOMPARE(finnish(s.competition.results.suurin), suurin);
         QCOMPARE(f.dialogs.messages.contains(TrollingCompetition::kBiggestFish), message);
         QCOMPARE(s.raha, money);
         QVERIFY(f.rnd.queue.empty());
@@ -440,7 +440,7 @@ private slots:
         // Opponent 10 (1,5 kg) cannot give 2 kg; opponent 1 draws 1,9 kg: thrown away; then 2 draws 7 kg.
         f.rnd.push({0.95, 0.99, 0.0, 0.19, 0.1, 7000.5 / 9000});
         TrollingCompetition(*f.game).end();
-        QCOMPARE(s.competition.results.suurin,
+        QCOMPARE(finnish(s.competition.results.suurin),
                  (QStringList{"Suurin kala:", "7", "Harjus", s.n[1]}));
         QVERIFY(f.rnd.queue.empty());
     }
@@ -468,7 +468,7 @@ private slots:
         // Results of at most 2 kg: no draw could ever give a 2 kg fish, and none is drawn.
         scriptEnd(f.rnd, {2, 1.999, 1, 0.5, 0, 0, 0, 0, 0, 0});
         TrollingCompetition(*f.game).end();
-        QCOMPARE(s.competition.results.suurin, suurin);
+        QCOMPARE(finnish(s.competition.results.suurin), suurin);
         QCOMPARE(f.rnd.drawn, 11);
         QCOMPARE(s.raha, money + 4);   // and the prize of 0,8 kg × 5
     }
@@ -486,7 +486,7 @@ private slots:
         TrollingCompetition(*f.game).end();
         QVERIFY(f.rnd.queue.empty());
         // No opponent fish after all: the player's own fish takes the duel.
-        QCOMPARE(s.competition.results.suurin.value(3), QStringLiteral("Kuhamo"));
+        QCOMPARE(finnish(s.competition.results.suurin).value(3), QStringLiteral("Kuhamo"));
     }
 
     void seasonAccumulates()
@@ -518,7 +518,7 @@ private slots:
         f.rnd.push({0.0, 0.999});   // opponent 1 (16 kg), 15,984 kg
         TrollingCompetition(*f.game).end();
         QCOMPARE(s.competition.results.z[0], 16.0);   // 0,5 × (18 + 14)
-        QCOMPARE(s.competition.results.suurin.value(2), QStringLiteral("Monni"));
+        QCOMPARE(finnish(s.competition.results.suurin).value(2), QStringLiteral("Monni"));
     }
 
     void closeReturnsToTheHub()

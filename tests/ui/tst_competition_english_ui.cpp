@@ -6,6 +6,7 @@
 #include "common/ui/Language.h"
 #include "common/ui/SceneClock.h"
 #include "competition/Practice.h"
+#include "competition/Series.h"
 #include "competition/Spear.h"
 #include "competition/TrollingCompetition.h"
 #include "competition/ui/OwnLine.h"
@@ -17,6 +18,7 @@
 #include "core/ui/CueSign.h"
 #include "core/ui/SceneAids.h"
 #include "hub/SaveGames.h"
+#include "support/Fakes.h"
 #include "support/Looking.h"
 #include "support/ProgramFixture.h"
 
@@ -175,7 +177,7 @@ private slots:
         QTest::mouseClick(panel.tableButton(), Qt::LeftButton);
         QCOMPARE(panel.titleLabel()->text(), QStringLiteral("Scandinavian Spear Tournament"));
         QCOMPARE(panel.tableButton()->text(), QStringLiteral("Trolling table"));
-        QCOMPARE(rows(panel.list()).mid(0, 2), (QStringList{"0kg - Kuhamo", "3.25kg - Spearman 1"}));
+        QCOMPARE(rows(panel.list()).mid(0, 2), (QStringList{"0\u00a0kg - Kuhamo", "3.25\u00a0kg - Spearman 1"}));
         QTest::mouseClick(panel.tableButton(), Qt::LeftButton);
         QTest::mouseClick(panel.sabotageButton(), Qt::LeftButton);
         QCOMPARE(panel.sabotageButton()->text(), QStringLiteral("Pick a victim"));
@@ -203,10 +205,9 @@ private slots:
             r.shown = true;
             s.trolling.kilo = 7.5;
             r.z = {1234.5, 3.5, 2, 0, 0, 0, 0, 0, 0, 0};
-            r.list2 = QStringList{QStringLiteral("1234,5kg - Troller 1"), QStringLiteral("7,5kg - Kuhamo"),
-                                  QStringLiteral("3,5kg - Troller 2"), QStringLiteral("2kg - Troller 3")};
-            r.suurin = QStringList{TrollingCompetition::kBiggestTitle, QStringLiteral("3,5"),
-                                   TrollingCompetition::duelSpecies(3, 0), QStringLiteral("Troller 2")};
+            r.list2 = {Series::resultLine(1234.5, QStringLiteral("Troller 1")), Series::resultLine(7.5, QStringLiteral("Kuhamo")),
+                       Series::resultLine(3.5, QStringLiteral("Troller 2")), Series::resultLine(2, QStringLiteral("Troller 3"))};
+            r.suurin = TrollingCompetition::biggestLines(3.5, TrollingCompetition::duelSpecies(3, 0), QStringLiteral("Troller 2"));
             r.prizeText = TrollingCompetition::endMessage(7.5, 37);
         });
         g.trolling.sceneClock()->stop();
@@ -217,8 +218,8 @@ private slots:
 
         speak(QStringLiteral("en"));
         QCOMPARE(results.title()->text(), QStringLiteral("Final Results"));
-        QCOMPARE(rows(results.results()), (QStringList{"1,234.5kg - Troller 1", "7.5kg - Kuhamo", "3.5kg - Troller 2",
-                                                        "2kg - Troller 3"}));
+        QCOMPARE(rows(results.results()), (QStringList{"1,234.5\u00a0kg - Troller 1", "7.5\u00a0kg - Kuhamo",
+                                                        "3.5\u00a0kg - Troller 2", "2\u00a0kg - Troller 3"}));
         QCOMPARE(rows(results.biggest()), (QStringList{"Biggest fish:", "3.5", "Bream", "Troller 2"}));
         QCOMPARE(results.prize()->text(), QStringLiteral("Competition over. Catch: 7.5\u00a0kg, your prize: 37\u00a0mk"));
         QCOMPARE(results.closeButton()->text(), QStringLiteral("Close"));
@@ -244,7 +245,7 @@ private slots:
         QVERIFY(spear.isVisible());
         g.game.act([&] {
             SpearState &sp = s.spear;
-            sp.saalis = QStringList{QStringLiteral("Ahven - 234"), QStringLiteral("Lohi - 1199")};
+            sp.saalis = {SpearGame::catchLine(QStringLiteral("Ahven"), 234), SpearGame::catchLine(QStringLiteral("Lohi"), 1199)};
             sp.saalisVisible = true;
         });
         // The key legend and the cue of a hit speak for the help; the rest is this screen's.
@@ -269,7 +270,7 @@ private slots:
         QVERIFY(spear.resultsPanel()->isVisible());
         const QStringList lines = rows(spear.resultsList());
         QCOMPARE(lines.size(), 11);
-        QCOMPARE(lines.first(), QStringLiteral("0kg - Kuhamo"));
+        QCOMPARE(lines.first(), QStringLiteral("0\u00a0kg - Kuhamo"));
         for (const QString &line : lines)
             QVERIFY2(!line.contains(QLatin1Char(',')), qPrintable(line)); // no decimal comma
         QCOMPARE(spear.closeResultsButton()->text(), QStringLiteral("Close"));
@@ -283,11 +284,11 @@ private slots:
         speak(QStringLiteral("fi"));
         QCOMPARE(spear.quitButton()->text(), QStringLiteral("Lopeta"));
         QCOMPARE(spear.windowTitle(), QStringLiteral("Atrain Kilpailu"));
-        QCOMPARE(rows(spear.resultsList()), s.spear.list2);
+        QCOMPARE(rows(spear.resultsList()), finnish(s.spear.list2));
         QVERIFY(spear.placingLabel()->text().startsWith(QStringLiteral("Sijoituksesi: ")));
         QCOMPARE(spear.closeResultsButton()->text(), QStringLiteral("Sulje"));
         QCOMPARE(spear.resultsList()->accessibleName(), QStringLiteral("Kisan Lopputulokset"));
-        QCOMPARE(rows(spear.catchList()), s.spear.saalis);
+        QCOMPARE(rows(spear.catchList()), finnish(s.spear.saalis));
     }
 
     // The practice pond's panel and its guide over a round: the places by their English names, and
@@ -320,7 +321,7 @@ private slots:
         g.trolling.sceneClock()->stop();
         PracticeGuide &guide = *g.root.practiceGuide();
         QVERIFY(guide.isVisible());
-        QCOMPARE(guide.stepLabel()->text(), QStringLiteral("Open Tackle and tie a lure on the line"));
+        QCOMPARE(guide.stepLabel()->text(), QStringLiteral("Press Tackle and tie a lure on the line"));
         for (const QString &text : texts(&guide))
             QVERIFY2(!text.contains(QChar(0xe4)) && !text.contains(QChar(0xf6)), qPrintable(text));
         saveShot(g.trolling, QStringLiteral("practice_guide_en"));

@@ -1,6 +1,7 @@
 // Views that are not shown: told of every change while the other screens are played, they do
 // nothing, and they show the state as it is the moment they come up.
 #include "common/ui/ListLines.h"
+#include "competition/Series.h"
 #include "gear/ui/ItemPicture.h"
 #include "gear/ui/TackleBoxWindow.h"
 #include "support/ProgramFixture.h"
@@ -41,7 +42,7 @@ const Case kCases[] = {
      "123|Aika 123 Sek"},
     {"trolling results", [](GameRoot &r) -> QWidget * { return r.results(); },
      [](GameRoot &r) { return ListLines::shown(r.results()->results()).join(QLatin1Char('|')); },
-     [](GameState &s) { s.competition.results.list2 = {QStringLiteral("3,5kg - Kuhamo"), QStringLiteral("2kg - Ville Verkko")}; },
+     [](GameState &s) { s.competition.results.list2 = {Series::resultLine(3.5, QStringLiteral("Kuhamo")), Series::resultLine(2, QStringLiteral("Ville Verkko"))}; },
      [](GameState &s) {
          s.trollingVisible = true;
          s.competition.results.shown = true;

@@ -9,6 +9,7 @@
 #include "hub/Hub.h"
 #include "gear/ui/TackleBoxWindow.h"
 #include "hub/ui/HubWindow.h"
+#include "support/Fakes.h"
 #include "support/ProgramFixture.h"
 #include "trolling/TrollingGame.h"
 #include "trolling/ui/TrollingWindow.h"
@@ -81,7 +82,7 @@ private slots:
             QTest::mouseClick(p.spear.quitButton(), Qt::LeftButton);
             QVERIFY(p.spear.resultsPanel()->isVisible());
             const QStringList shown = readAloud(p.spear.resultsList());
-            QCOMPARE(shown, s.spear.list2);
+            QCOMPARE(shown, finnish(s.spear.list2));
             QCOMPARE(shown.first(), QStringLiteral("0kg - Kuhamo"));
             QVERIFY(shown != previous);
             previous = shown;
@@ -109,8 +110,8 @@ private slots:
             p.game.act([&] { TrollingGame(p.game).clockTick(); });
             QVERIFY(p.results->isVisible());
             const QStringList shown = readAloud(p.results->results());
-            QCOMPARE(shown, s.competition.results.list2);
-            QCOMPARE(readAloud(p.results->biggest()), s.competition.results.suurin);
+            QCOMPARE(shown, finnish(s.competition.results.list2));
+            QCOMPARE(readAloud(p.results->biggest()), finnish(s.competition.results.suurin));
             QVERIFY(shown.contains(QStringLiteral("0kg - Kuhamo")));
             QVERIFY(shown != previous);
             previous = shown;

@@ -117,7 +117,7 @@ private slots:
         QTest::keyClick(g.spear.field(), Qt::Key_Left);
         QCOMPARE(g.sp().shaftLeft, 3520);
         // The pink catch list shows for a moment after each catch.
-        g.sp().saalis = QStringList{QStringLiteral("Ahven - 234"), QStringLiteral("Lahna - 512")};
+        g.sp().saalis = {SpearGame::catchLine(QStringLiteral("Ahven"), 234), SpearGame::catchLine(QStringLiteral("Lahna"), 512)};
         g.sp().saalisVisible = true;
         g.game.notify();
         QVERIFY(g.spear.catchList()->isVisible());
@@ -209,7 +209,7 @@ private slots:
                 g.sp().fish[i].left = places[i][0];
                 g.sp().fish[i].top = places[i][1];
             }
-            g.sp().saalis = QStringList{QStringLiteral("Ahven - 234")};
+            g.sp().saalis = {SpearGame::catchLine(QStringLiteral("Ahven"), 234)};
             g.sp().saalisVisible = true;
             g.game.notify();
             settle(g.spear);

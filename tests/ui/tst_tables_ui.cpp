@@ -342,7 +342,7 @@ private slots:
         QCOMPARE(results.geometry(), QRect(128, 0, 408, 256));
         QCOMPARE(results.title()->text(), QStringLiteral("Kilpailun lopputulokset"));
         QCOMPARE(results.results()->count(), 11);
-        QCOMPARE(rows(results.results()), s.competition.results.list2);
+        QCOMPARE(rows(results.results()), finnish(s.competition.results.list2));
         QCOMPARE(rows(results.biggest()),
                  (QStringList{"Suurin kala:", "3,5", "Lahna", "Reijo Kuikka"}));
         QCOMPARE(results.prize()->text(), QStringLiteral("Kisa päättyi,Saalis : 7,5 Kg, Palkintosi on : 37 mk"));

@@ -8,6 +8,7 @@
 #include "common/ui/Sprites.h"
 #include "common/ui/View.h"
 #include "core/Game.h"
+#include "core/Glossary.h"
 #include "core/HelpTexts.h"
 #include "core/ui/CueSign.h"
 #include "core/ui/SceneAids.h"
@@ -305,9 +306,10 @@ void TrollingWindow::retranslate()
     m_pituus->setToolTip(tr("Heiton pituus"));
     // The degrees' frame: the number lies over the gap.
     m_lampo2->setText(tr(" +       'c"));
-    m_pakki->setText(tr("Pakki"));
-    m_saalis->setText(tr("Saalis"));
-    m_pois->setText(tr("Pois"));
+    // Named as the help and the practice guide name them.
+    m_pakki->setText(Language::shown(Glossary::kTackleBox));
+    m_saalis->setText(Language::shown(Glossary::kCatch));
+    m_pois->setText(Language::shown(Glossary::kLeave));
     m_lista->setToolTip(tr("Kokonais saalis"));
     // The title, the clock's number and the catch list come from the state.
     setWindowTitle(Language::shown(m_game.state.trolling.caption));
