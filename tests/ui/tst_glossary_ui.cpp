@@ -1,6 +1,7 @@
 // One thing, one name: wherever the help, a key legend or the practice guide names a control, it
 // reads exactly as the control itself reads, in every language.
 #include "app/GameRoot.h"
+#include "common/Languages.h"
 #include "common/ui/Language.h"
 #include "competition/ui/PracticeGuide.h"
 #include "competition/ui/SpearWindow.h"
@@ -54,7 +55,14 @@ const HelpTexts::Entry *helpLine(const QList<HelpTexts::Section> &sections, cons
     return nullptr;
 }
 
-const QList<Language::Tongue> kTongues{Language::Tongue::Finnish, Language::Tongue::English};
+// Every language of the list.
+QList<Language::Tongue> tongues()
+{
+    QList<Language::Tongue> out;
+    for (const Languages::Entry &entry : Languages::all())
+        out << entry.code;
+    return out;
+}
 
 } // namespace
 
@@ -63,13 +71,13 @@ class TestGlossary : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { speak(Language::Tongue::Finnish); }
+    void cleanup() { speak(Languages::own()); }
 
     // The help's key table names the control by its caption; a paragraph that tells of it uses
     // the caption in its text.
     void helpNamesTheControlAsItReads_data()
     {
-        QTest::addColumn<int>("tongue");
+        QTest::addColumn<QString>("tongue");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("line");   // the start of the help's Finnish line about it
         QTest::addColumn<bool>("asKey");     // named as the line's key, else within its text
@@ -87,20 +95,20 @@ private slots:
             {"spear Lopeta", "Lopettaa kisan.", true},
             {"spear T.N.T", "Pudottaa dynamiitin.", true},
         };
-        for (Language::Tongue tongue : kTongues)
+        for (const Language::Tongue &tongue : tongues())
             for (const auto &row : rows)
-                QTest::addRow("%s: %s, %s", qPrintable(Language::code(tongue)), row.control, row.line)
-                    << int(tongue) << QString::fromUtf8(row.control) << QString::fromUtf8(row.line) << row.asKey;
+                QTest::addRow("%s: %s, %s", qPrintable(tongue), row.control, row.line)
+                    << tongue << QString::fromUtf8(row.control) << QString::fromUtf8(row.line) << row.asKey;
     }
 
     void helpNamesTheControlAsItReads()
     {
-        QFETCH(int, tongue);
+        QFETCH(QString, tongue);
         QFETCH(QString, control);
         QFETCH(QString, line);
         QFETCH(bool, asKey);
         ProgramFixture<> g;
-        speak(Language::Tongue(tongue));
+        speak(tongue);
         const QString name = controlText(g, control);
         QVERIFY(!name.isEmpty());
 
@@ -125,16 +133,16 @@ private slots:
     // controls the same way.
     void legendAndGuideNameTheControlsAsTheyRead_data()
     {
-        QTest::addColumn<int>("tongue");
-        for (Language::Tongue tongue : kTongues)
-            QTest::newRow(qPrintable(Language::code(tongue))) << int(tongue);
+        QTest::addColumn<QString>("tongue");
+        for (const Language::Tongue &tongue : tongues())
+            QTest::newRow(qPrintable(tongue)) << tongue;
     }
 
     void legendAndGuideNameTheControlsAsTheyRead()
     {
-        QFETCH(int, tongue);
+        QFETCH(QString, tongue);
         ProgramFixture<> g;
-        speak(Language::Tongue(tongue));
+        speak(tongue);
 
         QStringList legendKeys;
         for (const HelpTexts::Line &line : HelpTexts::spearLegend())
