@@ -1,26 +1,11 @@
 #pragma once
-// The ports the benchmarks give the game: messages that answer yes and only count themselves, and
-// a sound player that plays nothing; and the processor time they measure with.
-#include "common/Ports.h"
+// The ports the benchmarks give the game (the simulator's quiet ones), and the processor time they
+// measure with.
+#include "sim/QuietPorts.h"
 
 #include <QFile>
 #include <QList>
 #include <unistd.h>
-
-class QuietDialogs : public Dialogs
-{
-public:
-    void message(const Say &) override { ++messages; }
-    bool ask(const Say &, const Say &) override { return true; }
-    void beep() override {}
-    int messages = 0;
-};
-
-class NoSound : public Launcher
-{
-public:
-    void start(const QString &) override {}
-};
 
 // Processor time of this process so far, seconds.
 inline double cpuSeconds()

@@ -16,8 +16,8 @@
 //   career_sim --write-measured core/Measured.inc
 //
 // Careers go round the grid of policies and speeds, so each combination gets its share.
-#include "career/Career.h"
-#include "career/Measure.h"
+#include "sim/Career.h"
+#include "sim/Measure.h"
 
 #include "common/Numbers.h"
 #include "bench/BenchPorts.h"

@@ -1,10 +1,10 @@
-// Plays whole trolling competitions headless through the rules with a simple bot and prints how
-// fast the rules tick and what the bot caught.
+// Plays whole trolling competitions headless through the rules with the simulator's steady troller
+// and prints how fast the rules tick and what the bot caught.
 //
 //   trolling_bench [competitions=200] [hidas=2] [location]
 //
 // Without a location the competitions go round the fifteen locations in turn.
-#include "TrollingBot.h"
+#include "sim/SteadyTroller.h"
 
 #include "common/Ports.h"
 #include "core/Game.h"
@@ -71,7 +71,7 @@ int main(int argc, char **argv)
     s.hidas = hidas;
     s.puhe = QStringList{"Nyt nappaa!", "Hiljaista on", "Missä kalat?"};
     game.trollingOver = [] {};
-    TrollingBot bot(game);
+    SteadyTroller bot(game);
 
     const TrollingGame::TimerIntervals iv = TrollingGame::timerIntervals(hidas);
     const int ticksPerClock = std::max(1, iv.clockMs / iv.animationMs);
@@ -90,7 +90,7 @@ int main(int argc, char **argv)
         TrollingGame(game).prepareScene();
         QElapsedTimer timer;
         timer.start();
-        ticks += bot.playCompetition(ticksPerClock);
+        ticks += bot.play();
         nanos += timer.nsecsElapsed();
 
         for (const Say &line : s.trolling.lista)

@@ -16,7 +16,7 @@ endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 set(LAYERS ${KUHAMO_LAYERS})
-set(OUTSIDE bench tests tools mk settings_tool)
+set(OUTSIDE bench sim tests tools mk settings_tool)
 string(JOIN " " _order ${LAYERS})
 
 set(_faults)

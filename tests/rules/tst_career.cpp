@@ -3,7 +3,7 @@
 // the owner's fields hold against what was bought, a save that re-opens to the same bytes, a records
 // file that re-opens and never gets worse, standings that agree with the ladder table, and draws from
 // the generator only where the rules draw, as many as they draw.
-#include "career/Career.h"
+#include "sim/Career.h"
 
 #include "common/Numbers.h"
 #include "common/Ports.h"

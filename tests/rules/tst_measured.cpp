@@ -1,7 +1,7 @@
 // The figures the game quotes are the simulator's: the committed table is played again with the
 // same code and seeds, and any difference fails (regenerate it with
 // `build/bin/career_sim --write-measured core/Measured.inc` after a change of rules or bots).
-#include "career/Measure.h"
+#include "sim/Measure.h"
 #include "core/Measured.h"
 
 #include <QFile>

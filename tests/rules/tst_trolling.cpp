@@ -1,7 +1,7 @@
 // A whole trolling competition played tick by tick from the program's fixed seed, by the same bot
 // the benchmark uses. The golden figures at the end pin the order of every draw of the screen:
 // a change to the rules (or to the bot) that moves them must be deliberate.
-#include "bench/TrollingBot.h"
+#include "sim/SteadyTroller.h"
 #include "support/Fakes.h"
 
 #include <QRegularExpression>
@@ -59,15 +59,13 @@ private slots:
         TrollingGame(game).prepareScene();
         const TrollingGame::TimerIntervals iv = TrollingGame::timerIntervals(s.hidas);
         const int ticksPerClock = iv.clockMs / iv.animationMs;
-        TrollingBot bot(game);
-        long long ticks = 0;
+        SteadyTroller bot(game);
         QString broken;
-        while (bot.step(ticksPerClock)) {
-            ++ticks;
+        bot.onTick = [&] {
             if (broken.isEmpty())
                 broken = brokenInvariant(s);
-        }
-        ++ticks;
+        };
+        const long long ticks = bot.play();
 
         QCOMPARE(broken, QString());
         // 200 clock ticks: the 200th ends it.

@@ -1,6 +1,6 @@
 #include "Measure.h"
 
-#include "bench/BenchPorts.h"
+#include "QuietPorts.h"
 #include "competition/TrollingCompetition.h"
 #include "core/Ladders.h"
 #include "core/Locations.h"

@@ -2,7 +2,8 @@
 // A whole career played through the rules alone: a player policy shops with the money it has, the
 // bots play every trolling and spear competition, results are closed, and both ladders are followed
 // to their ends, to bankruptcy or to a cap on the number of competitions.
-#include "Bots.h"
+#include "SpearPlayer.h"
+#include "TrollingPlayer.h"
 
 #include "core/Game.h"
 #include "core/Item.h"
