@@ -120,7 +120,11 @@ void Recovery::start()
                           .number(textToNumber(career[0]))
                           .text(Say(career[2]))
                           .text(Say(career[3]));
-    if (m_game.dialogs().ask(offer, kOfferTitle)) {
+    const bool yes = m_game.dialogs().ask(offer, kOfferTitle);
+    // Ended from outside while the question was open: nothing was answered, everything stays.
+    if (!r.keeping)
+        return;
+    if (yes) {
         saves.restore(career);
         r.last = saves.toLines();
         // Written again at the next change only if the file holds anything else (lines after the
