@@ -379,10 +379,6 @@
         <translation>Saving</translation>
     </message>
     <message>
-        <source>Peli ei tallennu itsestään. Kirjoita Säädöt-paneelissa nimi, esimerkiksi Save.kuh, ja paina Tallenna. Nimessä saa olla enintään 8 merkkiä pääte mukaan lukien, ja sen pitää päättyä .kuh, jotta tallennus näkyy listassa. Listasta napsautettu tallennus näyttää nimensä, rahansa ja sarjansa, ja Avaa lataa sen.</source>
-        <translation>The game doesn&apos;t save by itself. Type a name in the Settings panel, such as Save.kuh, and press Save. The name can be at most 8 characters long, ending included, and it must end in .kuh for the save to show up in the list. Click a save in the list to see its name, money and series, and Open loads it.</translation>
-    </message>
-    <message>
         <source>Tallennukseen menevät rahat, nimi, molemmat sarjat vastustajineen, ostetut välineet ja pakin sisältö. Ennätykset, pokaalit, dynamiitit ja nopeus säilyvät pelin kansiossa ilman tallennustakin.</source>
         <translation>A save keeps your money, your name, both series with their opponents, the gear you&apos;ve bought and what&apos;s in the tackle box. Records, trophies, dynamite and the speed stay in the game&apos;s folder even without a save.</translation>
     </message>
@@ -529,6 +525,14 @@
     <message>
         <source>Ensimmäisen kisan tai harjoittelun alussa peli kysyy nopeuden kerran ja ehdottaa %1-nopeutta, jolla ohjeita seuraava aloittelija pärjäsi parhaiten. Valinta, kuten liukusäätimen siirtokin, muistetaan seuraavillakin kerroilla. Harjoittelun lopuksi peli kertoo kelaustahtisi ja sille sopivan nopeuden.</source>
         <translation>Before the first competition or practice round the game asks for the pace once and proposes %1, at which a beginner who followed the advice did best. The choice, like moving the slider, is remembered the next times too. At the end of a practice round the game tells you your cranking rate and the pace that suits it.</translation>
+    </message>
+    <message>
+        <source>Omat tallennuksesi teet itse: kirjoita Säädöt-paneelissa nimi, esimerkiksi Save.kuh, ja paina Tallenna. Nimessä saa olla enintään 8 merkkiä pääte mukaan lukien, ja sen pitää päättyä .kuh, jotta tallennus näkyy listassa. Listasta napsautettu tallennus näyttää nimensä, rahansa ja sarjansa, ja Avaa lataa sen.</source>
+        <translation>Your own saves you make yourself: type a name in the Settings panel, such as Save.kuh, and press Save. The name can be at most 8 characters long, ending included, and it must end in .kuh for the save to show up in the list. Click a save in the list to see its name, money and series, and Open loads it.</translation>
+    </message>
+    <message>
+        <source>Peli pitää urasi tallessa sitä mukaa kuin pelaat, joten kaatuminen tai uloskirjautuminen ei vie mitään: seuraava käynnistys tarjoaa jatkoa siitä, ja kesken jäänyt kisa lasketaan aloittamattomaksi, eli maksu ja jäljellä olevat kisat ovat kuin ennen sen alkua.</source>
+        <translation>The game keeps your career as you play, so a crash or a logout loses nothing: the next start offers to continue from there, and a competition that was running counts as not started, with the fee and the competitions left as they were before it began.</translation>
     </message>
 </context>
 </TS>
