@@ -206,18 +206,18 @@ private slots:
         }
         const QByteArray was = Obstacles::fingerprint(path);
         {
-        NoPermissionOverride asPlayer;
-        Run run(m_dir->path(), {true, false});
-        QVERIFY(run.dialogs.questions.isEmpty());
-        const auto told = [&run] {
-            return run.dialogs.messages.filter(QStringLiteral("Tiedosto Jatko.dat jätettiin ennalleen: ")).size();
-        };
-        QCOMPARE(told(), 1);
-        rig(run.game);
-        run.game.act([&] { Settings(run.game).setName(QStringLiteral("Ville")); });
-        // Told once, and quitting does not take it away either.
-        QCOMPARE(told(), 1);
-        run.game.act([&] { QVERIFY(Hub(run.game).pressQuit()); });
+            NoPermissionOverride asPlayer;
+            Run run(m_dir->path(), {true, false});
+            QVERIFY(run.dialogs.questions.isEmpty());
+            const auto told = [&run] {
+                return run.dialogs.messages.filter(QStringLiteral("Tiedosto Jatko.dat jätettiin ennalleen: ")).size();
+            };
+            QCOMPARE(told(), 1);
+            rig(run.game);
+            run.game.act([&] { Settings(run.game).setName(QStringLiteral("Ville")); });
+            // Told once, and quitting does not take it away either.
+            QCOMPARE(told(), 1);
+            run.game.act([&] { QVERIFY(Hub(run.game).pressQuit()); });
         }
         QCOMPARE(Obstacles::fingerprint(path), was);
     }
