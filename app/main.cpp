@@ -1,19 +1,69 @@
 #include "app/GameRoot.h"
 #include "app/SelfCheck.h"
+#include "app/SelfPlay.h"
 #include "app/SingleInstance.h"
 #include "common/GameFolder.h"
 #include "common/Ports.h"
 #include "common/ui/Language.h"
 #include "common/ui/QtDialogs.h"
+#include "core/Game.h"
+#include "hub/Recovery.h"
 #include "sound/ProcessLauncher.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QSocketNotifier>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <memory>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
+
+// The signals that end a game from outside: a logout or shutdown (SIGTERM, SIGHUP), Ctrl+C in a
+// terminal (SIGINT). The handler only writes the signal's number into a pipe; the event loop reads
+// it and ends the game in order, with no box, since nobody may be there to answer one.
+int g_signalPipe[2] = {-1, -1};
+int g_endedBy = 0;
+constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+void onSignal(int number)
+{
+    const int saved = errno;
+    const unsigned char byte = static_cast<unsigned char>(number);
+    (void)!::write(g_signalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+// Once the game can be ended in order: from here a signal stops the music, writes the last hub
+// state to the recovery file and leaves every event loop, a message box's included.
+void endOnSignals(Game &game)
+{
+    if (::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &game);
+    QObject::connect(notifier, &QSocketNotifier::activated, &game, [&game, notifier] {
+        unsigned char byte = 0;
+        while (::read(g_signalPipe[0], &byte, 1) == 1) {
+            if (g_endedBy == 0)
+                g_endedBy = byte;
+        }
+        notifier->setEnabled(false);
+        game.sound().stopMusic();
+        Recovery(game).keepAtEnd();
+        QCoreApplication::exit(128 + g_endedBy);
+    });
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int number : kEndingSignals)
+        ::sigaction(number, &action, nullptr);
+}
 
 // A second copy on the same game folder: the first one's window is brought forward and this one
 // ends, having read nothing of the folder but the player's language and view choices, and written
@@ -58,17 +108,34 @@ int main(int argc, char *argv[])
     const bool prepared = GameFolder::prepare(folder);
     GameRoot::prepareApplication(folder);
 
-    QtDialogs dialogs;
-    ProcessLauncher launcher(folder);
-    SeededRnd rnd;
-    GameRoot root(folder, dialogs, launcher, rnd);
-    root.start();
-    instance.listen();
-    if (SelfCheck::requested())
-        new SelfCheck(root);
-    if (!prepared)
-        dialogs.message(Say(QT_TRANSLATE_NOOP("Kuhamo", "Pelikansiota %1 ei voitu valmistella. Peli toimii, mutta "
-                                                        "tallennukset ja ennätykset eivät välttämättä säily."))
-                            .own(folder));
-    return app.exec();
+    int status = 0;
+    {
+        const std::unique_ptr<Dialogs> dialogs =
+            SelfPlay::requested() ? SelfPlay::dialogs() : std::make_unique<QtDialogs>();
+        ProcessLauncher launcher(folder);
+        SeededRnd rnd;
+        GameRoot root(folder, *dialogs, launcher, rnd);
+        // Before the start, whose offer to continue is a box a logout may come through.
+        endOnSignals(root.game());
+        root.start();
+        instance.listen();
+        if (SelfCheck::requested())
+            new SelfCheck(root);
+        if (SelfPlay::requested() && g_endedBy == 0)
+            new SelfPlay(root);
+        if (!prepared && g_endedBy == 0)
+            dialogs->message(Say(QT_TRANSLATE_NOOP("Kuhamo", "Pelikansiota %1 ei voitu valmistella. Peli toimii, "
+                                                             "mutta tallennukset ja ennätykset eivät välttämättä "
+                                                             "säily."))
+                                 .own(folder));
+        // An ending that came during the start leaves no loop to run (exec would start afresh).
+        if (g_endedBy == 0)
+            status = app.exec();
+    }
+    if (g_endedBy != 0) {
+        // Ended as the signal asks, so whoever sent it sees that it did.
+        std::signal(g_endedBy, SIG_DFL);
+        std::raise(g_endedBy);
+    }
+    return status;
 }

@@ -119,6 +119,22 @@ struct KeptFileState
     KeptState read;
 };
 
+// The career kept as it goes in the game folder's recovery file (hub/Recovery), so a crash, a kill
+// or a logout loses nothing the hub had.
+struct RecoveryState
+{
+    // Switched on at start-up, off once the game has ended: nothing is written after that.
+    bool keeping = false;
+    // A file found at its name that could not be read, was damaged or was a link: not ours to
+    // write over or remove while it is there.
+    bool leftAlone = false;
+    // The last trouble told, so the same one is not told at every change.
+    QString told;
+    // The save lines of the last hub state, and those the file holds (as last written or read).
+    QStringList last;
+    QStringList written;
+};
+
 // Everything one game in progress knows. Plain fields; the modules of the rules layer change them.
 struct GameState
 {
@@ -182,6 +198,7 @@ struct GameState
     // --- what the hub's panels are editing ---
     PhraseEditorState phraseEditor;
     SavePanelState savePanel;
+    RecoveryState recovery;
     ShopInfoState shopInfo;
 
     // --- what is on screen ---

@@ -333,7 +333,7 @@ Section comfort()
 Section saving()
 {
     return {u(QT_TRANSLATE_NOOP("Kuhamo", "Tallennus")),
-            {para(QT_TRANSLATE_NOOP("Kuhamo", "Peli ei tallennu itsestään. Kirjoita Säädöt-paneelissa nimi, esimerkiksi Save.kuh, ja "
+            {para(QT_TRANSLATE_NOOP("Kuhamo", "Omat tallennuksesi teet itse: kirjoita Säädöt-paneelissa nimi, esimerkiksi Save.kuh, ja "
                   "paina Tallenna. Nimessä saa olla enintään 8 merkkiä pääte mukaan lukien, ja sen pitää "
                   "päättyä .kuh, jotta tallennus näkyy listassa. Listasta napsautettu tallennus näyttää "
                   "nimensä, rahansa ja sarjansa, ja Avaa lataa sen.")),
@@ -343,7 +343,11 @@ Section saving()
              para(QT_TRANSLATE_NOOP("Kuhamo", "Jos lopetat pelin, kun pelitilanne on muuttunut viimeisen tallennuksen tai avauksen "
                   "jälkeen, peli kysyy, tallennetaanko ensin. Avatun tai tallennetun pelin se tallentaa "
                   "samaan tiedostoon; uudelle pelille se avaa Säädöt, joissa valitset nimen. Ei "
-                  "lopettaa tallentamatta."))}};
+                  "lopettaa tallentamatta.")),
+             para(QT_TRANSLATE_NOOP("Kuhamo", "Peli pitää urasi tallessa sitä mukaa kuin pelaat, joten kaatuminen tai "
+                  "uloskirjautuminen ei vie mitään: seuraava käynnistys tarjoaa jatkoa siitä, ja kesken jäänyt "
+                  "kisa lasketaan aloittamattomaksi, eli maksu ja jäljellä olevat kisat ovat kuin ennen sen "
+                  "alkua."))}};
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "hub/About.h"
 #include "hub/Installation.h"
 #include "hub/Records.h"
+#include "hub/Recovery.h"
 #include "hub/SaveGames.h"
 #include "hub/Settings.h"
 
@@ -55,6 +56,8 @@ void Hub::startUp()
     Installation(m_game).load();
     // Nothing to lose yet: the new game is what quitting compares with.
     SaveGames(m_game).markSaved(QString());
+    // A career the last run left behind is offered before anything else is kept.
+    Recovery(m_game).start();
 }
 
 void Hub::pressShop()
@@ -100,6 +103,8 @@ bool Hub::pressQuit()
     if (!saveBeforeQuitting())
         return false;
     m_game.sound().stopMusic();
+    // Ended as the player chose: nothing is left to continue.
+    Recovery(m_game).clear();
     m_game.dialogs().message(About::credits());
     return true;
 }
@@ -139,6 +144,8 @@ void Hub::install(Game &game)
     game.afterRule = [&game] {
         while (Hub(game).watch()) {
         }
+        // Once the hub has closed what the action ended: the career as the hub now has it.
+        Recovery(game).keep();
     };
 }
 

@@ -502,6 +502,13 @@ bool SaveGames::open()
     return true;
 }
 
+void SaveGames::restore(const QStringList &lines)
+{
+    apply(lines);
+    // The name is in place now, so the second pass changes nothing but what the name did.
+    apply(lines);
+}
+
 void SaveGames::markSaved(const QString &name)
 {
     panel().savedImage = toLines();

@@ -37,6 +37,11 @@ public:
     bool save();
     bool open();
 
+    // Puts back the career of `lines` (problem() found nothing in them) as it stood, so that the
+    // game's lines are those again: a hidden name does what it did in that career, but what it
+    // changed there in the lines (the money, the shop) is as the lines say. Nothing is marked saved.
+    void restore(const QStringList &lines);
+
     // Takes the game as it now stands as the one saved in or opened from `name` (empty: the new
     // game of start-up).
     void markSaved(const QString &name);

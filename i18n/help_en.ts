@@ -347,10 +347,6 @@
         <translation>Saving</translation>
     </message>
     <message>
-        <source>Peli ei tallennu itsestään. Kirjoita Säädöt-paneelissa nimi, esimerkiksi Save.kuh, ja paina Tallenna. Nimessä saa olla enintään 8 merkkiä pääte mukaan lukien, ja sen pitää päättyä .kuh, jotta tallennus näkyy listassa. Listasta napsautettu tallennus näyttää nimensä, rahansa ja sarjansa, ja Avaa lataa sen.</source>
-        <translation>The game doesn&apos;t save by itself. Type a name in the Settings panel, such as Save.kuh, and press Save. The name can be at most 8 characters long, ending included, and it must end in .kuh for the save to show up in the list. Click a save in the list to see its name, money and series, and Open loads it.</translation>
-    </message>
-    <message>
         <source>Tallennukseen menevät rahat, nimi, molemmat sarjat vastustajineen, ostetut välineet ja pakin sisältö. Ennätykset, pokaalit, dynamiitit ja nopeus säilyvät pelin kansiossa ilman tallennustakin.</source>
         <translation>A save keeps your money, your name, both series with their opponents, the gear you&apos;ve bought and what&apos;s in the tackle box. Records, trophies, dynamite and the speed stay in the game&apos;s folder even without a save.</translation>
     </message>
@@ -509,6 +505,14 @@
     <message>
         <source>Harjoittelu: hubin Harjoittelu-napista pääset uistelemaan valitsemaasi paikkaan omilla välineilläsi ilman maksua, kelloa ja tuloksia. Opas neuvoo ensimmäisen kalan vaihe vaiheelta. %1 palauttaa pelin täsmälleen ennalleen: harjoittelussa menetetyt vieheet, saaliit ja rahat eivät jää voimaan. Jos sinulta puuttuu kela, siima tai viehe, saat aloittelijan välineet lainaksi harjoittelun ajaksi, ja lopuksi peli kertoo kelaustahtisi ja sille sopivan nopeuden.</source>
         <translation>Practice: the hub&apos;s Practice button takes you trolling wherever you like with your own gear, with no fee, no clock and no results. A guide walks you through your first fish step by step. %1 puts the game back exactly as it was: lures, catches and money lost in practice don&apos;t count. If you have no reel, line or lure, you are lent a beginner&apos;s gear for the round, and at the end the game tells you how fast you crank and which pace suits it.</translation>
+    </message>
+    <message>
+        <source>Omat tallennuksesi teet itse: kirjoita Säädöt-paneelissa nimi, esimerkiksi Save.kuh, ja paina Tallenna. Nimessä saa olla enintään 8 merkkiä pääte mukaan lukien, ja sen pitää päättyä .kuh, jotta tallennus näkyy listassa. Listasta napsautettu tallennus näyttää nimensä, rahansa ja sarjansa, ja Avaa lataa sen.</source>
+        <translation>Your own saves you make yourself: type a name in the Settings panel, such as Save.kuh, and press Save. The name can be at most 8 characters long, ending included, and it must end in .kuh for the save to show up in the list. Click a save in the list to see its name, money and series, and Open loads it.</translation>
+    </message>
+    <message>
+        <source>Peli pitää urasi tallessa sitä mukaa kuin pelaat, joten kaatuminen tai uloskirjautuminen ei vie mitään: seuraava käynnistys tarjoaa jatkoa siitä, ja kesken jäänyt kisa lasketaan aloittamattomaksi, eli maksu ja jäljellä olevat kisat ovat kuin ennen sen alkua.</source>
+        <translation>The game keeps your career as you play, so a crash or a logout loses nothing: the next start offers to continue from there, and a competition that was running counts as not started, with the fee and the competitions left as they were before it began.</translation>
     </message>
 </context>
 </TS>

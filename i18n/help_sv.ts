@@ -419,10 +419,6 @@
         <translation>Spara</translation>
     </message>
     <message>
-        <source>Peli ei tallennu itsestään. Kirjoita Säädöt-paneelissa nimi, esimerkiksi Save.kuh, ja paina Tallenna. Nimessä saa olla enintään 8 merkkiä pääte mukaan lukien, ja sen pitää päättyä .kuh, jotta tallennus näkyy listassa. Listasta napsautettu tallennus näyttää nimensä, rahansa ja sarjansa, ja Avaa lataa sen.</source>
-        <translation>Spelet sparas inte av sig självt. Skriv ett namn i panelen Inställningar, till exempel Save.kuh, och tryck på Spara. Namnet får vara högst 8 tecken långt, ändelsen medräknad, och det måste sluta på .kuh för att sparningen ska synas i listan. Klicka på en sparning i listan för att se dess namn, pengar och serie, och Öppna laddar den.</translation>
-    </message>
-    <message>
         <source>Tallennukseen menevät rahat, nimi, molemmat sarjat vastustajineen, ostetut välineet ja pakin sisältö. Ennätykset, pokaalit, dynamiitit ja nopeus säilyvät pelin kansiossa ilman tallennustakin.</source>
         <translation>En sparning innehåller dina pengar, ditt namn, båda serierna med motståndarna, utrustningen du köpt och det som finns i draglådan. Rekord, pokaler, dynamit och hastigheten finns kvar i spelets mapp även utan sparning.</translation>
     </message>
@@ -509,6 +505,14 @@
     <message>
         <source>Harjoittelu: hubin Harjoittelu-napista pääset uistelemaan valitsemaasi paikkaan omilla välineilläsi ilman maksua, kelloa ja tuloksia. Opas neuvoo ensimmäisen kalan vaihe vaiheelta. %1 palauttaa pelin täsmälleen ennalleen: harjoittelussa menetetyt vieheet, saaliit ja rahat eivät jää voimaan. Jos sinulta puuttuu kela, siima tai viehe, saat aloittelijan välineet lainaksi harjoittelun ajaksi, ja lopuksi peli kertoo kelaustahtisi ja sille sopivan nopeuden.</source>
         <translation>Övning: knappen Övning i huvudfönstret tar dig ut och dragfiska var du vill med din egen utrustning, utan avgift, klocka och resultat. En guide leder dig steg för steg till din första fisk. %1 återställer spelet precis som det var: drag, fångst och pengar som förlorats under övningen räknas inte. Saknar du rulle, lina eller drag får du låna nybörjarens utrustning under övningen, och till sist berättar spelet hur snabbt du vevar och vilken hastighet som passar dig.</translation>
+    </message>
+    <message>
+        <source>Omat tallennuksesi teet itse: kirjoita Säädöt-paneelissa nimi, esimerkiksi Save.kuh, ja paina Tallenna. Nimessä saa olla enintään 8 merkkiä pääte mukaan lukien, ja sen pitää päättyä .kuh, jotta tallennus näkyy listassa. Listasta napsautettu tallennus näyttää nimensä, rahansa ja sarjansa, ja Avaa lataa sen.</source>
+        <translation>Egna sparningar gör du själv: skriv ett namn i panelen Inställningar, till exempel Save.kuh, och tryck på Spara. Namnet får vara högst 8 tecken långt inklusive ändelsen, och det måste sluta på .kuh för att sparningen ska synas i listan. En sparning du klickar på i listan visar sitt namn, sina pengar och sin serie, och Öppna laddar den.</translation>
+    </message>
+    <message>
+        <source>Peli pitää urasi tallessa sitä mukaa kuin pelaat, joten kaatuminen tai uloskirjautuminen ei vie mitään: seuraava käynnistys tarjoaa jatkoa siitä, ja kesken jäänyt kisa lasketaan aloittamattomaksi, eli maksu ja jäljellä olevat kisat ovat kuin ennen sen alkua.</source>
+        <translation>Spelet håller din karriär sparad medan du spelar, så en krasch eller en utloggning tar ingenting: nästa start erbjuder att fortsätta därifrån, och en tävling som pågick räknas som inte startad, med avgiften och tävlingarna kvar som före starten.</translation>
     </message>
 </context>
 </TS>

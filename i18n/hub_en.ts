@@ -426,6 +426,34 @@ Thanks for playing, and tight lines!</translation>
         <source>se on linkki, eikä peli kirjoita linkin läpi eikä sen tilalle</source>
         <translation>it is a link, and the game neither writes through a link nor replaces it</translation>
     </message>
+    <message>
+        <source>Edellinen peli päättyi ennen kuin se lopetettiin. Tallessa on pelaaja %1, rahaa %2 mk, uistelusarja %3 ja atrainsarja %4. Jatketaanko siitä? Ei aloittaa uuden pelin, ja edellinen jää tallennukseksi.</source>
+        <translation>The last game ended before it was quit. It holds the player %1, %2 mk, the trolling series %3 and the spear series %4. Continue from there? No starts a new game and keeps the last one as a save.</translation>
+    </message>
+    <message>
+        <source>Jatketaanko peliä?</source>
+        <translation>Continue the game?</translation>
+    </message>
+    <message>
+        <source>Uusi peli alkaa. Edellinen on tallessa tiedostossa %1: voit avata sen Säädöistä.</source>
+        <translation>A new game starts. The last one is kept in the file %1: you can open it in Settings.</translation>
+    </message>
+    <message>
+        <source>Uusi peli alkaa. Edellistä ei voitu siirtää tallennukseksi, joten se jäi tiedostoon %1. Peli ei pidä uutta uraa tallessa sen päälle, ennen kuin siirrät tai poistat tiedoston.</source>
+        <translation>A new game starts. The last one could not be turned into a save, so it stays in the file %1. The game will not keep the new career over it until you move or delete that file.</translation>
+    </message>
+    <message>
+        <source>Tiedosto Jatko.dat jätettiin ennalleen: %1. Peli ei pidä uraasi tallessa kaatumisen varalta, ennen kuin siirrät tai poistat tiedoston; tallenna itse Säädöissä.</source>
+        <translation>The file Jatko.dat was left alone: %1. The game will not keep your career safe against a crash until you move or delete that file; save it yourself in Settings.</translation>
+    </message>
+    <message>
+        <source>Uraasi ei voitu pitää tallessa tiedostossa Jatko.dat: kansioon ei voi kirjoittaa tai levy on täynnä. Se yritetään uudelleen seuraavan muutoksen jälkeen; tallenna varmuuden vuoksi itse Säädöissä.</source>
+        <translation>Your career could not be kept in the file Jatko.dat: the folder cannot be written to or the disk is full. It will be tried again after the next change; to be safe, save it yourself in Settings.</translation>
+    </message>
+    <message>
+        <source>siinä ei ole ehjää pelitilannetta</source>
+        <translation>it holds no whole game</translation>
+    </message>
 </context>
 <context>
     <name>PaceQuestion</name>

@@ -426,6 +426,34 @@ Tack för att du spelar, och spänd lina!</translation>
         <source>Turbo!</source>
         <translation>Turbo!</translation>
     </message>
+    <message>
+        <source>Edellinen peli päättyi ennen kuin se lopetettiin. Tallessa on pelaaja %1, rahaa %2 mk, uistelusarja %3 ja atrainsarja %4. Jatketaanko siitä? Ei aloittaa uuden pelin, ja edellinen jää tallennukseksi.</source>
+        <translation>Det förra spelet tog slut innan det avslutades. Det innehåller spelaren %1, %2 mk, dragfiskeserien %3 och ljusterserien %4. Fortsätta därifrån? Nej startar ett nytt spel och behåller det förra som en sparning.</translation>
+    </message>
+    <message>
+        <source>Jatketaanko peliä?</source>
+        <translation>Fortsätta spelet?</translation>
+    </message>
+    <message>
+        <source>Uusi peli alkaa. Edellinen on tallessa tiedostossa %1: voit avata sen Säädöistä.</source>
+        <translation>Ett nytt spel börjar. Det förra finns kvar i filen %1: du kan öppna det i Inställningar.</translation>
+    </message>
+    <message>
+        <source>Uusi peli alkaa. Edellistä ei voitu siirtää tallennukseksi, joten se jäi tiedostoon %1. Peli ei pidä uutta uraa tallessa sen päälle, ennen kuin siirrät tai poistat tiedoston.</source>
+        <translation>Ett nytt spel börjar. Det förra kunde inte göras till en sparning, så det ligger kvar i filen %1. Spelet sparar inte den nya karriären ovanpå den förrän du flyttar eller tar bort filen.</translation>
+    </message>
+    <message>
+        <source>Tiedosto Jatko.dat jätettiin ennalleen: %1. Peli ei pidä uraasi tallessa kaatumisen varalta, ennen kuin siirrät tai poistat tiedoston; tallenna itse Säädöissä.</source>
+        <translation>Filen Jatko.dat lämnades orörd: %1. Spelet håller inte din karriär sparad för en krasch förrän du flyttar eller tar bort filen; spara själv i Inställningar.</translation>
+    </message>
+    <message>
+        <source>Uraasi ei voitu pitää tallessa tiedostossa Jatko.dat: kansioon ei voi kirjoittaa tai levy on täynnä. Se yritetään uudelleen seuraavan muutoksen jälkeen; tallenna varmuuden vuoksi itse Säädöissä.</source>
+        <translation>Din karriär kunde inte sparas i filen Jatko.dat: mappen går inte att skriva till eller disken är full. Det försöks igen efter nästa ändring; spara för säkerhets skull själv i Inställningar.</translation>
+    </message>
+    <message>
+        <source>siinä ei ole ehjää pelitilannetta</source>
+        <translation>den innehåller inget helt spel</translation>
+    </message>
 </context>
 <context>
     <name>PaceQuestion</name>
