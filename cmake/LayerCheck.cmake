@@ -1,6 +1,7 @@
 # Refuses a game file whose includes break the layering, judged by what the compiler itself opens:
 #   cmake -DFILE=<file> -DROOT=<source folder> -DCXX=<compiler> [-DFLAGS=<response file>]
-#         [-DDEFINES=<list>] [-DBINARY=<build folder>] [-DSTAMP=<file>] -P LayerCheck.cmake
+#         [-DDEFINES=<list>] [-DBINARY=<build folder>] [-DSTAMP=<file> [-DDEPTARGET=<name>]]
+#         -P LayerCheck.cmake
 # The build runs it once per file of the game's folders (cmake/LayerCheckBuild.cmake), again when the
 # file or a header it opened changes; STAMP, and STAMP.d listing those headers, are written when it passes.
 #
@@ -265,7 +266,11 @@ if(STAMP)
   list(REMOVE_DUPLICATES deps)
   list(TRANSFORM deps REPLACE " " "\\\\ ")
   list(JOIN deps " \\\n  " deps)
-  string(REPLACE " " "\\ " target "${STAMP}")
+  # The stamp named as the build tool names it (Ninja: relative to the build folder).
+  if(NOT DEPTARGET)
+    set(DEPTARGET "${STAMP}")
+  endif()
+  string(REPLACE " " "\\ " target "${DEPTARGET}")
   file(WRITE "${STAMP}.d" "${target}: ${deps}\n")
   file(TOUCH "${STAMP}")
 endif()

@@ -121,7 +121,7 @@ macro(_kuhamo_layer_step src rel flags defs)
   add_custom_command(OUTPUT ${_stamp}
     COMMAND ${CMAKE_COMMAND} -DFILE=${src} -DROOT=${CMAKE_SOURCE_DIR} -DBINARY=${CMAKE_BINARY_DIR}
             -DCXX=${CMAKE_CXX_COMPILER} -DFLAGS=${flags} "-DDEFINES=${defs}" -DSTAMP=${_stamp}
-            -P ${KUHAMO_LAYER_SCRIPT}
+            -DDEPTARGET=layers/${rel}.checked -P ${KUHAMO_LAYER_SCRIPT}
     DEPENDS ${src} ${flags} ${KUHAMO_LAYER_SCRIPT} ${KUHAMO_LAYER_ORDER}
     DEPFILE ${_stamp}.d
     COMMENT "Layers: ${rel}"

@@ -161,6 +161,12 @@ foreach(generator ${generators})
     continue()
   endif()
   build(${bin} TRUE "first build" out)
+  # Nothing changed, nothing checked: a build with nothing to do stays quick.
+  build(${bin} TRUE "a build with nothing to do" out)
+  if(out MATCHES "Layers: ")
+    message(SEND_ERROR "${generator}: a build with nothing to do checked again:\n${out}")
+    set(failed TRUE)
+  endif()
 
   # A header that already passed turns upward through a macro; the check runs again for every file
   # that opened it.
