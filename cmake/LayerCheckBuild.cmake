@@ -133,7 +133,8 @@ function(kuhamo_link_alone name)
   set(main ${CMAKE_BINARY_DIR}/layers/${name}.cpp)
   file(CONFIGURE OUTPUT ${main} CONTENT "int main() { return 0; }\n")
   add_executable(${name} ${main})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/layers)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/layers
+                                           AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
   # Every object, needed by main or not, so that each must find all it calls.
   foreach(lib ${ARGN})
     if(CMAKE_VERSION VERSION_LESS 3.24)
