@@ -1,2 +1,3 @@
 #pragma once
-#include "Rule.h"
+// hub/ui/Panel.h
+struct Panel;

@@ -1,0 +1,2 @@
+#include "core/Game.h"
+#include "@TREE@/competition/Series.h"

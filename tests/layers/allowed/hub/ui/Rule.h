@@ -1,0 +1,3 @@
+#pragma once
+// hub/ui/Rule.h
+struct Rule;

@@ -1,0 +1,3 @@
+#pragma once
+// app/GameRoot.h
+struct GameRoot;

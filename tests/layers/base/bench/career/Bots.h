@@ -1,0 +1,3 @@
+#pragma once
+// bench/career/Bots.h
+struct Bots;

@@ -1,0 +1,3 @@
+#pragma once
+// common/Numbers.h
+struct Numbers;

@@ -1,0 +1,3 @@
+#pragma once
+// competition/Series.h
+struct Series;

@@ -1,0 +1,3 @@
+#pragma once
+// competition/ui/SpearWindow.h
+struct SpearWindow;

@@ -1,0 +1,3 @@
+#pragma once
+// core/Game.h
+struct Game;

@@ -1,0 +1,3 @@
+#pragma once
+// gear/Shop.h
+struct Shop;

@@ -1,0 +1,3 @@
+#pragma once
+// hub/Hub.h
+struct Hub;

@@ -1,0 +1,3 @@
+#pragma once
+// trolling/TrollingGame.h
+struct TrollingGame;

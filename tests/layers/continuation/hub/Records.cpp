@@ -1,0 +1,3 @@
+#include "core/Game.h"
+#inc\
+lude "competition/Series.h"

@@ -1,0 +1,2 @@
+#include "core/Game.h"
+#include "./competition/Series.h"

@@ -1,0 +1,2 @@
+#include "competition/Series.h"
+#include "hub/Bridge.hpp"

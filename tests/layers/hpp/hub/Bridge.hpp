@@ -1,0 +1,3 @@
+#pragma once
+// Within competition/Standings.cpp, Series.h is already open and not opened again here.
+#include "competition/Series.h"

@@ -1,0 +1,1 @@
+#include "competition/Series.h"

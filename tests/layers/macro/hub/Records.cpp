@@ -1,0 +1,3 @@
+#include "core/Game.h"
+#define SERIES "competition/Series.h"
+#include SERIES

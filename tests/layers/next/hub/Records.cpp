@@ -1,0 +1,2 @@
+#include "core/Game.h"
+#include_next <competition/Series.h>

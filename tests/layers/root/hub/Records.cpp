@@ -1,0 +1,2 @@
+#include "core/Game.h"
+#include "Bridge.h"

@@ -1,0 +1,3 @@
+#pragma once
+// core/ui/Frame.h
+struct Frame;
