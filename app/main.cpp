@@ -54,6 +54,8 @@ void endOnSignals(Game &game)
         }
         notifier->setEnabled(false);
         game.sound().stopMusic();
+        // The stop must reach the player before the game ends with the signal.
+        ProcessLauncher::settle(2000);
         Recovery(game).keepAtEnd();
         QCoreApplication::exit(128 + g_endedBy);
     });
@@ -132,6 +134,8 @@ int main(int argc, char *argv[])
         if (g_endedBy == 0)
             status = app.exec();
     }
+    // A last "mk 1" (quitting stops the music) is handed over before the program goes.
+    ProcessLauncher::settle(2000);
     if (g_endedBy != 0) {
         // Ended as the signal asks, so whoever sent it sees that it did.
         std::signal(g_endedBy, SIG_DFL);

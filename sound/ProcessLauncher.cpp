@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
@@ -115,9 +116,17 @@ public:
         {
             const std::lock_guard<std::mutex> lock(m_mutex);
             m_jobs.push_back(std::move(job));
+            ++m_added;
         }
         const std::uint64_t one = 1;
         (void)!write(m_wake, &one, sizeof one);
+    }
+
+    // Waits until every command handed over so far has been started, or `ms` have passed.
+    bool settle(int ms)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_settled.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_spawned >= m_added; });
     }
 
 private:
@@ -215,6 +224,11 @@ private:
                 }
                 for (const Job &job : jobs)
                     spawn(job); // in the order the commands came: the last one decides
+                {
+                    const std::lock_guard<std::mutex> lock(m_mutex);
+                    m_spawned += jobs.size();
+                }
+                m_settled.notify_all();
             }
             m_fds[0].revents = 0;
             collect();
@@ -224,6 +238,9 @@ private:
     int m_wake = -1;
     std::mutex m_mutex;
     std::deque<Job> m_jobs; // under m_mutex
+    std::size_t m_added = 0;   // under m_mutex: commands handed to the thread
+    std::size_t m_spawned = 0; // under m_mutex: of those, started (or given up)
+    std::condition_variable m_settled;
     // The thread's own (or the caller's, when there is no thread).
     std::vector<pollfd> m_fds; // the wake-up first, then one pidfd per entry of m_watched
     std::vector<pid_t> m_watched;
@@ -258,6 +275,11 @@ QString ProcessLauncher::findPlayer(const QString &name) const
             path << entry;
     }
     return path.isEmpty() ? QString() : QStandardPaths::findExecutable(name, path);
+}
+
+bool ProcessLauncher::settle(int ms)
+{
+    return Spawner::instance().settle(ms);
 }
 
 void ProcessLauncher::start(const QString &commandLine)

@@ -21,6 +21,9 @@ public:
     // The players get the game's environment as it is now.
     explicit ProcessLauncher(QString workingFolder, QStringList playerFolders = {});
     void start(const QString &commandLine) override;
+    // Waits until every command given so far has been handed to its player (at most `ms`), so a
+    // program about to end leaves no "mk 1" unsent. False when the time ran out.
+    static bool settle(int ms);
 
     struct Setup;
 

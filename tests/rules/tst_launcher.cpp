@@ -10,6 +10,9 @@
 
 #include <algorithm>
 
+#include <csignal>
+#include <sys/types.h>
+
 namespace {
 
 // Sets an environment variable for one test and puts the old value back afterwards.
@@ -135,6 +138,40 @@ private slots:
         QList<qint64> sorted = pids;
         std::sort(sorted.begin(), sorted.end());
         QCOMPARE(pids, sorted);
+    }
+
+    // A game that ends right after its last command (a signal, "Lopeta peli") waits until that
+    // command has been handed to its player, but never for the player itself.
+    void settleWaitsForTheCommandsNotThePlayers()
+    {
+        QTemporaryDir bin, folder;
+        QFile script(bin.filePath(QStringLiteral("mk")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nexec sleep 60\n");
+        script.close();
+        QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+        ProcessLauncher launcher(folder.path(), {bin.path()});
+        const int count = 3;
+        for (int i = 0; i < count; ++i)
+            launcher.start(QStringLiteral("mk 1"));
+        QVERIFY(ProcessLauncher::settle(int(kEventWait)));
+        // Every player is a child of ours by now, still running.
+        QList<qint64> players;
+        const QString self = QString::number(QCoreApplication::applicationPid());
+        for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QString line = QString::fromLatin1(stat.readAll());
+            const QStringList after = line.mid(line.lastIndexOf(QLatin1Char(')')) + 2).split(QLatin1Char(' '));
+            // Ours, alive and already the player's own program (earlier tests' players may linger).
+            if (after.size() > 1 && after[1] == self && after[0] != QLatin1String("Z")
+                && line.contains(QLatin1String("(sleep)")))
+                players << entry.toLongLong();
+        }
+        for (qint64 pid : players)
+            ::kill(pid_t(pid), SIGKILL);
+        QCOMPARE(players.size(), count);
     }
 
     void aMissingPlayerIsIgnored()
