@@ -15,7 +15,22 @@ class SaveGames
 public:
     explicit SaveGames(Game &game) : m_game(game) {}
 
+    // --- The file's format (SaveFile.cpp) ---
+
     static constexpr int kLines = 82;
+
+    // The 82 lines of the current game, as they go to the file.
+    QStringList toLines() const;
+    // Why the lines cannot be opened, or nothing when every line is of its kind.
+    static std::optional<Say> problem(const QStringList &lines);
+
+    // Puts back the career of `lines` (problem() found nothing in them) as it stood, so that the
+    // game's lines are those again: a hidden name does what it did in that career, but what it
+    // changed there in the lines (the money, the shop) is as the lines say. Nothing is marked saved.
+    void restore(const QStringList &lines);
+
+    // --- The save panel's actions (SaveGames.cpp) ---
+
     static constexpr int kNameLength = 12;   // the name box holds this much
     static const QString kHelp;
     static const QString kTooLong;
@@ -37,11 +52,6 @@ public:
     bool save();
     bool open();
 
-    // Puts back the career of `lines` (problem() found nothing in them) as it stood, so that the
-    // game's lines are those again: a hidden name does what it did in that career, but what it
-    // changed there in the lines (the money, the shop) is as the lines say. Nothing is marked saved.
-    void restore(const QStringList &lines);
-
     // Takes the game as it now stands as the one saved in or opened from `name` (empty: the new
     // game of start-up).
     void markSaved(const QString &name);
@@ -54,16 +64,13 @@ public:
     // own file can hold when it keeps it as the last save used.
     static bool isUsableName(const QString &name);
 
-    // The 82 lines of the current game, as they go to the file.
-    QStringList toLines() const;
-    // Why the lines cannot be opened, or nothing when every line is of its kind.
-    static std::optional<Say> problem(const QStringList &lines);
-
 private:
+    // The lines, checked by problem(), into the game (SaveFile.cpp).
+    void apply(const QStringList &lines);
+
     std::optional<QString> nameProblem() const;
     // The file of the name box in the game folder.
     QString path() const;
-    void apply(const QStringList &lines);
 
     SavePanelState &panel();
     const SavePanelState &panel() const;

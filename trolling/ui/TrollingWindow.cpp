@@ -15,6 +15,8 @@
 #include "core/ui/SceneTime.h"
 #include "gear/ui/ItemPicture.h"
 #include "trolling/TrollingGame.h"
+#include "trolling/ui/TrollingBar.h"
+#include "trolling/ui/TrollingGauge.h"
 #include "trolling/ui/TrollingScene.h"
 
 #include <QApplication>
@@ -63,95 +65,6 @@ namespace {
 // Where the power and tension bar lies on the scene, twips.
 constexpr QRect kBar(2040, 120, 2415, 410);
 } // namespace
-
-namespace TrollingParts {
-
-// The power and tension bar: the red bar, and the green one inside it whose left edge is the value
-// (smaller is more power or more tension).
-class Bar : public QWidget
-{
-public:
-    explicit Bar(QWidget *parent)
-        : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("punanen"));
-    }
-    void setValue(double twips)
-    {
-        const int left = View::px(twips);
-        if (left == m_left)
-            return;
-        m_left = left;
-        update();
-    }
-    // The green bar's left edge inside the red one, pixels.
-    int greenLeft() const { return m_left; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.drawPixmap(0, 0, Sprites::get(art("punanen"), size(), this));
-        painter.setClipRect(rect());
-        painter.drawPixmap(m_left, 0, Sprites::get(art("vihree"), size(), this));
-    }
-
-private:
-    int m_left = 0;
-};
-
-// The depth gauge: the top `height` twips of the column (the water's depth at this place), its sandy
-// bottom, and the marker whose Top is the lure's depth.
-class Gauge : public QWidget
-{
-public:
-    explicit Gauge(QWidget *parent)
-        : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("mittari"));
-        m_marker = new QLabel(this);
-        m_marker->setObjectName(QStringLiteral("syvyys"));
-        m_marker->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_marker->hide();
-    }
-    void set(int heightTwips, int depthTwips, bool marker)
-    {
-        const QSize size = View::size(255, heightTwips);
-        if (size != this->size()) {
-            setFixedSize(size);
-            update();
-        }
-        const QSize markerSize = View::size(255, 90);
-        if (m_marker->size() != markerSize) {
-            m_marker->resize(markerSize);
-            m_marker->setPixmap(Sprites::get(art("syvyys"), markerSize, this));
-        }
-        const QPoint at(0, View::px(depthTwips));
-        if (m_marker->pos() != at)
-            m_marker->move(at);
-        if (m_marker->isVisibleTo(this) != marker)
-            m_marker->setVisible(marker);
-    }
-    QWidget *marker() const { return m_marker; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        // Only the top of the column: a shallow place is a short gauge, not a squeezed one.
-        const QPixmap column = Sprites::get(art("mittari"), View::size(255, 930), this);
-        const qreal ratio = column.devicePixelRatio();
-        painter.drawPixmap(QRectF(0, 0, width(), height()), column,
-                           QRectF(0, 0, width() * ratio, height() * ratio));
-        const QSize bottom = View::size(255, 60);
-        painter.drawPixmap(0, height() - bottom.height(), Sprites::get(art("mittari_pohja"), bottom, this));
-    }
-
-private:
-    QLabel *m_marker;
-};
-
-} // namespace TrollingParts
 
 using TrollingParts::Bar;
 using TrollingParts::Gauge;
