@@ -103,15 +103,19 @@ QString decode(const QByteArray &bytes)
     return fromWindows1252(bytes);
 }
 
+std::optional<QString> decodeUtf8(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
+}
+
 std::optional<QString> decodeStrict(const QByteArray &bytes)
 {
-    if (bytes.startsWith(kUtf8Mark)) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString text = utf8.decode(QByteArrayView(bytes.constData() + kUtf8Mark.size(), bytes.size() - kUtf8Mark.size()));
-        if (utf8.hasError())
-            return std::nullopt;
-        return text;
-    }
+    if (bytes.startsWith(kUtf8Mark))
+        return decodeUtf8(QByteArrayView(bytes.constData() + kUtf8Mark.size(), bytes.size() - kUtf8Mark.size()));
     if (std::any_of(bytes.begin(), bytes.end(), isUndefinedByte))
         return std::nullopt;
     return decode(bytes);

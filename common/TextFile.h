@@ -62,6 +62,8 @@ QByteArray join(const QList<QByteArray> &lines);
 QString decode(const QByteArray &bytes);
 // The same, or nothing when a byte is no character of the encoding.
 std::optional<QString> decodeStrict(const QByteArray &bytes);
+// The text of bytes that are UTF-8 through and through (no mark looked for), or nothing.
+std::optional<QString> decodeUtf8(QByteArrayView bytes);
 // The lines of the bytes. A line ends at LF; the CRs and tabs right before it belong to the line
 // end (CR LF, CR CR LF, an editor's tab at the end), and in a file whose first break is LF CR so
 // does the CR right after each LF. The break after the last line leaves no empty line behind.

@@ -155,39 +155,78 @@ void Series::keepFinalStandings(bool spear)
     s.competition.standings.spearTable = spear;
 }
 
+namespace {
+
+// One ladder's places in the game state, so that the end of a series is written once for both.
+struct Ladder
+{
+    int &tier;
+    int &competitions;
+    int &level;
+    double &own;
+    std::array<double, 10> &others;
+    Roster &roster;
+    int tiers;
+    const Ladders::Tier &(*at)(int);
+    const QString &promoted;
+    int bonus;
+};
+
+Ladder ladderOf(GameState &s, bool spear)
+{
+    if (spear)
+        return {s.sarja2Tier, s.kisa2, s.kisa2Tag, s.d0Tag, s.dTag, s.d,
+                Ladders::kSpearTiers, &Ladders::spearAt, Series::kPromotedSpear, 100};
+    return {s.sarjaTier, s.kisa, s.kisaTag, s.pisteet, s.b, s.n,
+            Ladders::kTrollingTiers, &Ladders::trollingAt, Series::kPromotedTrolling, 200};
+}
+
+} // namespace
+
+Series::SeriesEnd Series::endSeries(bool spear)
+{
+    GameState &s = m_game.state;
+    const Ladder ladder = ladderOf(s, spear);
+    keepFinalStandings(spear);
+    ladder.own = whole(ladder.own);
+    const int tier = std::clamp(ladder.tier, 1, ladder.tiers);
+    const bool rises = outfishesAll(ladder.own, ladder.others);
+    ladder.others.fill(0);
+    ladder.own = 0;
+    if (!rises) {
+        m_game.dialogs().message(kNotPromoted);
+        ladder.competitions = ladder.at(tier).competitions;
+        return SeriesEnd::Repeated;
+    }
+    m_game.dialogs().message(ladder.promoted);
+    s.raha = whole(s.raha) + ladder.bonus;
+    if (tier < ladder.tiers) {
+        const Ladders::Tier &next = ladder.at(tier + 1);
+        ladder.tier = tier + 1;
+        ladder.roster = next.roster();
+        ladder.competitions = next.competitions;
+        ladder.level = next.level;
+        return SeriesEnd::Risen;
+    }
+    return SeriesEnd::Top;
+}
+
 void Series::endTrollingSeries()
 {
     GameState &s = m_game.state;
     // The season card lasts one series, risen or not.
     s.sale(Item::Kalakortti) = true;
     s.kalakorttiTag = 0;
-    keepFinalStandings(false);
-    s.pisteet = whole(s.pisteet);
-    const int tier = trollingTier();
-    const bool rises = outfishesAll(s.pisteet, s.b);
-    const auto clearTotals = [&s] {
-        s.b.fill(0);
-        s.pisteet = 0;
-    };
-    if (!rises) {
-        m_game.dialogs().message(kNotPromoted);
-        s.kisa = Ladders::trollingAt(tier).competitions;
-        clearTotals();
+    switch (endSeries(false)) {
+    case SeriesEnd::Repeated:
         return;
-    }
-    m_game.dialogs().message(kPromotedTrolling);
-    s.raha = whole(s.raha) + 200;
-    clearTotals();
-    if (tier < Ladders::kTrollingTiers) {
-        const Ladders::Tier &next = Ladders::trollingAt(tier + 1);
-        s.sarjaTier = tier + 1;
-        s.n = next.roster();
-        s.kisa = next.competitions;
-        s.kisaTag = next.level;
+    case SeriesEnd::Risen:
         // From the Nordic series on the biggest fish bite again.
-        if (tier + 1 >= 5)
+        if (s.sarjaTier >= 5)
             s.rajaValue = 0;
         return;
+    case SeriesEnd::Top:
+        break;
     }
     m_game.dialogs().message(kCompleted);
     s.raha = whole(s.raha) + 10000;
@@ -205,34 +244,17 @@ void Series::endTrollingSeries()
 void Series::endSpearSeries()
 {
     GameState &s = m_game.state;
-    keepFinalStandings(true);
-    s.d0Tag = whole(s.d0Tag);
-    const int tier = spearTier();
-    const bool rises = outfishesAll(s.d0Tag, s.dTag);
-    const auto clearTotals = [&s] {
-        s.dTag.fill(0);
-        s.d0Tag = 0;
-    };
-    if (!rises) {
-        m_game.dialogs().message(kNotPromoted);
-        s.kisa2 = Ladders::spearAt(tier).competitions;
-        clearTotals();
+    switch (endSeries(true)) {
+    case SeriesEnd::Repeated:
         return;
-    }
-    m_game.dialogs().message(kPromotedSpear);
-    s.raha = whole(s.raha) + 100;
-    clearTotals();
-    if (tier < Ladders::kSpearTiers) {
-        const Ladders::Tier &next = Ladders::spearAt(tier + 1);
-        s.sarja2Tier = tier + 1;
-        s.d = next.roster();
-        s.kisa2 = next.competitions;
-        s.kisa2Tag = next.level;
-        if (tier + 1 == 2)
+    case SeriesEnd::Risen:
+        if (s.sarja2Tier == 2)
             s.competition.spearPike = true;
-        if (tier + 1 == 3)
+        if (s.sarja2Tier == 3)
             s.competition.spearTrout = true;
         return;
+    case SeriesEnd::Top:
+        break;
     }
     // The champion stays at the top and may win it all again in a longer series.
     m_game.dialogs().message(kSpearChampion);

@@ -62,7 +62,11 @@ public:
     void endSpearSeries();
 
 private:
+    enum class SeriesEnd { Repeated, Risen, Top };
     void keepFinalStandings(bool spear);
+    // What both ladders do at a series' end: the standings kept, the totals cleared, the message,
+    // the bonus and the step to the next tier. The caller adds its ladder's own rewards.
+    SeriesEnd endSeries(bool spear);
 
     Game &m_game;
 };

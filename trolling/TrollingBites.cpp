@@ -91,9 +91,14 @@ const TrollingGame::FishClass *TrollingGame::fishClass(int c)
     return &kFish[c - 1];
 }
 
-void TrollingGame::writeClass(int c)
+void TrollingGame::settleDraw(int score, int c)
 {
     TrollingState &t = m_game.state.trolling;
+    if (score < 1) {
+        t.fishOn = true;
+        t.gaugeVisible = false;
+        t.cue.raise(Cue::Bite);
+    }
     // Past the table the fish is the biggest allowed one, the fish limit's 20 or the table's end.
     const int cap = m_game.state.rajaValue ? kLimitedCap : kClassCount;
     c = std::min(c, cap);
@@ -148,12 +153,7 @@ void TrollingGame::reelStepDraw()
     if (d > 749)
         c += 1 + rnd.draw(3, 0);
 
-    if (s < 1) {
-        t.fishOn = true;
-        t.gaugeVisible = false;
-        t.cue.raise(Cue::Bite);
-    }
-    writeClass(c);
+    settleDraw(s, c);
 }
 
 void TrollingGame::floatDraw()
@@ -206,10 +206,5 @@ void TrollingGame::floatDraw()
     if (d > 749)
         c += 1 + rnd.draw(3, 0);
 
-    if (s < 1) {
-        t.fishOn = true;
-        t.gaugeVisible = false;
-        t.cue.raise(Cue::Bite);
-    }
-    writeClass(c);
+    settleDraw(s, c);
 }

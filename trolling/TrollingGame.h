@@ -92,7 +92,8 @@ private:
     // Bites (TrollingBites.cpp): on a reel step, on the clock while float fishing.
     void reelStepDraw();
     void floatDraw();
-    void writeClass(int sizeClass);
+    // A score below 1 bites; either way the drawn size class is kept for the fish on the lure.
+    void settleDraw(int score, int sizeClass);
 
     // The clock (TrollingClock.cpp).
     void grumble();

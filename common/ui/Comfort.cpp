@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QSet>
 #include <QRegularExpression>
-#include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
 
@@ -52,23 +51,14 @@ void tell(const Say &text)
     s.teller(text);
 }
 
-// Our files are ASCII; what QSettings once wrote is UTF-8. Anything else is broken bytes.
-std::optional<QString> decoded(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        return std::nullopt;
-    return text;
-}
-
 TextFile::ReadError look(const QString &path, QMap<QString, QString> *values = nullptr)
 {
     TextFile::ReadError why = TextFile::ReadError::None;
     const auto bytes = TextFile::readBytes(path, &why);
     if (!bytes)
         return why;
-    const auto text = decoded(*bytes);
+    // Our files are ASCII; what QSettings once wrote is UTF-8. Anything else is broken bytes.
+    const auto text = TextFile::decodeUtf8(*bytes);
     if (!text)
         return TextFile::ReadError::BadEncoding;
     if (values) {
@@ -268,9 +258,8 @@ QByteArray merged(const QByteArray &old, const QMap<QString, QString> &read, con
     QStringList groups;
     QString group;
     for (const QByteArray &raw : lines) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString text = utf8.decode(raw);
-        const Line l = utf8.hasError() ? Line{} : scan(text, group);
+        const auto text = TextFile::decodeUtf8(raw);
+        const Line l = text ? scan(*text, group) : Line{};
         keys << l.key;
         groups << (raw.trimmed().isEmpty() ? QString() : group); // where the group's section ends
     }

@@ -16,18 +16,15 @@ namespace {
 // Calm lake water: the panel is about going fishing, not about money or tables.
 const QColor kPanel(0xd6, 0xee, 0xe6);
 const QColor kInk(0x14, 0x32, 0x4e);
+const QColor kBand(0x1f, 0x5a, 0x4a);
 } // namespace
 
 PracticePanel::PracticePanel(Game &game, QWidget *hub)
     // Not one of the hub's stacked panels: its own button shows it, and it lies over them all.
-    : PanelFrame(HubPanel::Tables, QString(), kPanel, QRect(3000, 600, 3495, 4695), hub)
+    : SidePanel({kPanel, kBand, kInk}, hub)
     , m_game(game)
 {
     setObjectName(QStringLiteral("harjoittelu"));
-    setTitleColours(QColor(0xff, 0xf3, 0xd6), QColor(0x1f, 0x5a, 0x4a));
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, kInk);
-    setPalette(pal);
 
     auto *about = new QLabel(this);
     m_about = about;
@@ -83,7 +80,7 @@ void PracticePanel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
-    PanelFrame::changeEvent(event);
+    SidePanel::changeEvent(event);
 }
 
 void PracticePanel::open()

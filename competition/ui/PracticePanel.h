@@ -1,5 +1,5 @@
 #pragma once
-#include "core/ui/PanelFrame.h"
+#include "competition/ui/SidePanel.h"
 
 #include <functional>
 
@@ -11,7 +11,7 @@ class QPushButton;
 // "Harjoittelu" on the hub: the places to practise at, and the start of a practice round at the
 // one picked. A panel of the hub's look that only its button opens: it holds nothing of the game,
 // and nothing in it costs or changes anything until the round starts.
-class PracticePanel : public PanelFrame
+class PracticePanel : public SidePanel
 {
     Q_OBJECT
 

@@ -19,6 +19,7 @@ const QColor kPanel(0xff, 0xe0, 0xc0);
 const QColor kTrollingList(0xff, 0xe0, 0xc0);
 const QColor kSpearList(0xff, 0xc0, 0xff);
 const QColor kInk(0x3b, 0x24, 0x12);
+const QColor kBand(0x8a, 0x4b, 0x1c);
 const QColor kTrollingBand(0xff, 0xb8, 0x6a);
 const QColor kSpearBand(0xe8, 0x84, 0xe8);
 
@@ -32,14 +33,10 @@ QLabel *text(const QString &caption, QRect twips, QWidget *parent)
 } // namespace
 
 TablesPanel::TablesPanel(Game &game, QWidget *parent)
-    : PanelFrame(HubPanel::Tables, QString(), kPanel, QRect(3000, 600, 3495, 4695), parent)
+    : SidePanel(HubPanel::Tables, {kPanel, kBand, kInk}, parent)
     , m_game(game)
 {
     setObjectName(QStringLiteral("taulukko"));
-    setTitleColours(QColor(0xff, 0xf3, 0xd6), QColor(0x8a, 0x4b, 0x1c));
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, kInk);
-    setPalette(pal);
 
     m_location = text(QString(), QRect(120, 480, 1680, 300), this);
     m_location->setObjectName(QStringLiteral("paikka"));
@@ -114,7 +111,7 @@ void TablesPanel::changeEvent(QEvent *event)
         retranslate();
         sync();
     }
-    PanelFrame::changeEvent(event);
+    SidePanel::changeEvent(event);
 }
 
 void TablesPanel::sync()

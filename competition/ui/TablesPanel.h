@@ -1,5 +1,5 @@
 #pragma once
-#include "core/ui/PanelFrame.h"
+#include "competition/ui/SidePanel.h"
 
 class Game;
 class QLabel;
@@ -9,7 +9,7 @@ class PlacingLabel;
 
 // The tables panel: the trolling and spear standings, the location information and the sabotage.
 // It draws the state and forwards every click to the rules.
-class TablesPanel : public PanelFrame
+class TablesPanel : public SidePanel
 {
     Q_OBJECT
 

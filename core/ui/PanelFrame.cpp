@@ -8,8 +8,13 @@
 
 PanelFrame::PanelFrame(HubPanel which, const QString &title, const QColor &colour, QRect twips,
                        QWidget *parent)
+    : PanelFrame(title, colour, twips, parent)
+{
+    m_which = which;
+}
+
+PanelFrame::PanelFrame(const QString &title, const QColor &colour, QRect twips, QWidget *parent)
     : QFrame(parent)
-    , m_which(which)
 {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(2);

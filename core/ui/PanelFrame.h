@@ -3,6 +3,7 @@
 
 #include <QFrame>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -15,8 +16,11 @@ class PanelFrame : public QFrame
 
 public:
     PanelFrame(HubPanel which, const QString &title, const QColor &colour, QRect twips, QWidget *parent);
+    // A frame of the same look that is none of the hub's stacked panels: its own button shows it.
+    PanelFrame(const QString &title, const QColor &colour, QRect twips, QWidget *parent);
 
-    HubPanel which() const { return m_which; }
+    // Which of the hub's panels this is; nothing for a frame of its own.
+    std::optional<HubPanel> which() const { return m_which; }
     // Re-reads what the panel shows from the game state; the hub runs it while the panel is shown.
     virtual void sync() = 0;
     void setTitle(const QString &title);
@@ -32,7 +36,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    HubPanel m_which;
+    std::optional<HubPanel> m_which;
     QLabel *m_title;
     QString m_art;
 };

@@ -16,7 +16,10 @@ private slots:
         QMap<Kind, int> counts;
         for (Item item : Catalogue::all())
             ++counts[Catalogue::kind(item)];
-        QCOMPARE(int(Catalogue::all().size()), kItemCount);
+        // The shop, the save files and the help walk this list: it runs from the first lure to the
+        // shop's sign, the last item, so none is cut off its end.
+        QCOMPARE(Catalogue::all().front(), Item::Ongenkoukku);
+        QCOMPARE(Catalogue::all().back(), Item::ShopSign);
         QCOMPARE(counts[Kind::Lure], 31);
         QCOMPARE(counts[Kind::Weight], 3);
         QCOMPARE(counts[Kind::Bait], 6);

@@ -1,9 +1,36 @@
 // The marks the trolling rules leave for the screen's cues: what happened, once, and nothing more.
+#include "support/CueEvents.h"
 #include "support/TrollingFixture.h"
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(Cue)
+namespace {
+
+// The events played straight on the rules.
+class Stage : public CueStage
+{
+public:
+    explicit Stage(TrollingFixture &f) : m_f(f) {}
+    GameState &state() override { return m_f.s(); }
+    void fishing(double left, int depth) override { m_f.fishing(left, depth); }
+    void hook(int fight) override
+    {
+        TrollingState &t = m_f.t();
+        t.fishOn = true;
+        t.gaugeVisible = false;
+        t.fightValue = fight;
+    }
+    void draws(std::initializer_list<double> values) override { m_f.draws(values); }
+    void reel() override { m_f.press(Key::Right); }
+    void tick() override { m_f.tick(); }
+    void clock() override { m_f.clock(); }
+    void loseLure() override { m_f.trolling().lureLost(); }
+
+private:
+    TrollingFixture &m_f;
+};
+
+} // namespace
 
 class TestCues : public QObject
 {
@@ -12,105 +39,20 @@ class TestCues : public QObject
 private slots:
     void eachEventIsMarkedOnce_data()
     {
-        QTest::addColumn<QString>("event");
-        QTest::addColumn<int>("count");
-        QTest::addColumn<Cue>("before");
-        QTest::addColumn<Cue>("cue");
-        const Cue none = Cue::None;
-        QTest::newRow("a bite on a reel step") << "bite" << 1 << none << Cue::Bite;
-        QTest::newRow("a reel step without a bite") << "nobite" << 0 << none << Cue::None;
-        QTest::newRow("a briefcase on the clock") << "briefcase" << 1 << none << Cue::Briefcase;
-        QTest::newRow("the fish reaches the boat") << "boat" << 1 << none << Cue::AtBoat;
-        QTest::newRow("the fish gets away") << "away" << 1 << none << Cue::Escaped;
-        QTest::newRow("the line breaks") << "break" << 1 << none << Cue::LineBroke;
-        QTest::newRow("the line breaks and goes whole") << "break+line" << 2 << Cue::LineBroke << Cue::LineLost;
-        QTest::newRow("the tension nears the breaking point") << "strain" << 1 << none << Cue::LineStrained;
-        QTest::newRow("already near it, more tension") << "strained" << 0 << none << Cue::None;
-        QTest::newRow("near it on the neon line's scale") << "neon" << 1 << none << Cue::LineStrained;
-        QTest::newRow("no line never breaks, so never strains") << "noline" << 0 << none << Cue::None;
-        QTest::newRow("lost on the far bank") << "bank" << 1 << none << Cue::FarBank;
-        QTest::newRow("lost on the far bank with the line") << "bank+line" << 2 << Cue::FarBank << Cue::LineLost;
-        QTest::newRow("a weed lure lies on the far bank") << "weedbank" << 0 << none << Cue::None;
-        QTest::newRow("snagged on the bottom") << "bottom" << 1 << none << Cue::Snagged;
-        QTest::newRow("snagged on the bottom with the line") << "bottom+line" << 2 << Cue::Snagged << Cue::LineLost;
-        QTest::newRow("a weed lure touches the bottom") << "weedbottom" << 0 << none << Cue::None;
-        QTest::newRow("snagged with no line left to lose") << "bottom+noline" << 1 << none << Cue::Snagged;
-        QTest::newRow("a lure lost for no reason told") << "bare" << 1 << none << Cue::LureLost;
+        QTest::addColumn<int>("event");
+        for (int i = 0; i < cueEvents().size(); ++i)
+            QTest::newRow(cueEvents()[i].name) << i;
     }
     void eachEventIsMarkedOnce()
     {
-        QFETCH(QString, event);
+        QFETCH(int, event);
+        const CueEvent &e = cueEvents()[event];
         TrollingFixture f;
-        TrollingState &t = f.t();
-        const auto hooked = [&](double left, int fight) {
-            f.fishing(left, 200);
-            t.fishOn = true;
-            t.gaugeVisible = false;
-            t.fightValue = fight;
-        };
-        if (event == "bite" || event == "nobite") {
-            f.fishing(3000, 200);
-            f.draws({event == "bite" ? 0.0 : 0.99, 0.0});
-            f.press(Key::Right);
-            QCOMPARE(t.fishOn, event == "bite");
-        } else if (event == "briefcase") {
-            f.fishing(3000, 200);
-            f.draws({drawing(100, 160, 1)});
-            f.clock();
-            QVERIFY(t.fishOn);
-        } else if (event == "boat") {
-            hooked(1200, 5);
-            f.tick();
-            QVERIFY(t.fishVisible);
-        } else if (event == "away") {
-            hooked(2500, 5);
-            t.castLength = 2;
-            f.tick();
-            QVERIFY(!t.fishOn);
-        } else if (event.startsWith("break")) {
-            hooked(3000, 5);
-            t.bar = 100;
-            f.draws({0.0, event == "break+line" ? 0.0 : 0.99});
-            f.tick();
-            QVERIFY(!t.lureVisible);
-        } else if (event.contains("bank")) {
-            // A long cast at a brook has come down on the far bank, past its edge.
-            f.fishing(6000, 0);
-            t.farShoreVisible = true;
-            t.farShoreLeft = 5000;
-            if (event == "weedbank")
-                t.viehe = Item::Ahvenruohouistin;
-            f.draws({0.0, event == "bank+line" ? 0.0 : 0.99});
-            f.tick();
-            QCOMPARE(t.lureVisible, event == "weedbank");
-        } else if (event.contains("bottom")) {
-            // The lure sinks its last 10 to the bottom at 900, and past it.
-            f.fishing(3000, 895);
-            if (event == "weedbottom")
-                t.viehe = Item::Ahvenruohouistin;
-            if (event == "bottom+noline")
-                f.s().siima1Tag = 0;
-            f.draws({0.0, event == "bottom" ? 0.99 : 0.0});
-            f.tick();
-            QCOMPARE(t.lureVisible, event == "weedbottom");
-        } else if (event == "bare") {
-            f.fishing(3000, 200);
-            f.draws({0.0, 0.99});
-            f.trolling().lureLost();
-        } else {
-            // A reel step with a fish of fight 50 on raises the tension by 110.
-            hooked(3000, 50);
-            if (event == "neon")
-                f.s().siima1Tag = 3; // breaks below 1: the mark below 401
-            if (event == "noline")
-                f.s().siima1Tag = 0;
-            t.bar = event == "strained" ? 690 : event == "neon" ? 450 : 800;
-            f.draws({0.99});
-            f.press(Key::Right);
-        }
-        QTEST(t.cue.count, "count");
-        QTEST(t.cue.before, "before");
-        QTEST(t.cue.last, "cue");
+        Stage stage(f);
+        e.play(stage);
+        QCOMPARE(f.t().cue.count, e.count);
+        QCOMPARE(f.t().cue.before, e.before);
+        QCOMPARE(f.t().cue.last, e.cue);
     }
 
     void marksChangeNothingTheRulesDo()

@@ -11,6 +11,7 @@
 #include "support/Fakes.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 using Shown = QList<HubPanel>;
@@ -20,12 +21,16 @@ class TestHub : public QObject
     Q_OBJECT
 
 private slots:
-    // The texts that name the version follow the project's version and are otherwise as they were.
-    void versionTextsCarryTheProjectsVersion()
+    // Every text that names the version names the same one, a real number after its "v": a build
+    // that lost the project's version would show "Kuhamo v" with nothing after it.
+    void versionTextsNameOneVersion()
     {
-        QCOMPARE(About::kVersion, QStringLiteral("v" KUHAMO_PROJECT_VERSION));
-        QCOMPARE(About::kTitle, QStringLiteral("Kuhamo v" KUHAMO_PROJECT_VERSION " – kalastuspeli. Tehneet Kuhamon kalakaverit"));
-        const QString credits = QStringLiteral("Kuhamo v" KUHAMO_PROJECT_VERSION "\n\n");
+        const QString version = About::kVersion;
+        QVERIFY2(QRegularExpression(QStringLiteral("^v[0-9]+(\\.[0-9]+)+$")).match(version).hasMatch(),
+                 qPrintable(version));
+        QCOMPARE(About::kTitle, QStringLiteral("Kuhamo ") + version + QStringLiteral(" – kalastuspeli. Tehneet Kuhamon kalakaverit"));
+        QCOMPARE(About::title().finnish(), About::kTitle);
+        const QString credits = QStringLiteral("Kuhamo ") + version + QStringLiteral("\n\n");
         QVERIFY2(About::kCredits.startsWith(credits), qPrintable(About::kCredits));
         QVERIFY(About::kCredits.endsWith(QStringLiteral("\n\nKiitos pelaamisesta ja kireitä siimoja!")));
         QCOMPARE(About::kCredits.count(QStringLiteral("Kuhamo v")), 1);

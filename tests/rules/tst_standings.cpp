@@ -121,7 +121,27 @@ private slots:
         Standings(*f.game).info();
         QCOMPARE(s.raha, left);
         QCOMPARE(f.dialogs.messages, messages);
-        QCOMPARE(Standings::kSpearInfo, QStringLiteral("Atraimella pyydystäessä ei ole erityistä taktiikkaa, kunhan olet vain tarkka ja nopea.Dynamiitillä saat lähes kaikki näkyvät kalat jähmettymään noukkimista varten."));
+    }
+
+    // The spear table's information is the same wherever the next competition is; the trolling
+    // table's tells of the next place.
+    void spearInformationIsTheSameEverywhere()
+    {
+        const auto told = [](const QString &paikka, bool spear) {
+            GameFixture f;
+            GameState &s = f.game->state;
+            s.raha = 100;
+            s.paikka = paikka;
+            s.competition.standings.spearTable = spear;
+            Standings(*f.game).info();
+            return f.dialogs.messages;
+        };
+        const QString lake = QStringLiteral("Kaisla Järvi");
+        const QString rapids = QStringLiteral("Kaisla Koski");
+        QCOMPARE(told(lake, true), told(rapids, true));
+        QCOMPARE(told(lake, true), QStringList{Standings::kSpearInfo});
+        QVERIFY(told(lake, false) != told(rapids, false));
+        QCOMPARE(told(rapids, false), Standings::locationInfo(rapids));
     }
 
     void lineClicks_data()

@@ -1,17 +1,12 @@
 #pragma once
 // A game on the trolling screen with its clock running: a lure on the line, a reel and a line.
+#include "support/Draws.h"
 #include "support/Fakes.h"
 #include "trolling/TrollingGame.h"
 
 #include <initializer_list>
 
 using Key = TrollingGame::Key;
-
-// The draw of n values a..a+n-1 that comes out as `value`.
-inline double drawing(int value, int n, int a)
-{
-    return (value - a + 0.5) / n;
-}
 
 struct TrollingFixture : GameFixture
 {

@@ -10,6 +10,7 @@
 #include "core/ui/CueSign.h"
 #include "core/ui/HelpWindow.h"
 #include "gear/TackleBox.h"
+#include "support/CueEvents.h"
 #include "support/Fakes.h"
 #include "trolling/TrollingGame.h"
 #include "trolling/ui/TrollingScene.h"
@@ -19,8 +20,25 @@
 
 #include <QCheckBox>
 #include <QTest>
+#include <deque>
 
 namespace {
+
+// The draws a test scripts, then every draw lowest: a reel step out in the water always bites,
+// every landing holds.
+class ScriptedLowRnd : public Rnd
+{
+public:
+    double next() override
+    {
+        if (queue.empty())
+            return 0.0;
+        const double value = queue.front();
+        queue.pop_front();
+        return value;
+    }
+    std::deque<double> queue;
+};
 
 // The game as the program builds it over `folder`, sound effects on, a lure on the line.
 struct Play
@@ -94,7 +112,7 @@ struct Play
 
     FakeDialogs dialogs;
     FakeLauncher launcher;
-    LowRnd rnd;
+    ScriptedLowRnd rnd;
     GameRoot root;
     Game &game;
     TrollingWindow &window;
@@ -117,6 +135,58 @@ bool boardShown(Play &play)
     return board > at.width() * at.height() / 3;
 }
 
+// The events played through the trolling screen: keys on the scene, its frames and its clock.
+class Stage : public CueStage
+{
+public:
+    explicit Stage(Play &play) : m_play(play) {}
+    GameState &state() override { return m_play.game.state; }
+    void fishing(double left, int depth) override
+    {
+        m_play.fishing(left);
+        t().depth = depth;
+        m_play.game.notify();
+    }
+    void hook(int fight) override
+    {
+        TrollingState &tr = t();
+        tr.fishOn = true;
+        tr.gaugeVisible = false;
+        tr.fightValue = fight;
+        tr.fishClass = 6;
+        m_play.game.notify();
+    }
+    void draws(std::initializer_list<double> values) override
+    {
+        m_play.rnd.queue.insert(m_play.rnd.queue.end(), values);
+    }
+    void reel() override
+    {
+        m_play.game.notify();
+        QTest::keyPress(m_play.window.scene(), Qt::Key_Right);
+    }
+    void tick() override
+    {
+        m_play.game.notify();
+        m_play.tick();
+    }
+    void clock() override
+    {
+        m_play.game.notify();
+        TrollingGame(m_play.game).clockTick();
+        m_play.game.notify();
+    }
+    void loseLure() override
+    {
+        m_play.game.notify();
+        TrollingGame(m_play.game).lureLost();
+        m_play.game.notify();
+    }
+
+private:
+    Play &m_play;
+};
+
 } // namespace
 
 class TestCuesUi : public QObject
@@ -126,83 +196,35 @@ class TestCuesUi : public QObject
 private slots:
     void eachEventShowsSoundsAndSpeaksItsCue_data()
     {
-        QTest::addColumn<QString>("event");
-        QTest::addColumn<QString>("words");
-        QTest::addColumn<QString>("sound");
-        QTest::newRow("bite") << "bite" << "Kala tarttui!" << "tarppi.wav";
-        QTest::newRow("at the boat") << "boat" << "Nosta: ← tai →" << "veneella.wav";
-        QTest::newRow("line near breaking") << "strain" << "Siima kiristyy!" << "kiristys.wav";
-        QTest::newRow("fish got away") << "away" << "Kala karkasi!" << "karkasi.wav";
-        // Every draw low: a lost lure takes the line with it, and the sign says both.
-        QTest::newRow("line broke, and went") << "break" << "Siima katkesi!\nKoko siima meni!" << "siimameni.wav";
-        QTest::newRow("lure on the far bank") << "bank" << "Viehe jäi vastarannalle!" << "rannalle.wav";
-        QTest::newRow("lure on the bottom") << "bottom" << "Viehe jäi pohjaan!" << "pohjaan.wav";
-        QTest::newRow("lure and line on the bottom") << "bottom+line" << "Viehe jäi pohjaan!\nKoko siima meni!"
-                                                     << "siimameni.wav";
-        QTest::newRow("briefcase") << "briefcase" << "Salkku tarttui!" << "salkku.wav";
+        QTest::addColumn<int>("event");
+        for (int i = 0; i < cueEvents().size(); ++i)
+            QTest::newRow(cueEvents()[i].name) << i;
     }
     void eachEventShowsSoundsAndSpeaksItsCue()
     {
-        QFETCH(QString, event);
+        QFETCH(int, event);
+        const CueEvent &e = cueEvents()[event];
         QTemporaryDir dir;
         Play play(dir.path());
-        play.openTrolling(event == "bank" ? QStringLiteral("Kaisla Puro") : QStringLiteral("Kaisla Järvi"));
-        TrollingState &t = play.game.state.trolling;
+        play.openTrolling();
         QVERIFY(!play.sign()->isVisible());
         QVERIFY(!boardShown(play));
 
-        if (event == "bite") {
-            play.fishing(3000);
-            QTest::keyPress(play.window.scene(), Qt::Key_Right);
-            QVERIFY(t.fishOn);
-        } else if (event == "boat") {
-            play.fishing(1200, 5);
-            play.tick();
-            QVERIFY(t.fishVisible);
-        } else if (event == "strain") {
-            play.fishing(3000, 50);
-            t.bar = 800;
-            QTest::keyPress(play.window.scene(), Qt::Key_Right);
-        } else if (event == "away") {
-            play.fishing(2500, 5);
-            t.castLength = 2;
-            play.tick();
-            QVERIFY(!t.fishOn);
-        } else if (event == "break") {
-            play.fishing(3000, 5);
-            t.bar = 100;
-            play.tick();
-            QVERIFY(!t.lureVisible);
-        } else if (event == "bank") {
-            // A long cast at the brook came down beyond the far bank's edge; the line was lost
-            // earlier, so only the lure can go.
-            QVERIFY(t.farShoreVisible);
-            play.game.state.siima1Tag = 0;
-            play.fishing(t.farShoreLeft + 900);
-            play.tick();
-            QVERIFY(!t.lureVisible);
-        } else if (event.startsWith("bottom")) {
-            if (event == "bottom")
-                play.game.state.siima1Tag = 0;
-            play.fishing(3000);
-            t.depth = t.gaugeHeight - 5;
-            play.tick();
-            QVERIFY(!t.lureVisible);
-        } else {
-            // Where the clock hooks it is the rules' test; here, what the screen makes of it.
-            play.fishing(3000);
-            t.fishOn = true;
-            t.fishClass = TrollingState::kBriefcase;
-            t.cue.raise(Cue::Briefcase);
-            play.game.notify();
+        Stage stage(play);
+        e.play(stage);
+        if (e.words.isEmpty()) {
+            // Nothing to tell: no sign, no sound.
+            QVERIFY(!play.sign()->isVisible());
+            QVERIFY(!boardShown(play));
+            QVERIFY(play.cueSounds().isEmpty());
+            return;
         }
         // At once, beside the rod, in words a screen reader reads, with its sound.
         QVERIFY(play.sign()->isVisible());
         QVERIFY2(boardShown(play), "the sign's board is on the screen");
-        QTEST(play.sign()->text(), "words");
-        QTEST(readAloud(play.sign()), "words");
-        QFETCH(QString, sound);
-        QCOMPARE(play.cueSounds(), QStringList{sound});
+        QCOMPARE(play.sign()->text(), e.words);
+        QCOMPARE(readAloud(play.sign()), e.words);
+        QCOMPARE(play.cueSounds(), QStringList{e.sound});
         const QRect near = play.sign()->geometry();
         QVERIFY2(near.left() < play.window.scene()->width() / 3, "near the angler and his rod");
         QVERIFY(near.bottom() < play.window.scene()->height() * 3 / 4);
@@ -212,11 +234,11 @@ private slots:
         QVERIFY(words.width() < play.sign()->contentsRect().width());
         QVERIFY(words.height() < play.sign()->contentsRect().height());
         QVERIFY(play.window.scene()->rect().contains(near));
-        if (event == "bite")
+        if (e.cue == Cue::Bite)
             saveShot(play.window, QStringLiteral("vihje-kala"));
-        if (event == "bank")
+        if (e.cue == Cue::FarBank && e.count == 1)
             saveShot(play.window, QStringLiteral("vihje-vastaranta"));
-        if (event == "bottom+line")
+        if (e.before == Cue::Snagged)
             saveShot(play.window, QStringLiteral("vihje-siima"));
     }
 
