@@ -77,9 +77,12 @@ QByteArray SelfPlay::digest(const QStringList &lines)
 
 void SelfPlay::say(const QByteArray &line)
 {
+    // Whole lines: the recovery file's writer tells of its writes from a thread of its own.
+    flockfile(stdout);
     std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
+    funlockfile(stdout);
 }
 
 SelfPlay::SelfPlay(GameRoot &root)

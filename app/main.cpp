@@ -114,6 +114,8 @@ int main(int argc, char *argv[])
     {
         const std::unique_ptr<Dialogs> dialogs =
             SelfPlay::requested() ? SelfPlay::dialogs() : std::make_unique<QtDialogs>();
+        // The career is kept without the flush to the disk holding up a frame.
+        Recovery::setWritingInBackground(true);
         ProcessLauncher launcher(folder);
         SeededRnd rnd;
         GameRoot root(folder, *dialogs, launcher, rnd);

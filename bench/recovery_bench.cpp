@@ -1,7 +1,10 @@
 // What keeping the career costs the interface thread: each change at the hub writes the 82 save
 // lines to the recovery file atomically (a temporary file, its flush to the disk, the rename).
 //
-//   recovery_bench [writes=200] [folder]   (the folder defaults to a temporary one in $TMPDIR)
+//   recovery_bench [writes=200] [folder] [atonce]   (the folder defaults to a temporary one in $TMPDIR)
+//
+// As the program does it, the flush to the disk is left to the writer's thread; "atonce" measures the
+// write done on the interface thread itself, as the rules' tests do it.
 #include "BenchPorts.h"
 
 #include "common/Ports.h"
@@ -23,6 +26,8 @@ int main(int argc, char **argv)
     const int writes = argc > 1 ? std::max(1, atoi(argv[1])) : 200;
     QTemporaryDir temporary;
     const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temporary.path();
+    const bool atOnce = argc > 3 && QByteArray(argv[3]) == "atonce";
+    Recovery::setWritingInBackground(!atOnce);
     QuietDialogs dialogs;
     NoSound sound;
     SeededRnd rnd;
@@ -38,9 +43,12 @@ int main(int argc, char **argv)
         timer.start();
         Recovery(game).keep();
         ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+        // A click or two later: the writer has had its time.
+        Recovery::settle(10000);
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("%d writes of %s: median %.2f ms, 90th %.2f ms, most %.2f ms (a frame is 16.7 ms)\n", writes,
+    std::printf("%s, %d writes of %s: median %.2f ms, 90th %.2f ms, most %.2f ms (a frame is 16.7 ms)\n",
+                atOnce ? "at once" : "in the background", writes,
                 qPrintable(Recovery::kFileName), ms[ms.size() / 2], ms[ms.size() * 9 / 10], ms.back());
     return 0;
 }

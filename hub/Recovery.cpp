@@ -9,6 +9,15 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <mutex>
+#include <optional>
+#include <pthread.h>
+#include <system_error>
+#include <thread>
+
 const QString Recovery::kFileName = QStringLiteral("Jatko.dat");
 
 const QString Recovery::kOffer = QT_TRANSLATE_NOOP("Kuhamo", 
@@ -44,6 +53,147 @@ std::function<void(const QByteArray &)> &witness()
 void Recovery::setWitness(std::function<void(const QByteArray &)> told)
 {
     witness() = std::move(told);
+}
+
+namespace {
+
+// The recovery file's writes, on a thread of its own: the newest lines wait their turn, replacing
+// any that had not begun, and what finished is taken in by the interface thread at its next look.
+class Writer
+{
+public:
+    struct Done
+    {
+        QStringList lines;
+        bool ok = false;
+    };
+
+    static Writer *instance(bool make)
+    {
+        // Never destroyed: its thread may be waiting while the program ends.
+        static Writer *writer = nullptr;
+        if (!writer && make)
+            writer = new Writer;
+        return writer;
+    }
+
+    void post(const QString &path, const QByteArray &bytes, const QStringList &lines)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_next = Job{path, bytes, lines};
+        }
+        m_changed.notify_all();
+    }
+
+    std::optional<Done> take()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        std::optional<Done> done = std::move(m_done);
+        m_done.reset();
+        return done;
+    }
+
+    bool settle(int ms)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::milliseconds(ms), [this] { return !m_next && !m_busy; });
+    }
+
+    bool running() const { return m_running; }
+
+private:
+    struct Job
+    {
+        QString path;
+        QByteArray bytes;
+        QStringList lines;
+    };
+
+    Writer()
+    {
+        // The thread takes no signal meant for the game.
+        sigset_t all, old;
+        sigfillset(&all);
+        pthread_sigmask(SIG_SETMASK, &all, &old);
+        try {
+            std::thread([this] { run(); }).detach();
+            m_running = true;
+        } catch (const std::system_error &) {
+        }
+        pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    }
+
+    void run()
+    {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_changed.wait(lock, [this] { return m_next.has_value(); });
+                job = std::move(*m_next);
+                m_next.reset();
+                m_busy = true;
+            }
+            if (witness())
+                witness()(job.bytes);
+            const bool ok = TextFile::writeBytes(job.path, job.bytes);
+            {
+                const std::lock_guard<std::mutex> lock(m_mutex);
+                m_done = Done{job.lines, ok};
+                m_busy = false;
+            }
+            m_changed.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::optional<Job> m_next; // under m_mutex
+    std::optional<Done> m_done; // under m_mutex: the newest write finished and not yet taken in
+    bool m_busy = false;        // under m_mutex
+    bool m_running = false;
+};
+
+bool g_inBackground = false;
+
+// The writer when writing goes on in the background and its thread runs.
+Writer *background()
+{
+    if (!g_inBackground)
+        return nullptr;
+    Writer *writer = Writer::instance(true);
+    return writer->running() ? writer : nullptr;
+}
+
+} // namespace
+
+void Recovery::setWritingInBackground(bool on)
+{
+    g_inBackground = on;
+}
+
+bool Recovery::settle(int ms)
+{
+    Writer *writer = Writer::instance(false);
+    return !writer || writer->settle(ms);
+}
+
+void Recovery::collect()
+{
+    Writer *writer = Writer::instance(false);
+    if (!writer)
+        return;
+    const std::optional<Writer::Done> done = writer->take();
+    if (!done)
+        return;
+    RecoveryState &r = m_game.state.recovery;
+    if (done->ok) {
+        r.written = done->lines;
+        r.told.clear();
+    } else {
+        tell(kWriteFailed);
+    }
 }
 
 QString Recovery::path() const
@@ -144,13 +294,17 @@ void Recovery::start()
 void Recovery::keep()
 {
     RecoveryState &r = m_game.state.recovery;
+    collect();
     if (!r.keeping || !atHub())
         return;
     const QStringList lines = SaveGames(m_game).toLines();
     if (lines == r.last)
         return;
+    // In the background every new hub state is handed over: the file may be about to hold one
+    // that is not yet counted as written.
+    const bool changed = background() ? true : lines != r.written;
     r.last = lines;
-    if (lines != r.written)
+    if (changed)
         write(lines);
 }
 
@@ -159,21 +313,25 @@ void Recovery::keepAtEnd()
     RecoveryState &r = m_game.state.recovery;
     if (!r.keeping)
         return;
+    settle(2000);
+    collect();
     // The last hub state, not what a rule cut short by the ending has half changed.
     if (r.last != r.written)
-        write(r.last);
+        write(r.last, true);
     r.keeping = false;
 }
 
 void Recovery::clear()
 {
     RecoveryState &r = m_game.state.recovery;
+    // A write still under way would bring the file back.
+    settle(2000);
     if (r.keeping && !r.leftAlone && obstacle().isEmpty())
         QFile::remove(path());
     r.keeping = false;
 }
 
-bool Recovery::write(const QStringList &lines)
+bool Recovery::write(const QStringList &lines, bool atOnce)
 {
     RecoveryState &r = m_game.state.recovery;
     const Say trouble = obstacle();
@@ -189,6 +347,10 @@ bool Recovery::write(const QStringList &lines)
         r.leftAlone = false;
     }
     const auto bytes = TextFile::encode(lines);
+    if (Writer *writer = background(); bytes && writer && !atOnce) {
+        writer->post(path(), *bytes, lines);
+        return true;
+    }
     if (bytes && witness())
         witness()(*bytes);
     if (!bytes || !TextFile::writeBytes(path(), *bytes)) {

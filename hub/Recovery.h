@@ -53,15 +53,25 @@ public:
     // taken. Every one fits the save names' eight characters.
     static QString spareName(const QString &folder);
 
-    // Told the file's bytes just before each write (the game's self-play prints their digest).
+    // Told the file's bytes just before each write (the game's self-play prints their digest);
+    // with writing in the background, on the writer's thread.
     static void setWitness(std::function<void(const QByteArray &)> witness);
+
+    // The program writes in the background: its flush to the disk takes a frame now and then, so a
+    // thread of its own does it, the newest lines replacing any that have not begun, and the file
+    // counts as written once that thread says so. Tests of the rules write at once.
+    static void setWritingInBackground(bool on);
+    // Waits until the background writes handed over so far are done (at most `ms`).
+    static bool settle(int ms);
 
 private:
     QString path() const;
     // Why the file at the name is not ours to write over or remove; empty when it is (or when
     // there is none).
     Say obstacle() const;
-    bool write(const QStringList &lines);
+    bool write(const QStringList &lines, bool atOnce = false);
+    // Takes in what the background writes finished since the last look.
+    void collect();
     void tell(const Say &text);
 
     Game &m_game;

@@ -219,18 +219,18 @@ void TestAbuse::signalEndsInOrder()
     QCOMPARE(game->exitStatus(), QProcess::CrashExit);
     QCOMPARE(game->exitCode(), signal);
     // The file holds the last hub state: before the competition started, or before the action
-    // whose message was open. Nothing was written after the hold.
+    // whose message was open. The game's ending waits for the write of it that may still be under
+    // way in the background, so the last write begun is the one the file holds.
     const QList<QByteArray> writes = [&run] {
         QList<QByteArray> w;
         for (const QByteArray &line : run.lines) {
-            if (line.startsWith("written "))
+            if (line.startsWith("writing "))
                 w << line.mid(8);
         }
         return w;
     }();
     QVERIFY(!writes.isEmpty());
     QCOMPARE(digestOf(file()), writes.last());
-    QVERIFY(!run.lines.constLast().startsWith("writing "));
 
     // The next start offers it and goes on from there.
     game = start(6);

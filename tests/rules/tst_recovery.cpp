@@ -62,6 +62,33 @@ private slots:
         QVERIFY(m_dir->isValid());
     }
 
+    // The program writes in the background: the newest hub state reaches the file, one changed
+    // back before its turn included, counts as written only once the writer is done, and the
+    // game's ending waits for it.
+    void keptInTheBackgroundAsAtOnce()
+    {
+        Recovery::setWritingInBackground(true);
+        struct AtOnceAgain
+        {
+            ~AtOnceAgain() { Recovery::setWritingInBackground(false); }
+        } atOnceAgain;
+        Run run(m_dir->path());
+        rig(run.game);
+        const QStringList rigged = run.lines();
+        run.game.act([&] { Settings(run.game).setName(QStringLiteral("Ville")); });
+        run.game.act([&] { Settings(run.game).setName(QStringLiteral("Kuhamo")); });
+        QVERIFY(Recovery::settle(60000));
+        QCOMPARE(bytesOf(file()), *TextFile::encode(rigged));
+        // Taken in at the next action, as written.
+        run.game.act([&] { Hub(run.game).pressTables(); });
+        QCOMPARE(run.game.state.recovery.written, rigged);
+        // An ending right after a change leaves that change in the file.
+        run.game.act([&] { Settings(run.game).setName(QStringLiteral("Ville")); });
+        Recovery(run.game).keepAtEnd();
+        QCOMPARE(bytesOf(file()), *TextFile::encode(run.lines()));
+        QVERIFY(run.dialogs.messages.isEmpty());
+    }
+
     void keptAtTheHubOnlyWhenTheSaveLinesChange()
     {
         Run run(m_dir->path());
