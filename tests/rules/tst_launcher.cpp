@@ -145,7 +145,8 @@ private slots:
     void settleWaitsForTheCommandsNotThePlayers()
     {
         QTemporaryDir bin, folder;
-        QFile script(bin.filePath(QStringLiteral("mk")));
+        // A name of its own, so that no player of an earlier test is taken for one of these.
+        QFile script(bin.filePath(QStringLiteral("settlemk")));
         QVERIFY(script.open(QIODevice::WriteOnly));
         script.write("#!/bin/sh\nexec sleep 60\n");
         script.close();
@@ -153,7 +154,7 @@ private slots:
         ProcessLauncher launcher(folder.path(), {bin.path()});
         const int count = 3;
         for (int i = 0; i < count; ++i)
-            launcher.start(QStringLiteral("mk 1"));
+            launcher.start(QStringLiteral("settlemk 1"));
         QVERIFY(ProcessLauncher::settle(int(kEventWait)));
         // Every player is a child of ours by now, still running.
         QList<qint64> players;
@@ -164,9 +165,9 @@ private slots:
                 continue;
             const QString line = QString::fromLatin1(stat.readAll());
             const QStringList after = line.mid(line.lastIndexOf(QLatin1Char(')')) + 2).split(QLatin1Char(' '));
-            // Ours, alive and already the player's own program (earlier tests' players may linger).
+            // Ours and alive, as the script or already the program it hands over to.
             if (after.size() > 1 && after[1] == self && after[0] != QLatin1String("Z")
-                && line.contains(QLatin1String("(sleep)")))
+                && (line.contains(QLatin1String("(settlemk)")) || line.contains(QLatin1String("(sleep)"))))
                 players << entry.toLongLong();
         }
         for (qint64 pid : players)
