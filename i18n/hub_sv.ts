@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Lopeta peli</source>
-        <translation>Avsluta spelet</translation>
+        <translation>Avsluta</translation>
     </message>
     <message>
         <source>Ohjeet</source>
